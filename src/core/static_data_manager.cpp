@@ -1,0 +1,14 @@
+#include "core/static_data_manager.h"
+
+#include "engine/application.h"
+
+namespace Tillory::Quornfield {
+
+void StaticDataManager::ReloadWorld() {
+  rackDataLoaded = false;
+  boxDataLoaded = false;
+  shopDatalLoaded = false;
+  Application::ReloadWorld();
+}
+
+}  // namespace Tillory::Quornfield
