@@ -1,0 +1,90 @@
+// Walks, jumps and turns the player by the input record, and drives like a vehicle while the trolley is pushed.
+#pragma once
+
+#include "engine/base/app_static.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layer_mask.h"
+#include "player/cart_drive.h"
+
+namespace Tillory::Quornfield {
+
+class BrackwenInputs;
+
+// Needs a CharacterController and a BrackwenInputs on its object, which is named and tagged "Player".
+class FirstPersonController : public Component {
+ public:
+  static inline AppStatic<bool> Grounded{true};
+  // No jump while set: the button that lets go of the trolley lies where the jump button comes back.
+  static inline AppStatic<bool> skipJump{false};
+
+  float MoveSpeed = 4;
+  float SprintSpeed = 6;
+  float RotationSpeed = 1;
+  float SpeedChangeRate = 10;
+  bool canMove = true;
+
+  float JumpHeight = 1.2f;
+  float Gravity = -15;
+  float JumpTimeout = 0.1f;
+  float GroundedOffset = -0.14f;
+  float GroundedRadius = 0.5f;
+  LayerMask GroundLayers;
+
+  Ref<Object> CameraTarget;  // The pitch pivot.
+  float TopClamp = 90;
+  float BottomClamp = -90;
+  Ref<Animator> boxHolderAnimator;
+
+  // Pushing the trolley: how it drives, and the capsule and the pivot's place meanwhile.
+  CartDrive trolleyDrive;
+  Vec3 centerToBe;
+  float radiusToBe = 0.8f;
+  Vec3 cameraLocalPos;
+  // After each frame's look: the sideways look, negated, and the stick's forward value.
+  Event<float, float> trolleyMovement;
+
+  bool IsControlsActive() const { return controlsActive; }
+  void OnControlsStatusChange(bool isActive);
+  void StartMoveAndLook();
+  void StopMoveAndLook();
+  void SetLookPitch(float pitch);
+  float LookPitch() const { return cameraTargetPitch; }
+  static bool IsCurrentDeviceMouse();
+
+  void TrolleySwitcher(bool isStatus);
+  void ToggleControlMode() { isControllingTrolley = !isControllingTrolley; }
+  bool IsControllingTrolley() const { return isControllingTrolley; }
+  void ControlTrolley();
+  // Steps one metre back.
+  void MoveBackward();
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void LateUpdate() override;
+
+  void JumpAndGravity();
+  void GroundedCheck();
+  void Move();
+  void CameraRotation();
+  void FitCapsuleToTrolley();
+
+  Ref<CharacterController> controller;
+  Ref<BrackwenInputs> input;
+  bool controlsActive = false;
+  bool isControllingTrolley = false;
+  float cameraTargetPitch = 0;
+  float _speed = 0;
+  float _verticalVelocity = 0;
+  float _jumpTimeoutDelta = 0;
+  bool _playingJumpingSound = false;
+
+  // The walking capsule and pivot, kept while the trolley is pushed.
+  Vec3 actualCenter;
+  float actualRadius = 0;
+  Vec3 localPos;
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,11 @@
+// What kind of thing the player is looking at or holding.
+#pragma once
+
+#include "engine/base/enums.h"
+
+namespace Tillory::Quornfield {
+
+TILLORY_ENUM(InteractionType, Empty, Box, Rack, Shelf, PriceTag, CashCounter, ShopGate, TrashBin, Store, Cashier,
+             BasketBall, ArcadeMachine, Trolley, SpecialFurniture, MiscellaneousShelf)
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,45 @@
+// Decides, every frame while a piece of furniture is carried, whether it may stand where it is, and colours its
+// footprint by that. Disabled while the piece stands.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Tillory {
+class Image;
+}
+
+namespace Tillory::Quornfield {
+
+// Goes on an object with a RigidBody and a trigger collider that covers the footprint.
+class PlacementCheck : public Component {
+ public:
+  static constexpr Color kBlocked{1, 0, 0, 1};
+  static constexpr Color kFree{0, 1, 0, 1};
+
+  Ref<RigidBody> rb;
+  Ref<Object> SafeArea;  // The footprint, hidden outside building.
+  std::vector<Ref<Image>> _safeAreaImages;
+  bool isInPlacingMode = false;
+
+  void SetSafeAreaImagesColor(Color color);
+
+ protected:
+  virtual bool IsAllowedAt(Vec3 position) const = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnTriggerStay(Collider* other) override;
+  void OnTriggerExit(Collider* other) override;
+  void ReportStatus();
+
+  bool collision = false;
+  bool ranged = false;
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,72 @@
+// The battery-driven push cart, and the stack of boxes on it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "player/interactable.h"
+
+namespace Tillory {
+class MeshRenderer;
+struct Material;
+}  // namespace Tillory
+
+namespace Tillory::Quornfield {
+
+class BatteryConsumer;
+class BatteryHandler;
+
+class Trolley : public Interactable {
+ public:
+  Ref<RigidBody> rb;
+  Ref<Object> boxPoint;   // The stack's parent.
+  Ref<Object> maxHeight;  // Its local height is the stack's limit.
+  // Fills the free space above the stack, so that there is something to aim a box at.
+  Ref<BoxCollider> dynamicCollider;
+  Vec3 dynamicCentre;
+  Vec3 dynamicSize;
+  std::vector<Ref<MeshRenderer>> trolleyMeshRenderers;
+  std::vector<Ref<Object>> frontWheel;
+  std::vector<Ref<Object>> backWheel;
+  Ref<Object> batteryHologram;
+  bool onParkingStation = true;
+
+  using Interactable::BaseInteract;
+  void BaseInteract(bool status) override;
+  void BaseInteract(Interactable* InteractionPicked) override;
+
+  // Adopts the box and returns the place under boxPoint that the caller must move it to; nothing when it is too high.
+  std::optional<Vec3> AddBoxes(Object* box);
+  // Takes the top box off a stack that is not empty.
+  Object* GetBoxFromStack();
+  void RemoveFromStack(Object* box);
+  // Puts every box straight in its place.
+  void ResetStack();
+  // 0 is the bottom; -1 when the box is not on the stack.
+  int GetTrolleyBoxIndex(const Object* box) const;
+  bool HasBoxes() const { return !boxes.empty(); }
+  int BoxCount() const { return static_cast<int>(boxes.size()); }
+  void SetBoxCollider(bool enabled);
+
+  BatteryHandler* GetBatteryHandler() const;
+  BatteryConsumer* GetBatteryConsumer() const;
+  // Its own colliders and the battery slot's.
+  void SetColliders(bool enabled);
+  // For pushing and standing.
+  void ApplyHoldingLayer(int mask, int boxLayer);
+  // For moving along with its stand.
+  void ApplyHoldingLayer(int mask);
+  void UpdateMaterial(const Material* material);
+  // Only once the battery tutorial is over, which has a ghost of its own.
+  void ActivateHologramBattery(bool status);
+
+ private:
+  void OnWorldPress() override;
+
+  float StackHeight() const;
+  void FitFreeSpace();
+
+  std::vector<Ref<Object>> boxes;  // Bottom first.
+};
+
+}  // namespace Tillory::Quornfield
