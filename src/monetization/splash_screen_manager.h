@@ -1,0 +1,21 @@
+// The start-up splash and the gate to play: it ends once its bar is full and all saved data is back in the world.
+#pragma once
+
+#include "engine/base/app_static.h"
+#include "engine/scene/component.h"
+
+namespace Tillory::Quornfield {
+
+class SplashScreenManager : public Component {
+ public:
+  // The splash on screen. Set as soon as it is added, so that any Awake can subscribe; empty once it has ended.
+  static inline Ref<SplashScreenManager> instance;
+  static inline AppStatic<bool> isLoading{false};
+
+  // Raised when `isLoading` is already false, before the splash fades.
+  Event<> onSplashScreenEnded;
+
+  static void FillImmediately();
+};
+
+}  // namespace Tillory::Quornfield
