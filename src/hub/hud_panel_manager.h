@@ -1,0 +1,70 @@
+// The counters that stay on screen, the level-up pop-up and the fade that every screen borrows. More than a view:
+// the counters write the balances, and the player's level is worked out here.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "hub/localization_type.h"
+
+namespace Tillory {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Tillory
+
+namespace Tillory::Quornfield {
+
+// One row of the level-up pop-up.
+class LevelUpHolder : public Component {
+ public:
+  Ref<Text> levelUnlocks;
+  Ref<CanvasGroup> group;
+};
+
+class HUDPanelManager : public Component {
+ public:
+  // The hub's. Empty before the world has made one.
+  static HUDPanelManager* Instance();
+
+  Ref<Text> cashAddDeductIndicationText;
+  Ref<Text> energyAddDeductIndicationText;
+  Ref<Text> cashCountText;
+  Ref<Text> energyCountText;
+  Ref<RectTransform> levelFill;
+  Ref<Text> levelParamLocal;
+
+  Ref<Object> levelUpPanel;
+  Ref<Object> levelUpPop;
+  Ref<Object> levelUpButton;
+  Ref<Text> levelNumberTextParam;
+  Ref<Object> gridParent;
+  Template templateLevelUp;
+  // Plays each time it is activated.
+  Ref<Object> confetti;
+
+  Ref<Image> fade;
+  // While set, the counters, the cashier interview and the screen-edge arrow stand back.
+  bool fullScreenUIVisible = false;
+
+  void AddUpdate_CashCount(float value, bool playCashAddAnimation);
+  void PlayCashAddAnimation(float value);
+  void AddUpdate_UserEnergy(int count);
+
+  void UpdateLevel();
+  // Shows the pop-up for the present level, whatever the experience did.
+  void LevelUp();
+  void CloseLevelUp();
+  void TrackCustomLevelCompleteEvent(int completedLevNum);
+
+  void FadePanel(float duration, std::function<void()> onFullFade);
+  void FadePanelIn(std::function<void()> OnComplete);
+  void FadePanelOut(std::function<void()> OnComplete);
+
+ private:
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,37 @@
+// An arrow on the edge of the screen that points at something out of view.
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Tillory {
+class RectTransform;
+}
+
+namespace Tillory::Quornfield {
+
+class ScreenArrowHandler : public Component {
+ public:
+  // The margin from the screen's edge.
+  float offset = 20;
+
+  // Until the target is deactivated or destroyed.
+  void PointTowards(Object* target);
+  void SetEnableUIArrow(bool enable);
+  // Null while the arrow is idle.
+  Object* Target() const { return showArrow ? _currPointTowards.Get() : nullptr; }
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void Point();
+  void SetVisible(bool visible);
+  void Stop();
+
+  Ref<RectTransform> _screenPointingArrow;
+  Ref<Object> _currPointTowards;
+  bool showArrow = true;
+  bool screenArrowIsVisible = false;
+};
+
+}  // namespace Tillory::Quornfield
