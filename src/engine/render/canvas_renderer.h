@@ -1,0 +1,50 @@
+// Shows a draw list over the screen or in the world. All canvases together take a draw call or two.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+
+namespace Tillory {
+
+enum class CanvasSpace {
+  // Pixels from the bottom left of the screen.
+  Screen,
+  // The XY plane of its object, read by someone who looks along the object's forward. Unlit, hidden by what stands
+  // in front, and unseen from behind.
+  World,
+};
+
+class CanvasRenderer : public Component {
+ public:
+  explicit CanvasRenderer(CanvasSpace where = CanvasSpace::Screen) : space(where) {}
+
+  // Fills an empty list. Called while drawing, and only after Invalidate, so never in a run that draws nothing.
+  std::function<void(DrawList&)> fill;
+  void Invalidate() { stale = true; }
+
+  CanvasSpace Space() const { return space; }
+  // On the screen: higher is drawn later.
+  int order = 0;
+  // In the world: metres beyond which it is not drawn.
+  float maxDistance = 80;
+
+  const DrawList& Content();
+  // Grows whenever the content is filled again or the object moves.
+  int Version() const { return version; }
+  static const std::vector<CanvasRenderer*>& Active();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTransformChanged() override { ++version; }
+
+ private:
+  CanvasSpace space;
+  DrawList list;
+  bool stale = true;
+  int version = 0;
+};
+
+}  // namespace Tillory
