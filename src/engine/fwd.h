@@ -15,4 +15,17 @@ struct Collision;
 struct ControllerHit;
 struct Template;
 
+// Widgets.
+class Button;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+class ScrollView;
+class Slider;
+class Text;
+class TextField;
+class Toggle;
+
 }  // namespace Tillory
