@@ -14,13 +14,12 @@ class Image;
 
 namespace Tillory::Quornfield {
 
-// Goes on an object with a RigidBody and a trigger collider that covers the footprint.
+// Goes on an object of its own under the piece, with trigger BoxColliders that cover the floor which the piece claims.
 class PlacementCheck : public Component {
  public:
   static constexpr Color kBlocked{1, 0, 0, 1};
   static constexpr Color kFree{0, 1, 0, 1};
 
-  Ref<RigidBody> rb;
   Ref<Object> SafeArea;  // The footprint, hidden outside building.
   std::vector<Ref<Image>> _safeAreaImages;
   bool isInPlacingMode = false;
@@ -31,15 +30,10 @@ class PlacementCheck : public Component {
   virtual bool IsAllowedAt(Vec3 position) const = 0;
 
  private:
-  void OnEnable() override;
+  void OnAttached() override;
   void OnDisable() override;
   void Update() override;
-  void OnTriggerStay(Collider* other) override;
-  void OnTriggerExit(Collider* other) override;
-  void ReportStatus();
-
-  bool collision = false;
-  bool ranged = false;
+  bool Overlaps() const;
 };
 
 }  // namespace Tillory::Quornfield
