@@ -1,0 +1,10 @@
+// The counter that the shop starts with, and the one that the player places.
+#pragma once
+
+#include "engine/base/enums.h"
+
+namespace Tillory::Quornfield {
+
+TILLORY_ENUM(CashCounterType, Fixed, Moveable)
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,91 @@
+// Gives the owners of saved state their signal to load, signs the player in, and keeps the account's cloud copies.
+// Without an account every cloud operation ends at once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/abstract_singleton.h"
+#include "engine/base/app_static.h"
+
+namespace Tillory {
+struct AccountCredential;
+}
+
+namespace Tillory::Quornfield {
+
+enum class FileType { SHOP, RACK, BOX, UserPrefs };
+
+struct CloudDownload {
+  // Missing: the account is known to have no such file. Failed: it may well have one.
+  enum class Status { Ok, Missing, Failed };
+
+  Status status = Status::Failed;
+  std::string bytes;
+
+  bool Ok() const { return status == Status::Ok; }
+  bool Failed() const { return status == Status::Failed; }
+};
+
+class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageHandler> {
+ public:
+  // Half a second after the world starts, and again after a sign-in. Add in OnAwake, Remove in the handler.
+  Event<> OnFirebaseConnectionStatusUpdated;
+  Event<bool> OnUserSignInStatusChanged;
+  // Around an upload of all files.
+  Event<> OnDataUploadingStarted;
+  Event<> OnDataUploadingCompleted;
+
+  std::string userId;
+  // Set by a sign-in, and holds back automatic uploads of all files until the player has chosen Save.
+  static inline AppStatic<bool> IsConnecterThisSession{false};
+
+  bool IsConnected() const { return currentUser.has_value(); }
+  bool UserSignedIn() const { return _userSignedIn; }
+  bool IsDataUploading() const { return isShopUploading && isRackUploading && isBoxUploading && isUserPrefUploading; }
+  void ProceedToMainApp();
+
+  // Uploads run on by themselves; the handle says when one has ended.
+  RoutineHandle UploadUserFileAsync(FileType fileType);
+  RoutineHandle UploadUserPrefsJsonStringAsync();
+  std::string GeneratePlayerPrefsJsonString() const;
+  void ForceUploadPrefData() { UploadUserPrefsJsonStringAsync(); }
+  void UploadDataClicked() { UploadDataToServer(); }
+  void UploadDataToServer();
+  Routine PeriodicUpload(float interval);
+  // For an owner that needed the cloud copy and could not read it: no upload of that file in this world overwrites it.
+  void ProtectCloudCopy(FileType fileType);
+
+  Task<CloudDownload> DownloadUserFileAsync(FileType fileType);
+  // Replaces the local game with the cloud copy, once all of that has arrived intact.
+  void DownLoadServerDataClicked();
+  void DeleteAllFiles();
+
+  // Signing in.
+  Event<> OnSignInFailed;
+  void InitializeFirebase();
+  void InitializeGooglePlayGamesSignIn();
+  void InitializeGooglePlayGamesSignInManually();
+  void InitializeGoogleSignIn();
+  void AuthenticateWithGoogle();
+  void AuthenticateWithFacebook();
+  void InitializeFacebookSDK();
+  void LinkAccountWithCredential(const AccountCredential& credential);
+  void SignOut();
+  void ShowAuthenticationUI();
+
+ private:
+  void OnAwake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override { isGamePaused = paused; }
+
+  std::optional<std::string> currentUser;
+  bool _userSignedIn = false;
+  bool isShopUploading = false;
+  bool isRackUploading = false;
+  bool isBoxUploading = false;
+  bool isUserPrefUploading = false;
+  bool isGamePaused = false;
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,20 @@
+// The pages that the player can open from the game.
+#pragma once
+
+#include <string>
+
+#include "platform/settings.h"
+
+namespace Tillory {
+
+struct LinkSettings {
+  static constexpr char kSection[] = "links";
+
+  std::string facebook;
+  std::string instagram;
+  std::string discord;
+  std::string storePage;
+};
+TILLORY_RECORD(LinkSettings, facebook, instagram, discord, storePage)
+
+}  // namespace Tillory
