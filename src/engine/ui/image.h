@@ -1,9 +1,9 @@
 // A coloured rectangle, rounded if need be, or a picture tinted by the colour.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "engine/render/fwd.h"
 #include "engine/ui/widget.h"
 
 namespace Tillory {
@@ -14,7 +14,8 @@ class Image final : public Graphic {
  public:
   // A picture's name: "icon/gear", "emoji/1f34e", "product/Apple". Empty for a plain shape.
   void SetSprite(std::string_view name);
-  const std::string& SpriteName() const { return sprite; }
+  void SetSprite(Sprite picture);
+  const Sprite& GetSprite() const { return sprite; }
   // On at first: a picture keeps its proportions inside the rectangle.
   void SetPreservesAspect(bool value);
   // The look of what is locked.
@@ -35,7 +36,7 @@ class Image final : public Graphic {
   void SetFillMethod(FillMethod method);
 
  private:
-  std::string sprite;
+  Sprite sprite;
   float fillAmount = 1;
 };
 
