@@ -1,11 +1,13 @@
 #include "platform/local/local_services.h"
 
+#include "platform/local/local_device.h"
 #include "platform/service.h"
 
 namespace Tillory {
 
 void ProvideLocalServices() {
   // The device and the account.
+  Provide<Device>(std::make_unique<LocalDevice>());
 
   // Ads and analytics.
 }
