@@ -21,6 +21,12 @@ struct Color {
   }
   constexpr Color Lighter(float t) const { return Mixed({1, 1, 1, a}, t); }
   constexpr Color Darker(float t) const { return Mixed({0, 0, 0, a}, t); }
+  // This colour painted on top of another.
+  constexpr Color Over(Color below) const {
+    const float alpha = a + below.a * (1 - a);
+    return alpha > 0 ? below.Mixed(*this, a / alpha).WithAlpha(alpha) : below;
+  }
+  constexpr Color operator*(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
   constexpr bool operator==(const Color&) const = default;
 
  private:

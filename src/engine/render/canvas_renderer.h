@@ -34,6 +34,8 @@ class CanvasRenderer : public Component {
   // Grows whenever the content is filled again or the object moves.
   int Version() const { return version; }
   static const std::vector<CanvasRenderer*>& Active();
+  // What the drawing keeps of it from frame to frame.
+  std::shared_ptr<BakedShape> baked;
 
  protected:
   void OnEnable() override;

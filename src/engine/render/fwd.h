@@ -17,6 +17,7 @@ class Painter;
 class Sky;
 class Texture;
 class VirtualCamera;
+struct BakedShape;
 struct Material;
 
 using Sprite = std::shared_ptr<Texture>;

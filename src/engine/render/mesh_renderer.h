@@ -41,6 +41,8 @@ class MeshRenderer : public Component {
   // Grows with every change of pose, mesh or material.
   int Version() const { return version; }
   static const std::vector<MeshRenderer*>& Active();
+  // What the drawing keeps of it from frame to frame.
+  std::shared_ptr<BakedShape> baked;
 
  protected:
   void OnEnable() override;
@@ -48,7 +50,6 @@ class MeshRenderer : public Component {
   void OnTransformChanged() override { ++version; }
 
  private:
-  friend class SceneCache;
   struct Joint {
     Ref<Object> object;
     Mat4 fromMesh;
@@ -59,7 +60,6 @@ class MeshRenderer : public Component {
   std::vector<Joint> joints;
   int version = 0;
   size_t activeIndex = 0;
-  int cacheSlot = -1;
 };
 
 // While enabled, draws a line around the renderers on its object and below it. It starts disabled.

@@ -25,7 +25,8 @@ class Texture : public Referable {
   Vec2 Size() const { return size; }
   const Bitmap& Pixels();
   void SetPixels(Bitmap bitmap);
-  // Grows with every SetPixels.
+  void Redefine(Vec2 pixelSize, std::function<Bitmap()> producer);
+  // Grows whenever pixels that were produced are replaced.
   int Version() const { return version; }
 
  private:

@@ -56,7 +56,7 @@ class MeshKit {
   MeshKit& Ellipsoid(Vec3 center, Vec3 radii, int sides = 10);
   // A limb: two balls and the skin between them.
   MeshKit& Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 8);
-  // Lying flat.
+  // Lying flat; `thickness` is the radius of its bar.
   MeshKit& Torus(Vec3 center, float radius, float thickness, int sides = 16);
   // A round bar through the points, closed at both ends.
   MeshKit& Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
@@ -82,9 +82,13 @@ class MeshKit {
   struct Ring;
 
   MeshPart& Part() const;
-  MeshVertex Vertex(Vec3 position, Vec3 normal, Vec2 uv) const;
-  void Triangle(MeshPart& part, uint32_t a, uint32_t b, uint32_t c) const;
+  // Without a uv, it is laid flat on the model, in metres.
+  MeshVertex Vertex(Vec3 position, Vec3 normal, std::optional<Vec2> uv = {}) const;
+  static void Triangle(MeshPart& part, uint32_t a, uint32_t b, uint32_t c);
+  void Move(const Mat4& by);
   void Skin(const std::vector<Ring>& rings, int sides);
+  void Cap(const Ring& ring, int sides);
+  void Revolve(Vec3 base, const std::vector<Vec2>& profile, int sides, float creaseCosine);
   void Hull(const std::function<Vec3(Vec3 corner, Vec3 inset)>& place, float bevel);
   int Sides(int wanted) const;
 
@@ -92,7 +96,6 @@ class MeshKit {
   MeshDetail detail;
   Mat4 matrix{1};
   glm::mat3 normalMatrix{1};
-  bool mirrored = false;
   Color color;
   Finish finish = Finish::Matte;
   Sprite picture;

@@ -1,0 +1,28 @@
+#include "engine/render/canvas_renderer.h"
+
+#include "engine/base/app_static.h"
+
+namespace Tillory {
+namespace {
+AppStatic<std::vector<CanvasRenderer*>> active;
+}
+
+const std::vector<CanvasRenderer*>& CanvasRenderer::Active() { return *active; }
+
+void CanvasRenderer::OnEnable() { active->push_back(this); }
+
+void CanvasRenderer::OnDisable() {
+  std::erase(*active, this);
+  baked.reset();
+}
+
+const DrawList& CanvasRenderer::Content() {
+  if (std::exchange(stale, false)) {
+    list.Clear();
+    if (fill) fill(list);
+    ++version;
+  }
+  return list;
+}
+
+}  // namespace Tillory

@@ -1,0 +1,80 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/base/app_static.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/object.h"
+
+namespace Tillory {
+namespace {
+AppStatic<std::vector<MeshRenderer*>> activeRenderers;
+AppStatic<std::vector<Outline*>> activeOutlines;
+}  // namespace
+
+const std::vector<MeshRenderer*>& MeshRenderer::Active() { return *activeRenderers; }
+
+void MeshRenderer::OnEnable() {
+  activeIndex = activeRenderers->size();
+  activeRenderers->push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+  MeshRenderer* last = activeRenderers->back();
+  last->activeIndex = activeIndex;
+  (*activeRenderers)[activeIndex] = last;
+  activeRenderers->pop_back();
+  baked.reset();
+}
+
+void MeshRenderer::SetMesh(MeshPtr value) {
+  if (value == mesh) return;
+  mesh = std::move(value);
+  ++version;
+}
+
+const MaterialPtr& MeshRenderer::GetMaterial(int slot) const {
+  return static_cast<size_t>(slot) < materials.size() ? materials[slot] : PlainMaterial();
+}
+
+void MeshRenderer::SetMaterial(MaterialPtr material, int slot) {
+  if (!material) material = PlainMaterial();
+  if (material == GetMaterial(slot)) return;
+  if (static_cast<size_t>(slot) >= materials.size()) materials.resize(slot + 1, PlainMaterial());
+  materials[slot] = std::move(material);
+  ++version;
+}
+
+void MeshRenderer::SetJoints(const std::vector<Object*>& objects) {
+  // Local poses only, so that it also works while an ancestor is scaled to nothing.
+  const auto fromRoot = [](const Object* object, const Object* root) {
+    Mat4 matrix(1);
+    for (; object != root; object = object->Parent()) {
+      matrix = Compose(object->LocalPosition(), object->LocalRotation(), object->LocalScale()) * matrix;
+    }
+    return matrix;
+  };
+  joints.clear();
+  for (Object* joint : objects) {
+    const Object* root = Owner();
+    while (root && !joint->IsChildOf(root)) root = root->Parent();
+    joints.push_back({joint, glm::inverse(fromRoot(joint, root)) * fromRoot(Owner(), root)});
+  }
+  ++version;
+}
+
+void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
+  matrices.assign(std::max<size_t>(joints.size(), 1), Owner()->WorldMatrix());
+  for (size_t i = 0; i < joints.size(); ++i) {
+    if (joints[i].object) matrices[i] = joints[i].object->WorldMatrix() * joints[i].fromMesh;
+  }
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  return (mesh ? mesh->Extent() : Bounds{}).Transformed(Owner()->WorldMatrix());
+}
+
+const std::vector<Outline*>& Outline::Active() { return *activeOutlines; }
+void Outline::OnEnable() { activeOutlines->push_back(this); }
+void Outline::OnDisable() { std::erase(*activeOutlines, this); }
+
+}  // namespace Tillory
