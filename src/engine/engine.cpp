@@ -1,1 +1,123 @@
+#include "engine/engine.h"
 
+#include "engine/anim/animation_system.h"
+#include "engine/application.h"
+#include "engine/async/pool.h"
+#include "engine/async/scheduler.h"
+#include "engine/base/app_static.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/world.h"
+#include "engine/tween/playable.h"
+
+namespace Tillory {
+
+namespace {
+constexpr int kMostPhysicsStepsAFrame = 5;
+
+struct RunState {
+  int worldLoads = 0;
+  int targetFrameRate = 60;
+  int renderFrameInterval = 1;
+  bool reloadWanted = false;
+  bool quitWanted = false;
+  bool paused = false;
+};
+
+AppStatic<RunState> run;
+}  // namespace
+
+namespace Application {
+
+void ReloadWorld() { run->reloadWanted = true; }
+int WorldLoadCount() { return run->worldLoads; }
+bool IsPaused() { return run->paused; }
+void Quit() { run->quitWanted = true; }
+int TargetFrameRate() { return run->targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { run->targetFrameRate = std::max(framesPerSecond, 1); }
+int RenderFrameInterval() { return run->renderFrameInterval; }
+void SetRenderFrameInterval(int frames) { run->renderFrameInterval = std::max(frames, 1); }
+
+}  // namespace Application
+
+Engine::Engine(EngineOptions options) {
+  Log::Reset();
+  Clock::Get().wallClock = std::move(options.wallClock);
+  Random::Generator() = Rng(options.seed);
+  Pool::Get().lockstep = options.lockstepPool;
+  InputFeed::ScreenSize(options.screenSize);
+  InputFeed::Scheme(options.scheme);
+}
+
+Engine::~Engine() {
+  World::Get().DestroyAll(true);
+  Scheduler::Get().Clear();
+  TweenSystem::Get().Clear();
+  Detail::ResetAppStatics();
+}
+
+void Engine::LoadWorld(std::function<void()> build) {
+  buildWorld = std::move(build);
+  BuildWorld();
+}
+
+void Engine::BuildWorld() {
+  World::Get().DestroyAll(false);
+  ++run->worldLoads;
+  Clock::Get().worldLoadedAt = Clock::Get().now;
+  const BuildScope scope;
+  if (buildWorld) buildWorld();
+}
+
+void Engine::Frame(float realSeconds) {
+  World& world = World::Get();
+  Clock::Get().Advance(realSeconds);
+  InputFeed::BeginFrame();
+
+  RunPhysics();
+  world.RunStarts();
+  world.RunUpdates();
+
+  Scheduler::Get().Tick();
+  TweenSystem::Get().Tick();
+  AnimationSystem::Get().Tick();
+
+  world.RunLateUpdates();
+  world.DestroyDoomed();
+  if (std::exchange(run->reloadWanted, false)) BuildWorld();
+}
+
+void Engine::RunPhysics() {
+  Clock& clock = Clock::Get();
+  unsimulatedSeconds = std::min(unsimulatedSeconds + clock.delta, kMostPhysicsStepsAFrame * Time::kFixedStep);
+  const float frameDelta = std::exchange(clock.delta, Time::kFixedStep);
+  for (; unsimulatedSeconds >= Time::kFixedStep; unsimulatedSeconds -= Time::kFixedStep) {
+    World::Get().RunFixedUpdates();
+  }
+  clock.delta = frameDelta;
+}
+
+void Engine::Draw() {}
+
+void Engine::Pause() {
+  if (std::exchange(run->paused, true)) return;
+  InputFeed::ReleaseAll();
+  World::Get().SendPause(true);
+}
+
+void Engine::Resume(float secondsAway) {
+  if (!std::exchange(run->paused, false)) return;
+  Clock::Get().realNow += secondsAway;
+  World::Get().SendPause(false);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (!focused) InputFeed::ReleaseAll();
+  World::Get().SendFocus(focused);
+}
+
+bool Engine::QuitRequested() const { return run->quitWanted; }
+
+}  // namespace Tillory

@@ -2,21 +2,14 @@
 // There is one at a time; game code reaches its parts through Time, Input, Physics and their like.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
+#include "engine/base/clock.h"
 #include "engine/base/math.h"
 #include "engine/input/input.h"
 
 namespace Tillory {
-
-// The wall clock, and how far local time is ahead of it.
-struct WallTime {
-  std::chrono::sys_time<std::chrono::milliseconds> utc;
-  std::chrono::seconds localOffset{0};
-};
 
 struct EngineOptions {
   uint64_t seed = 1;
@@ -52,6 +45,7 @@ class Engine {
   void BuildWorld();
 
   std::function<void()> buildWorld;
+  float unsimulatedSeconds = 0;
 };
 
 }  // namespace Tillory

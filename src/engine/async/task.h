@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/ref.h"
+
 namespace Tillory {
 
 namespace Detail {
@@ -27,7 +29,12 @@ struct PromiseBase {
 
   std::coroutine_handle<> caller = std::noop_coroutine();
   std::exception_ptr failure;
+  // The life of the object whose member this coroutine is. A routine that awaits it ends with that object too.
+  std::optional<Lifetime> host;
 };
+
+void EnterHost(const Lifetime& host);
+void LeaveHost();
 
 template <class T>
 struct Outcome {
@@ -50,6 +57,13 @@ template <class T = void>
 class [[nodiscard]] Task {
  public:
   struct promise_type : Detail::PromiseBase, Detail::Outcome<T> {
+    promise_type() = default;
+    template <class Self, class... Args>
+      requires std::derived_from<Self, Referable>
+    explicit promise_type(Self& self, Args&...) {
+      host = self.Life();
+    }
+
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
   };
 
@@ -64,11 +78,13 @@ class [[nodiscard]] Task {
   }
 
   bool await_ready() const noexcept { return false; }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) {
     handle.promise().caller = caller;
+    if (handle.promise().host) Detail::EnterHost(*handle.promise().host);
     return handle;
   }
   T await_resume() {
+    if (handle.promise().host) Detail::LeaveHost();
     if (handle.promise().failure) std::rethrow_exception(handle.promise().failure);
     return handle.promise().Take();
   }

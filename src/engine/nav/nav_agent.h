@@ -1,6 +1,7 @@
 // Walks its object along the walk graph and round other agents. Setting the object's position teleports the agent.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/base/math.h"
@@ -8,8 +9,15 @@
 
 namespace Tillory {
 
+namespace Detail {
+struct NavRoute;
+}
+
 class NavAgent : public Component {
  public:
+  NavAgent();
+  ~NavAgent() override;
+
   // While false the agent stands, and game code is free to move the object.
   bool canMove = true;
   // Turns the object to face the way it walks.
@@ -41,14 +49,9 @@ class NavAgent : public Component {
   friend class NavWorld;
 
   std::optional<Vec3> destination;
-  std::optional<Vec3> pathEnd;
-  bool pathWanted = false;
   bool pathPending = false;
-  float lengthBeyondNextCorner = 0;
-  Vec3 nextCorner;
   Vec3 velocity;
-  Vec3 lastPlaced;
-  int crowdIndex = -1;
+  std::unique_ptr<Detail::NavRoute> route;
 };
 
 }  // namespace Tillory

@@ -14,6 +14,8 @@ namespace Tillory {
 
 class Component : public Referable {
  public:
+  ~Component() override;
+
   Object* Owner() const { return owner; }
 
   bool Enabled() const { return enabled; }

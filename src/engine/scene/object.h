@@ -17,7 +17,7 @@ class Object final : public Referable {
  public:
   // The world owns what these return.
   static Object* Create(std::string name, Object* parent = nullptr);
-  Object* AddChild(std::string name, Vec3 localPosition = {}, Vec3 localEuler = {});
+  Object* AddChild(std::string childName, Vec3 position = {}, Vec3 localEuler = {});
   // The first active object in the world with that name or tag. A search: not for every frame.
   static Object* FindByName(std::string_view name);
   static Object* FindByTag(std::string_view tag);
@@ -141,7 +141,11 @@ class Object final : public Referable {
   Object() = default;
 
   void Attach(std::unique_ptr<Component> component);
+  void Notify(void (Component::*hook)()) const;
+  std::vector<Object*>& Siblings() const;
+  void Link(Object* newParent);
   void Unlink();
+  Quat ToLocal(Quat world) const;
   void RefreshActive();
   void PropagateActive(std::vector<Component*>& changed);
   void Moved();

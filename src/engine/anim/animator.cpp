@@ -1,0 +1,140 @@
+#include "engine/anim/animator.h"
+
+#include "engine/anim/animation_system.h"
+#include "engine/base/app_static.h"
+#include "engine/base/guarded.h"
+#include "engine/base/time.h"
+#include "engine/scene/object.h"
+
+namespace Tillory {
+
+namespace {
+AppStatic<AnimationSystem> animationSystem;
+
+JointPose Blend(const JointPose& from, const JointPose& to, float t) {
+  const Quat nearer = glm::dot(from.rotation, to.rotation) < 0 ? -to.rotation : to.rotation;
+  return {Lerp(from.position, to.position, t), glm::normalize(from.rotation * (1 - t) + nearer * t),
+          Lerp(from.scale, to.scale, t)};
+}
+}  // namespace
+
+AnimationSystem& AnimationSystem::Get() { return *animationSystem; }
+
+void AnimationSystem::Tick() {
+  for (size_t i = 0; i < playing.size(); ++i) {
+    Animator* const animator = playing[i];
+    if (!animator || !animator->ActiveAndEnabled() || !animator->ticking) continue;
+    Guarded(animator, "a clip", [&] { animator->Advance(animator->useRealTime ? Time::RealDelta() : Time::Delta()); });
+  }
+  std::erase_if(playing, [](Animator* animator) {
+    if (animator) animator->listed = animator->ticking && animator->ActiveAndEnabled();
+    return !animator || !animator->listed;
+  });
+}
+
+void Animator::SetJoints(const std::vector<Object*>& objects) {
+  joints.assign(objects.begin(), objects.end());
+  restPose.clear();
+  for (const Object* joint : objects) {
+    restPose.push_back({joint->LocalPosition(), joint->LocalRotation(), joint->LocalScale()});
+  }
+  pose = restPose;
+  fadeLeft = 0;
+  Wake();
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
+  controller = std::move(value);
+  current = controller && !controller->states.empty() ? &controller->states.front() : nullptr;
+  phase = 0;
+  fadeLeft = 0;
+  Wake();
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  const auto entry = parameters.find(name);
+  if (entry == parameters.end()) {
+    parameters.emplace(name, value);
+  } else if (std::exchange(entry->second, value) == value) {
+    return;
+  }
+  Wake();
+}
+
+float Animator::Float(std::string_view name, float unset) const {
+  const auto entry = parameters.find(name);
+  return entry == parameters.end() ? unset : entry->second;
+}
+
+void Animator::Play(std::string_view state, float fadeSeconds, float startPhase) {
+  if (!controller) return;
+  const auto found = std::ranges::find(controller->states, state, &AnimatorState::name);
+  if (found == controller->states.end()) throw std::logic_error("No animator state \"" + std::string(state) + "\"");
+  current = &*found;
+  phase = startPhase;
+  fadeFrom = pose;
+  fadeLeft = fadeLength = fadeSeconds;
+  Wake();
+}
+
+std::string_view Animator::StateName() const { return current ? std::string_view(current->name) : ""; }
+
+void Animator::OnEnable() { Wake(); }
+
+void Animator::Wake() {
+  ticking = current != nullptr;
+  if (ticking && ActiveAndEnabled() && !std::exchange(listed, true)) animationSystem->Add(this);
+}
+
+void Animator::Advance(float seconds) {
+  // An event's listener may swap the controller, and with it the state being played.
+  const auto heldController = controller;
+  const bool wasAtEnd = !current->loop && phase >= 1;
+  TakeTransition();
+
+  const AnimatorState& state = *current;
+  const float rate = speed * (state.speedParameter.empty() ? 1 : Float(state.speedParameter, 1));
+  const float before = phase;
+  phase += seconds * std::max(rate, 0.0f) / state.seconds;
+  if (!state.loop) phase = std::min(phase, 1.0f);
+  fadeLeft = std::max(fadeLeft - seconds, 0.0f);
+  ApplyPose();
+  if (wasAtEnd && before >= 1 && fadeLeft == 0) ticking = false;
+  FireEvents(state, before, phase);
+}
+
+void Animator::TakeTransition() {
+  for (const AnimatorTransition& transition : controller->transitions) {
+    const bool leavesThis = transition.from.empty() ? transition.to != current->name || !transition.trigger.empty()
+                                                    : transition.from == current->name;
+    if (!leavesThis || (transition.atClipEnd && phase < 1)) continue;
+    if (!transition.trigger.empty() && !Bool(transition.trigger)) continue;
+    if (transition.when && !transition.when(*this)) continue;
+
+    if (!transition.trigger.empty()) ResetTrigger(transition.trigger);
+    Play(transition.to, transition.fadeSeconds);
+    return;
+  }
+}
+
+void Animator::FireEvents(const AnimatorState& state, float from, float to) {
+  for (const ClipEvent& event : state.events) {
+    const float next = state.loop ? event.phase + std::ceil(from - event.phase) : event.phase;
+    const bool closesClip = !state.loop && from < 1 && to >= 1;
+    if (next >= from && (next < to || closesClip)) onClipEvent.Raise(event.name, event.argument);
+  }
+}
+
+void Animator::ApplyPose() {
+  pose = restPose;
+  if (current->clip) current->clip(*this, current->loop ? Repeat(phase, 1) : phase, pose);
+  for (size_t i = 0; i < joints.size(); ++i) {
+    if (fadeLeft > 0) pose[i] = Blend(fadeFrom[i], pose[i], SmoothStep(1 - fadeLeft / fadeLength));
+    if (Object* joint = joints[i]) {
+      joint->SetLocalPose(pose[i].position, pose[i].rotation);
+      joint->SetLocalScale(pose[i].scale);
+    }
+  }
+}
+
+}  // namespace Tillory
