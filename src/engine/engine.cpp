@@ -9,6 +9,8 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input_feed.h"
+#include "engine/nav/nav_world.h"
+#include "engine/physics/physics_system.h"
 #include "engine/scene/world.h"
 #include "engine/tween/playable.h"
 
@@ -79,6 +81,7 @@ void Engine::Frame(float realSeconds) {
   RunPhysics();
   world.RunStarts();
   world.RunUpdates();
+  NavWorld::Get().Tick();
 
   Scheduler::Get().Tick();
   TweenSystem::Get().Tick();
@@ -95,8 +98,10 @@ void Engine::RunPhysics() {
   const float frameDelta = std::exchange(clock.delta, Time::kFixedStep);
   for (; unsimulatedSeconds >= Time::kFixedStep; unsimulatedSeconds -= Time::kFixedStep) {
     World::Get().RunFixedUpdates();
+    PhysicsSystem::Step();
   }
   clock.delta = frameDelta;
+  PhysicsSystem::Interpolate(unsimulatedSeconds / Time::kFixedStep);
 }
 
 void Engine::Draw() {}

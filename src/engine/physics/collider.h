@@ -48,6 +48,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class RigidBody;
 
   Vec3 center;
   bool trigger = false;

@@ -1,0 +1,41 @@
+// Holds the walk graph, swaps in a new one when a scan is done, and steers the agents.
+#pragma once
+
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/nav.h"
+#include "engine/nav/nav_agent.h"
+
+namespace Tillory {
+
+class NavGraph;
+
+class NavWorld {
+ public:
+  static NavWorld& Get();
+
+  void Configure(const NavSettings& value);
+  void Scan();
+  bool IsScanning() const { return scan.valid(); }
+  NavGraph* Graph() const { return graph.get(); }
+
+  void Add(NavAgent* agent) { agents.push_back(agent); }
+  void Remove(NavAgent* agent) { std::erase(agents, agent); }
+  void Tick();
+
+ private:
+  void TakeFinishedScan();
+  void Search(NavAgent& agent);
+  void Walk(NavAgent& agent, float seconds);
+  Vec3 Sidestep(const NavAgent& agent, Vec3 heading) const;
+
+  NavSettings settings;
+  std::shared_ptr<NavGraph> graph;
+  std::shared_future<void> scan;
+  std::shared_ptr<std::shared_ptr<NavGraph>> scanned;
+  std::vector<NavAgent*> agents;
+};
+
+}  // namespace Tillory

@@ -1,0 +1,102 @@
+#include "engine/physics/physics_world.h"
+#include "engine/scene/object.h"
+
+namespace Tillory {
+
+namespace {
+// Solid things touch across the gap that the solver leaves; triggers that only meet edge to edge do not.
+constexpr float kCollisionReach = 0.02f;
+constexpr float kTriggerReach = -0.001f;
+
+bool IsDynamic(const RigidBody* body) { return body && !body->IsKinematic(); }
+}  // namespace
+
+bool PhysicsWorld::CanTouch(const Collider& a, const Collider& b) const {
+  const Detail::ColliderProxy& first = *a.proxy;
+  const Detail::ColliderProxy& second = *b.proxy;
+  if (!first.leaf || !second.leaf || !LayersCollide(first.layer, second.layer)) return false;
+  if (a.Owner() == b.Owner() || (first.body && first.body == second.body)) return false;
+  if (a.IsTrigger() || b.IsTrigger()) return first.body || second.body || first.isCharacter || second.isCharacter;
+  return IsDynamic(first.body) || IsDynamic(second.body);
+}
+
+bool PhysicsWorld::Touches(Contact& contact) {
+  contact.gap = GapBetween(VolumeOf(contact.first), VolumeOf(contact.second));
+  return contact.gap.distance < (contact.trigger ? kTriggerReach : kCollisionReach);
+}
+
+void PhysicsWorld::FindContacts() {
+  for (auto& [key, contact] : contacts) {
+    const Collider* const a = contact.first;
+    const Collider* const b = contact.second;
+    if (!a || !b || !a->proxy->leaf || !b->proxy->leaf) {
+      contact.ended = true;
+    } else if (a->proxy->moved || b->proxy->moved) {
+      contact.ended = !CanTouch(*a, *b) || contact.trigger != (a->IsTrigger() || b->IsTrigger()) || !Touches(contact);
+    }
+  }
+
+  for (Collider* collider : movedColliders) {
+    if (!collider) continue;
+    collider->proxy->moved = false;
+    if (!collider->proxy->leaf || meets[collider->proxy->layer].bits == 0) continue;
+    for (Collider* other : CollidersIn(VolumeOf(collider).WorldBounds())) {
+      const std::pair<int, int> key = std::minmax(collider->proxy->serial, other->proxy->serial);
+      if (!CanTouch(*collider, *other) || contacts.contains(key)) continue;
+      Contact contact{collider, other, collider->IsTrigger() || other->IsTrigger()};
+      if (Touches(contact)) contacts.emplace(key, std::move(contact));
+    }
+  }
+  movedColliders.clear();
+}
+
+// Ends come first, so a listener that clears a flag on any exit has it set again by the contacts that last.
+void PhysicsWorld::ReportContacts() {
+  const auto tellBoth = [](const Contact& contact, ContactPhase phase) {
+    Report(contact.first, contact.second, contact, phase);
+    Report(contact.second, contact.first, contact, phase);
+  };
+  std::erase_if(contacts, [&](const auto& entry) {
+    if (!entry.second.ended) return false;
+    tellBoth(entry.second, ContactPhase::Exit);
+    // It may have ended only by changing its kind.
+    for (Collider* collider : {entry.second.first.Get(), entry.second.second.Get()}) {
+      if (collider && collider->proxy->leaf && !std::exchange(collider->proxy->moved, true)) {
+        movedColliders.emplace_back(collider);
+      }
+    }
+    return true;
+  });
+
+  const auto rests = [](const Collider* collider) {
+    const RigidBody* const body = collider->proxy->body;
+    return !IsDynamic(body) || (body->proxy->simulated && !body->proxy->moving);
+  };
+  for (auto& [key, contact] : contacts) {
+    if (!std::exchange(contact.entered, true)) tellBoth(contact, ContactPhase::Enter);
+    if (contact.trigger || !rests(contact.first) || !rests(contact.second)) tellBoth(contact, ContactPhase::Stay);
+  }
+}
+
+// The other collider is null in the exit of a contact that ended by its destruction.
+void PhysicsWorld::Report(Collider* to, Collider* other, const Contact& contact, ContactPhase phase) {
+  if (!to) return;
+  const auto velocity = [](const Collider* collider) {
+    const RigidBody* const body = collider ? collider->proxy->body.Get() : nullptr;
+    return body && body->proxy->simulated ? body->proxy->velocityBeforeStep : Vec3();
+  };
+  const Vec3 normal = to == contact.first ? contact.gap.normal : -contact.gap.normal;
+  const Collision collision{other, contact.gap.point, normal, glm::distance(velocity(to), velocity(other))};
+  const auto tell = [&](Object* object) {
+    if (contact.trigger) {
+      ComponentMessages::Trigger(object, phase, other);
+    } else {
+      ComponentMessages::Collide(object, phase, collision);
+    }
+  };
+  const RigidBody* const body = to->proxy->body;
+  tell(to->Owner());
+  if (body && body->Owner() != to->Owner()) tell(body->Owner());
+}
+
+}  // namespace Tillory

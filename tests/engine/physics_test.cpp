@@ -1,0 +1,142 @@
+#include "engine/physics/physics.h"
+
+#include "engine/nav/nav.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "support/engine_test.h"
+
+namespace Tillory {
+namespace {
+
+class ContactCounter : public Component {
+ public:
+  int collisions = 0;
+  int insideTriggers = 0;
+  bool destroyOnCollision = false;
+
+ private:
+  void OnCollisionEnter(const Collision&) override {
+    ++collisions;
+    if (destroyOnCollision) Owner()->Destroy();
+  }
+  void OnTriggerEnter(Collider*) override { ++insideTriggers; }
+  void OnTriggerExit(Collider*) override { --insideTriggers; }
+};
+
+class PhysicsTest : public EngineTest {
+ protected:
+  static BoxCollider* Block(Vec3 center, Vec3 size) {
+    Object* const object = Object::Create("Block");
+    object->SetPosition(center);
+    return object->Add<BoxCollider>(size);
+  }
+  // Half a metre a side, with its origin underneath.
+  static RigidBody* Crate(Vec3 position) {
+    Object* const object = Object::Create("Crate");
+    object->SetPosition(position);
+    object->Add<BoxCollider>(Vec3(0.5f), Vec3(0, 0.25f, 0));
+    return object->Add<RigidBody>();
+  }
+  static NavAgent* Walker(Vec3 from, Vec3 to) {
+    Object* const object = Object::Create("Walker");
+    object->SetPosition(from);
+    NavAgent* const agent = object->Add<NavAgent>();
+    agent->SetDestination(to);
+    agent->SearchPath();
+    return agent;
+  }
+  void ScanFloor() {
+    Nav::Configure({.area = {{-10, -0.5f, -10}, {10, 0.1f, 10}}});
+    Nav::Scan();
+    Step();
+  }
+
+  BoxCollider* ground = Block({0, -0.5f, 0}, {200, 1, 200});
+};
+
+TEST_F(PhysicsTest, BodiesStackSleepAndFallWhenTheirSupportIsLifted) {
+  RigidBody* const lower = Crate({0, 10, 0});
+  RigidBody* const upper = Crate({0, 11.2f, 0});
+  const ContactCounter* const contacts = lower->Owner()->Add<ContactCounter>();
+  Play(5);
+  EXPECT_NEAR(upper->Owner()->Position().y, 0.5, 0.03);
+  EXPECT_TRUE(upper->IsSleeping());
+  EXPECT_GE(contacts->collisions, 2);
+
+  lower->SetConstraints(Constraints::FreezeAll);
+  lower->Owner()->SetPosition({3, 1, 0});
+  Play(2);
+  EXPECT_NEAR(upper->Owner()->Position().y, 0, 0.03);
+  EXPECT_EQ(lower->Owner()->Position(), Vec3(3, 1, 0));
+
+  lower->SetConstraints(Constraints::None);
+  lower->AddImpulse({4, 0, 0});
+  Play(2);
+  EXPECT_GT(lower->Owner()->Position().x, 4.5);
+}
+
+TEST_F(PhysicsTest, AnObjectMayDestroyItselfInAContactAndTriggersHearOfIt) {
+  BoxCollider* const zone = Block({0, 1, 0}, {2, 2, 2});
+  zone->SetTrigger(true);
+  const ContactCounter* const heard = zone->Owner()->Add<ContactCounter>();
+  const Ref<RigidBody> crate = Crate({0, 1.5f, 0});
+  crate->Owner()->Add<ContactCounter>()->destroyOnCollision = true;
+  Play(0.1f);
+  EXPECT_EQ(heard->insideTriggers, 1);
+  Play(2);
+  EXPECT_FALSE(crate);
+  EXPECT_EQ(heard->insideTriggers, 0);
+}
+
+TEST_F(PhysicsTest, LayersDecideWhoMeetsAndWhatACastSees) {
+  Physics::SetLayersCollide(3, 4, false);
+  Block({0, 1, 0}, {2, 0.2f, 2})->Owner()->SetLayer(3);
+  RigidBody* const crate = Crate({0, 2, 0});
+  crate->Owner()->SetLayer(4);
+  Play(2);
+  EXPECT_NEAR(crate->Owner()->Position().y, 0, 0.03);
+
+  const Ray down{{0, 5, 0}, -kUp};
+  EXPECT_NEAR(Physics::Raycast(down, 10, LayerMask::All())->point.y, 1.1, 1e-3);
+  EXPECT_NEAR(Physics::SphereCast(down, 0.3f, 10, LayerMask::Of({4}))->distance, 4.2, 0.03);
+  EXPECT_NEAR(Physics::BoxCast(down, Vec3(0.2f), Euler(0, 30, 0), 100, LayerMask::Of({0}))->point.y, 0, 1e-3);
+  EXPECT_FALSE(Physics::Raycast(down, 3, LayerMask::All()));
+  EXPECT_FALSE(Physics::CheckSphere({1.3f, 1, 1.3f}, 0.4f, LayerMask::Of({3})));
+  EXPECT_TRUE(Physics::CheckSphere({1.3f, 1, 0}, 0.4f, LayerMask::Of({3})));
+}
+
+TEST_F(PhysicsTest, ACharacterClimbsAKerbSlidesAlongAWallAndNeverTunnels) {
+  Block({0, 0.06f, 6}, {40, 0.12f, 8});
+  Block({0, 1.5f, 5}, {40, 3, 0.05f});
+  CharacterController* const player = Object::Create("Player")->Add<CharacterController>(0.3f, 1.8f, Vec3(0, 0.9f, 0));
+  for (int frame = 0; frame < 120; ++frame, Step()) player->Move(Vec3(1, -2, 4) * kFrame);
+  EXPECT_LT(glm::distance(player->Owner()->Position(), Vec3(2, 0.12f, 4.675f)), 0.02);
+  EXPECT_TRUE(player->IsGrounded());
+  player->Move({0, 0, 5});
+  EXPECT_LT(player->Owner()->Position().z, 5);
+}
+
+TEST_F(PhysicsTest, AgentsGoRoundFurniturePassEachOtherAndNoticeARescan) {
+  const BoxCollider* const rack = Block({0, 1, 0}, {6, 2, 1});
+  ScanFloor();
+  const NavAgent* const north = Walker({0, 0, -4}, {0, 0, 4});
+  const NavAgent* const east = Walker({-4, 0, 7}, {4, 0, 7});
+  const NavAgent* const west = Walker({4, 0, 7}, {-4, 0, 7});
+  for (int frame = 0; frame < 600; ++frame, Step()) {
+    ASSERT_FALSE(rack->WorldBounds().Contains(north->Owner()->Position() + kUp));
+    ASSERT_GT(glm::distance(east->Owner()->Position(), west->Owner()->Position()), 0.4);
+  }
+  for (const NavAgent* agent : {north, east, west}) EXPECT_TRUE(agent->ReachedDestination());
+
+  const NavAgent* const cutOff = Walker({0, 0, -4}, {0, 0, 4});
+  Block({0, 1, 0}, {30, 2, 1});
+  Nav::Scan();
+  Play(10);
+  EXPECT_TRUE(cutOff->ReachedEndOfPath());
+  EXPECT_FALSE(cutOff->ReachedDestination());
+  EXPECT_LT(cutOff->Owner()->Position().z, -0.5);
+}
+
+}  // namespace
+}  // namespace Tillory
