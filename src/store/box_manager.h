@@ -1,0 +1,140 @@
+// The owner of the loose boxes. It makes every box, drops deliveries at the entrance and keeps the list in box.dat.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/abstract_singleton.h"
+#include "core/cash_counter_type.h"
+#include "core/electronic_equipment_type.h"
+#include "core/item_type.h"
+#include "core/order_type.h"
+#include "core/rack_type.h"
+#include "core/storage_type.h"
+#include "store/box_data.h"
+#include "store/furniture_type.h"
+
+namespace Tillory::Quornfield {
+
+class BatteryBox;
+class Box;
+class CashCounterBox;
+class ElectronicEquipmentsBox;
+class ProductBox;
+class Rack;
+class RackBox;
+
+// A box template, loaded by its label on first use.
+struct BoxSpawnData {
+  std::string address;
+  const Template* box = nullptr;
+};
+struct ProductBoxSpawnData : BoxSpawnData {
+  StorageType storageType = StorageType::None;
+};
+struct FurnitureBoxSpawnData : BoxSpawnData {
+  FurnitureType furnitureType = FurnitureType::Rack;
+};
+struct ElectronicEquipmentBoxSpawnData : BoxSpawnData {
+  ElectronicEquipmentType EquipmentType = ElectronicEquipmentType::Trolley;
+};
+
+class BoxManager : public AbstractSingleton<BoxManager> {
+ public:
+  // Raised once after the restore, with the boxes that were saved on the trolley.
+  Event<const std::vector<Ref<Box>>&> trolleyBoxSpawned;
+  // The speed of the flaps.
+  float animMultiplier = 1;
+
+  std::vector<ProductBoxSpawnData> productBoxes;
+  std::vector<FurnitureBoxSpawnData> furnitureBoxes;
+  std::vector<ElectronicEquipmentBoxSpawnData> electronicBoxes;
+  BoxSpawnData batteryBox;
+  // Its children are the delivery points.
+  Ref<Object> SpawnPointsHolder;
+
+  // A box on a storage shelf is not listed: it is saved with its rack.
+  std::vector<Ref<Box>> boxesWeHave;
+  // The x and z of each delivery point.
+  std::vector<Vec2> spawnPoints;
+
+  void WeHaveChanged() { doWeHaveChange = true; }
+
+  // Deliveries. Each drops its boxes on the next point and then reports order slot `x`, or -1 for none, as arrived.
+  void CreateBoxWithItem(ItemType type, int counts, int x);
+  void CreateBoxWithFurniture(int index, int quantity, int x);
+  void CreateBoxWithSpecialFurniture(ElectronicEquipmentType type, int quantity, int x);
+  void CreateBoxWithCashCounter(CashCounterType cashCounterType, int quantity, int x);
+  void CreateMiscellaneousBoxWithItem(int counts, int x);
+
+  // One full, listed box for the caller to place.
+  Task<ProductBox*> CreateBoxWithItem(ItemType type);
+  // Unlisted boxes, for storage shelves.
+  Task<ProductBox*> CreateImmediateBox(ItemType type, int counts, bool isOpen);
+  Task<BatteryBox*> CreateImmediateBox(int counts, bool isOpen);
+  // Furniture packed into a listed crate above where it stood.
+  Task<RackBox*> CreateAndReturnImmediateBox(Rack* rack, Vec3 startRackPos, Vec3 startRackRot);
+  Task<ElectronicEquipmentsBox*> CreateAndReturnImmediateBox(ElectronicEquipmentType type, Vec3 startRackPos,
+                                                             Vec3 startRackRot);
+  Task<CashCounterBox*> CreateAndReturnImmediateBox(CashCounterType type, Vec3 startRackPos, Vec3 startRackRot);
+  void CreateImmediateBox(Rack* rack, Vec3 startRackPos, Vec3 startRackRot);
+  void CreateImmediateBox(CashCounterType type, Vec3 startRackPos, Vec3 startRackRot);
+  // Null when there is none.
+  Task<const Template*> GetBoxPrefab(OrderType orderType, int subCategory, int itemindex);
+  // The bit number of a single flag.
+  static int GetIndex(int value);
+
+  // The list. Mind the overloads: a plain Box leaves for good, the other two only for a storage shelf.
+  void AddProductionBox(Box* box);
+  void RemoveBox(Box* box);
+  void RemoveBox(ProductBox* box);
+  void RemoveBox(BatteryBox* box);
+  // Counts, and destroys, the empty boxes that are neither held nor on the trolley.
+  int EmptyBoxesData() const;
+  void ClearBoxesEmpty();
+
+  // For developers.
+  void BulkBoxes();
+  void ClearBoxes();
+
+  // Saving. There are no records while a listed box has been destroyed, as when the world is torn down.
+  std::optional<std::vector<BoxData>> GetBoxDataArrayToSave() const;
+  // Writes the order queue too.
+  void SaveData() const;
+  Routine SaveServerDataAsync() const;
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  struct Kind {
+    OrderType orderType = OrderType::Product;
+    int subCategory = 0;
+    int itemindex = 0;
+  };
+
+  BoxSpawnData* FindSpawnData(Kind kind);
+  Task<Box*> MakeBox(Kind kind);
+  // Makes a listed crate; the caller fills it.
+  Task<Box*> Pack(Kind kind, Vec3 position, Vec3 euler);
+  Task<RackBox*> PackRack(Rack* rack, VariationType variation, Vec3 position, Vec3 euler);
+  Routine Deliver(Kind kind, int count, int x, std::function<void(Box*)> fill);
+  Routine MakeBulkBoxes();
+  bool Unlist(Box* box);
+
+  Routine LoadBoxAsync();
+  Task<> PopulateData(std::vector<BoxData> boxes);
+  Task<> RestoreBox(BoxData record);
+  Routine RestoreWithDelay();
+  Routine AutoSaveBackUpRoutine();
+  void SaveDataToDAT() const;
+  Routine SaveBackUpDataAsync() const;
+
+  bool doWeHaveChange = false;
+  int pointindex = -1;
+  std::vector<Ref<Box>> trolleyBox;
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,33 @@
+// The tag on a sales shelf. A tap sets the product's price, or removes the tag from an empty shelf.
+#pragma once
+
+#include "core/item_type.h"
+#include "player/interactable.h"
+
+namespace Tillory::Quornfield {
+
+class ShelfLabel;
+class ShelfProduct;
+
+class PriceTag : public Interactable {
+ public:
+  ItemType itemType = ItemType::None;
+  Ref<ShelfProduct> shelfProduct;
+  // The price and the product's picture.
+  Ref<ShelfLabel> label;
+
+  void ShowProduct(ItemType type);
+  void ShowPrice(float price);
+  void ShowSoldOut();
+  // Blanks and hides the tag. To free its shelf too, call ShelfProduct::Free.
+  void Clear();
+
+  using Interactable::BaseInteract;
+  void BaseInteract(bool status) override;
+
+ protected:
+  void Start() override;
+  void OnWorldPress() override;
+};
+
+}  // namespace Tillory::Quornfield

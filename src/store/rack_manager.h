@@ -1,0 +1,108 @@
+// The registry of placed furniture. It makes racks from their templates and keeps the layout in rack.json.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/abstract_singleton.h"
+#include "core/cash_counter_type.h"
+#include "core/electronic_equipment_type.h"
+#include "core/rack_type.h"
+#include "store/furniture_type.h"
+#include "store/rack_data.h"
+
+namespace Tillory::Quornfield {
+
+class CashCounter;
+class ElectronicStand;
+class Rack;
+class RackProduction;
+class RackStorage;
+class Trolley;
+class TrolleyStand;
+
+// One entry of the template table.
+struct RacksData {
+  RackType rackType = RackType::VegetableRack;
+  VariationType variationType = VariationType::Single;
+  DesignType designType = DesignType::Default;
+  // Null until it has been loaded by its label.
+  const Template* rack = nullptr;
+  std::string reference;
+};
+
+class RackManager : public AbstractSingleton<RackManager> {
+ public:
+  // The saved layout has brought the trolley back.
+  Event<Trolley*> trolleySpawned;
+  Event<> OnRackDeleted;
+  // The saved layout is that of a new shop: three racks and no stock.
+  Event<> OnRackPopulated;
+
+  std::vector<RacksData> rackPrefabs;
+  // One entry for each side of a composite rack.
+  std::vector<Ref<Rack>> allRacks;
+  std::vector<Ref<ElectronicStand>> allSpecialFurnitures;
+  std::vector<Ref<CashCounter>> allCashCounters;
+  // The sales racks that hold stock.
+  std::vector<Ref<RackProduction>> availableRacks;
+
+  // Registration.
+  void AddRack(RackProduction* rack);
+  void RemoveRack(RackProduction* rack);
+  void AddRackData(Object* mainTransform);
+  void DeleteRackData(Object* mainTransform);
+  void AddSpecialFurniture(ElectronicStand* specialFurniture);
+  void RemoveSpecialFurniture(ElectronicStand* specialFurniture);
+  void AddCashCounterData(CashCounter* cashCounter, bool save);
+
+  // Queries.
+  int RackCount() const { return static_cast<int>(allRacks.size()); }
+  std::vector<RackProduction*> GetNonEmptyRacks() const;
+  const std::vector<Ref<RackProduction>>& GetRacks() const { return availableRacks; }
+  ElectronicStand* GetSpecialFurniture(ElectronicEquipmentType equipmentType) const;
+
+  // Creation. Each logs a failure and gives null. Only OpenSpecialFurniture registers what it makes.
+  Task<RackProduction*> CreateRack(RackType rackType, VariationType variationType, DesignType designType);
+  Task<RackStorage*> CreateRack(RackType rackType, StorageVariationType storageVariationType);
+  Task<RackStorage*> CreateRack(RackType rackType, VariationType variationType);
+  TrolleyStand* CreateSpecialFurniture(ElectronicEquipmentType type);
+  CashCounter* CreateCashCounter(CashCounterType type);
+  ElectronicStand* OpenSpecialFurniture(ElectronicEquipmentType equipmentType);
+  // Starts loading a template, so that its crate opens without a wait.
+  void FetchAndUpdateRackPrefabs(RackType rackType, VariationType variationType, DesignType designType);
+
+  // For developers: fills every sales shelf with a random product.
+  void FillRacks();
+
+  // Saving. There is no text while a registered rack has been destroyed, as when the world is torn down.
+  std::optional<std::string> GetDataJsonStringToSave() const;
+  void SaveData() const;
+  // Writes rack.json and then box.dat.
+  void SaveRack() const;
+  void UploadRackDataToFirebase();
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  RacksData* FindEntry(RackType rackType, VariationType variationType, std::optional<DesignType> designType);
+  Task<const Template*> LoadTemplate(RacksData* entry);
+  Task<> PopulateDefaultRacks();
+  void InstantiateAndAddRack(const RacksData& item, Vec3 position, Vec3 rotation);
+
+  Routine LoadRackAsync();
+  Task<> PopulateData(std::optional<RackData> data);
+  Task<> PopulateRack(ObjectData record);
+  Task<Rack*> CreateAndPositionRack(ObjectData objData);
+  void PopulateSpecialFurniture(const std::vector<SpecialFurnitureData>& data);
+  void PopulateCashCounters(const std::vector<CashCounterObjectData>& data);
+  Routine SaveBackUpDataAsync() const;
+  Routine AutoSaveBackUpRoutine();
+
+  // Saved racks whose template could not be had. They are written back as they were read.
+  std::vector<ObjectData> unbuiltRacks;
+};
+
+}  // namespace Tillory::Quornfield
