@@ -54,9 +54,12 @@ class CashCounter : public FurnitureAsset {
   bool canLeave = false;
 
   // The queue.
+  bool IsBeingMoved() const;
   bool CanHaveCustomer() const;
   bool EnqueueCustomer(Customer* customer);
   Customer* FirstCustomerInQueue() const;
+  // For one who leaves without being served.
+  void Dequeue(Customer* customer);
   bool HasCustomersInQueue() const { return !_enqueuedCustomers.empty(); }
   bool HasWaitingCustomersInQueue() const { return waitingCustomers > 0; }
   const std::vector<Object*>& QueuePoints() const;
@@ -81,7 +84,8 @@ class CashCounter : public FurnitureAsset {
   void TriggerProcessingCustomerReaction(CustomerReactionType reaction);
   void ProcessCustomer();
   void CancelInvokeOfProcessCustomer();
-  void ProcessCustomerByPass();
+  // Books without a payment entry.
+  void ProcessCustomerByPass() { ProcessCustomer(); }
   void CashierCheckout();
 
   // Change.
@@ -98,7 +102,7 @@ class CashCounter : public FurnitureAsset {
   void BaseInteract(bool status) override;
   void PickAsset() override;
   void ApplyHoldingLayer(int layer) override;
-  Box* CancelAsset(bool isNewAsset, Vec3 startPos, Vec3 startRot) override;
+  Task<Box*> CancelAsset(bool isNewAsset, Vec3 startPos, Vec3 startRot) override;
   void OnBuildAssetPicked(bool isNewBuildAsset) override;
   void OnBuildAssetDropped() override;
   void AddData() override;
@@ -111,6 +115,7 @@ class CashCounter : public FurnitureAsset {
   void OnWorldRelease() override;
 
   void RefreshQueue();
+  void FindShownMesh();
   void UpdateMaxCustomerCapacity(int count);
   void CamMovementCompleted();
   void SetIntractableColliders(bool enable);
@@ -121,7 +126,6 @@ class CashCounter : public FurnitureAsset {
   void ActivatePanel(PanelType panelType);
   void SetTotalBillAmount(float amount);
   void SetBagVisibility(bool visible);
-  void PlayReactionSoundAndHaptics(CustomerReactionType reaction) const;
   void BookSale() const;
   void SendOff(Customer* customer);
   Routine AutoItemsScan();

@@ -69,6 +69,7 @@ class CheckoutPanel : public AbstractSingleton<CheckoutPanel> {
   void Start() override;
   void Update() override;
 
+  static CashCounter* UserCounter();
   void ShowPOS(bool show);
   void ShowCashPanel(bool show);
   bool Slide(Drawer& drawer, bool show);
@@ -76,7 +77,7 @@ class CheckoutPanel : public AbstractSingleton<CheckoutPanel> {
   void PosKeyOperation(PosKeyType key);
   void CashPanelButtonOperation(CurrencyPanelButtonType button);
   Routine UndoAll();
-  void ProcessEnteredValue();
+  void Accept(CustomerReactionType reaction);
   void JudgeCard();
   void JudgeCash();
 

@@ -47,7 +47,10 @@ class Customer : public WalkingAgent {
   void Initialize(const AiRoadPointsDataSet& roadPointsDataSet, int roadPointDataSetIndex);
   void BeBuyerImmediately();
   void LeaveTheShop();
+  // Leaves from wherever the visit stands, without paying.
+  void AbandonVisit();
   void GoToEndPoint();
+  void DiscardGoods();
   void PayTheBill(PaymentMethod method);
   bool ItemsCompleted() const;
   // The basket, and what is reserved on the present rack.

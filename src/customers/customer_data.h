@@ -1,6 +1,7 @@
 // A customer's route and basket, and the form in which customer.json keeps the shoppers across a restart.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +52,9 @@ struct CustomerStateData {
 struct CustomerData {
   std::vector<CustomerStateData> customerStateDatas;
 
-  std::string ToJson() const;
-  // Nobody for a damaged text. Records and units that make no sense are left out.
-  static CustomerData FromJson(std::string_view text);
+  std::string ToText() const;
+  // Nothing for a damaged text. Records and units that make no sense are left out.
+  static std::optional<CustomerData> Parse(std::string_view text);
 };
 
 }  // namespace Tillory::Quornfield

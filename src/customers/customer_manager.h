@@ -81,6 +81,7 @@ class CustomerManager : public AbstractSingleton<CustomerManager, Abst_AI_Manage
   AiRoadPointsDataSet NextRoute();
   Routine RestoreCustomers();
   void Restore(CustomerStateData record);
+  void WriteCustomers(const CustomerData& data) const;
 
   AgentPool<Customer> pool;
   std::vector<Ref<Customer>> activeCustomers;
