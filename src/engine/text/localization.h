@@ -20,7 +20,6 @@ struct Language {
   std::string name;  // In English: "French".
   std::string code;
   std::string nativeName;
-  bool rightToLeft = false;
 };
 
 namespace Localization {
@@ -43,6 +42,8 @@ std::string DeviceLanguage();
 
 // Texts that show a term follow by themselves; this is for wording that was put together by hand.
 Event<>& OnLanguageChanged();
+// Changes whenever a term may read differently: with the language and with the control scheme.
+int Revision();
 
 }  // namespace Localization
 }  // namespace Tillory

@@ -20,16 +20,35 @@ class Button : public Widget, public PointerHandler {
   Ref<Text> label;
 
   bool Interactable() const { return interactable; }
-  void SetInteractable(bool value);
+  void SetInteractable(bool value) { ChangeLook(interactable, value); }
   bool Pressed() const { return pressed; }
   // The key presses it whenever a finger could. Of several buttons with one key, the topmost gets it.
   Key ShortcutKey() const { return key; }
   void SetShortcutKey(Key value);
 
+  // The active ones that have a key.
+  static const std::vector<Button*>& WithKeys();
+
+  void OnPointerDown(const PointerData& pointer) override;
+  void OnPointerUp(const PointerData& pointer) override;
+  void OnPointerClick(const PointerData& pointer) override;
+  void OnHover(bool over) override { ChangeLook(hovered, over); }
+  bool KeepsDrag() const override { return false; }
+  bool TakesInput() const override { return interactable; }
+
+ protected:
+  virtual void Clicked() { onClick.Raise(); }
+
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Restyle(PaintState& state, const Rect& rect) override;
+  void ListKey(bool listed);
+
   Key key = Key::None;
   bool interactable = true;
   bool pressed = false;
+  bool hovered = false;
 };
 
 }  // namespace Tillory

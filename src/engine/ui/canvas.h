@@ -2,9 +2,15 @@
 // Children draw over their parent, later siblings over earlier ones.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/ui/widget.h"
 
 namespace Tillory {
+
+class CanvasRenderer;
+class DrawList;
 
 class Canvas final : public Widget {
  public:
@@ -21,8 +27,30 @@ class Canvas final : public Widget {
   void PlaceInWorld(Vec2 sizeInUnits, float widthInMetres);
   bool InWorld() const { return metresPerUnit > 0; }
 
+  // The active ones, back to front.
+  static const std::vector<Canvas*>& OnScreen();
+  static const std::vector<Canvas*>& InTheWorld();
+  // Lays the active ones out again if the screen or the wording has changed.
+  static void RefreshAll();
+
+  // Between its own units, from its centre, and the screen. A world canvas that faces away has no point at a pixel.
+  std::optional<Vec2> PointAt(Vec2 pixel) const;
+  Vec2 PixelOf(Vec2 point) const;
+  Vec2 Size() const;
+  void Invalidate();
+
  private:
+  void OnAttached() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void MakeRenderer();
+  void List();
+  void Unlist();
+  void Fill(DrawList& list);
+
+  Ref<CanvasRenderer> renderer;
   int sortOrder = 0;
+  Vec2 worldSize;
   float metresPerUnit = 0;
 };
 

@@ -9,7 +9,7 @@ class CanvasGroup final : public Widget {
  public:
   // What is faded out fully is neither drawn nor pressed.
   float Alpha() const { return alpha; }
-  void SetAlpha(float value);
+  void SetAlpha(float value) { ChangeLook(alpha, Clamp01(value)); }
 
   // Off: its controls ignore presses and keys, yet still cover what lies behind.
   bool interactable = true;
@@ -17,6 +17,8 @@ class CanvasGroup final : public Widget {
   bool blocksRaycasts = true;
 
  private:
+  void Restyle(PaintState& state, const Rect& rect) override;
+
   float alpha = 1;
 };
 

@@ -21,7 +21,7 @@ class NeedsPointer final : public Component {
 class SchemeOnly final : public Component {
  public:
   explicit SchemeOnly(ControlScheme shownUnder) : scheme(shownUnder) {}
-  // The engine calls this when the scheme changes.
+  // Called every frame; it acts when the scheme has changed.
   static void RefreshAll();
 
  private:

@@ -27,6 +27,8 @@ class PointerHandler {
   // The free mouse came over it, or left.
   virtual void OnHover(bool /*over*/) {}
 
+  // False makes it ignore presses, which it still blocks.
+  virtual bool TakesInput() const { return true; }
   // True for see-through zones: the world object under the press hears of it too.
   virtual bool PassesPressToWorld() const { return false; }
   // False lets a list around it take the drag over.

@@ -10,6 +10,8 @@
 
 namespace Tillory {
 
+class Widget;
+
 // Points of a rectangle, for anchors, pivots and alignment.
 namespace Anchor {
 inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
@@ -24,6 +26,8 @@ struct Insets {
 
   constexpr Vec2 Total() const { return {left + right, top + bottom}; }
   Rect Shrink(const Rect& rect) const { return {rect.min + Vec2(left, bottom), rect.max - Vec2(right, top)}; }
+
+  constexpr bool operator==(const Insets&) const = default;
 
   float left, top, right, bottom;
 };
@@ -71,14 +75,87 @@ class RectTransform final : public Component {
   // Moves it so that its pivot lies on that pixel.
   void SetScreenPosition(Vec2 pixel);
 
+  // The rest is for layouts, painting and picking.
   Canvas* FindCanvas();
+  // Null at a canvas.
+  RectTransform* Parent();
+  const std::vector<Ref<Widget>>& Widgets() const { return widgets; }
+  bool ClipsChildren() const { return clipsChildren; }
+  bool BlocksPointer() const { return blocksPointer; }
+
+  // Its size or that of its content may have changed.
+  void InvalidateLayout();
+  void InvalidateTree();
+  // Only its looks have changed.
+  void Repaint();
+
+  float PreferredWidth();
+  float PreferredHeight(float width);
+  // Whether, in a row, it takes the row's height.
+  bool FillsRow(float width);
+  float LimitWidth(float width) const { return maxSize.x > 0 ? std::min(width, maxSize.x) : width; }
+  // The active children that a layout places.
+  std::vector<RectTransform*> LaidOutChildren() const;
+  // Its place, from its parent's bottom left.
+  void SetFrame(Vec2 corner, Vec2 frameSize);
+
+  // These three trust that the parent has been arranged, as it has on the way down a tree.
+  // The active children, each in its place.
+  const std::vector<RectTransform*>& ArrangedChildren();
+  Rect ArrangedRect() const { return {-pivot * size, (1.0f - pivot) * size}; }
+  glm::mat3 ToParent(const Rect& parentRect) const;
 
  private:
+  friend class Canvas;
+  friend class Widget;
+  struct Measured {
+    std::optional<float> width;
+    std::optional<float> height;
+    float heightAtWidth = 0;
+  };
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1};
+    bool operator==(const Pose&) const = default;
+  };
+
+  void OnAttached() override { InvalidateLayout(); }
+  void OnEnable() override { InvalidateLayout(); }
+  void OnDisable() override { InvalidateLayout(); }
+  void OnChildrenChanged() override { InvalidateLayout(); }
+  void OnTransformChanged() override;
+
+  template <class T>
+  void Change(T& field, const T& value);
+  std::vector<RectTransform*> ActiveChildren() const;
+  std::optional<float> ContentWidth();
+  std::optional<float> ContentHeight(float width);
+  void FollowAnchors(Vec2 parentSize, bool fillWrapper);
+  glm::mat3 ToCanvas();
+
+  Vec2 anchorMin = Anchor::kCenter;
+  Vec2 anchorMax = Anchor::kCenter;
   Vec2 pivot = Anchor::kCenter;
   Vec2 anchoredPosition;
   Vec2 sizeDelta;
+  Vec2 maxSize;
   float grow = 0;
+  bool ignoresLayout = false;
+  bool clipsChildren = false;
   bool blocksPointer = false;
+  // Added to a plain object that stands between widgets, such as a template's root, to make it transparent.
+  bool isWrapper = false;
+
+  std::vector<Ref<Widget>> widgets;
+  Canvas* canvas = nullptr;  // On this very object.
+  Ref<RectTransform> parent;
+  std::vector<RectTransform*> children;
+  bool arranged = false;
+  Measured measured;
+  Pose paintedPose;
+  Vec2 size;
+  Vec2 home;  // The pivot, from the parent's bottom left, before the anchored position is added.
 };
 
 }  // namespace Tillory

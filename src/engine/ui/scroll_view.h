@@ -21,6 +21,32 @@ class ScrollView final : public Widget, public PointerHandler {
   void ScrollToStart() { SetOffset(0); }
   // Scrolls just far enough to show a descendant.
   void Reveal(RectTransform* target);
+  void StopGliding() { velocity = 0; }
+  void Wheel(float notches);
+
+  void OnPointerDown(const PointerData& pointer) override;
+  void OnDrag(const PointerData& pointer) override;
+  void OnPointerUp(const PointerData& pointer) override;
+
+ private:
+  void OnAttached() override;
+  void OnDisable() override;
+  void Update() override;
+  std::optional<float> ContentHeight(float width) override;
+  bool FillsRow() override { return !horizontal; }
+  void PaintOverChildren(const PaintState& state, const Rect& rect) override;
+
+  int Axis() const { return horizontal ? 0 : 1; }
+  // Of the content's movement as the offset grows.
+  float Sign() const { return horizontal ? -1 : 1; }
+  void MoveTo(float offset);
+  void Glide(float seconds);
+
+  std::optional<int> finger;
+  // Where the content would be if its ends did not hold it back.
+  float draggedOffset = 0;
+  float offsetLastFrame = 0;
+  float velocity = 0;
 };
 
 }  // namespace Tillory

@@ -26,7 +26,13 @@ class Slider final : public Widget, public PointerHandler {
   // Pulls the value into the range, silently.
   void SetRange(float min, float max);
 
+  void OnPointerDown(const PointerData& pointer) override { OnDrag(pointer); }
+  void OnDrag(const PointerData& pointer) override;
+  void OnPointerUp(const PointerData& /*pointer*/) override { onRelease.Raise(); }
+
  private:
+  void Awake() override { SetValueWithoutNotify(value); }
+
   float value = 0;
   float minValue = 0;
   float maxValue = 1;

@@ -22,17 +22,31 @@ class TextField final : public Widget, public PointerHandler {
   int characterLimit = 64;
   // Shows a dot for each character.
   bool masked = false;
+  bool interactable = true;
 
   const std::string& GetText() const { return text; }
   // Raises nothing.
   void SetText(std::string_view value);
-  bool Editing() const { return editing; }
+  bool Editing() const { return Focused() == this; }
   void BeginEdit();
   void EndEdit();
 
+  // The one that is being typed into, if any.
+  static TextField* Focused();
+
+  void OnPointerClick(const PointerData& /*pointer*/) override { BeginEdit(); }
+  bool KeepsDrag() const override { return false; }
+  bool TakesInput() const override { return interactable; }
+
  private:
+  void OnDisable() override;
+  void PaintOverChildren(const PaintState& state, const Rect& rect) override;
+  Routine Edit();
+  void TakeTyping();
+
+  RoutineHandle edit;
+  bool caretShown = false;
   std::string text;
-  bool editing = false;
 };
 
 }  // namespace Tillory

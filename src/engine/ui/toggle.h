@@ -17,6 +17,9 @@ class Toggle final : public Button {
   void SetOnWithoutNotify(bool value);
 
  private:
+  void Awake() override { SetOnWithoutNotify(on); }
+  void Clicked() override;
+
   bool on = false;
 };
 
