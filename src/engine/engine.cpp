@@ -13,6 +13,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/scene/world.h"
 #include "engine/tween/playable.h"
+#include "engine/ui/ui.h"
 
 namespace Tillory {
 
@@ -77,6 +78,7 @@ void Engine::Frame(float realSeconds) {
   World& world = World::Get();
   Clock::Get().Advance(realSeconds);
   InputFeed::BeginFrame();
+  UI::RouteInput();
 
   RunPhysics();
   world.RunStarts();

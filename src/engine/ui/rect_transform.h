@@ -124,6 +124,7 @@ class RectTransform final : public Component {
   void OnEnable() override { InvalidateLayout(); }
   void OnDisable() override { InvalidateLayout(); }
   void OnChildrenChanged() override { InvalidateLayout(); }
+  void OnParentChanged() override { InvalidateLayout(); }
   void OnTransformChanged() override;
 
   template <class T>

@@ -59,6 +59,9 @@ Node<Text> Label(Object* parent, std::string_view term, TextStyle style = Theme:
 Node<Text> PlainLabel(Object* parent, std::string_view text, TextStyle style = Theme::kBody);
 // "icon/" pictures are white until they are tinted. The picture may be empty and set later.
 Node<Image> Icon(Object* parent, std::string_view picture, float size, Color tint = kWhite);
+// Dark ink or white, whichever reads on that colour; and the tint of a picture there, white unless it is an "icon".
+Color InkOn(Color face);
+Color InkFor(std::string_view picture, Color face);
 // The name of a key, shown under keyboard and mouse only.
 Node<Image> KeyCap(Object* parent, Key key);
 
