@@ -133,7 +133,7 @@ Rect RectTransform::ScreenRect() {
   const Rect local = LocalRect();
   const Vec2 first = LocalToScreen(local.min);
   Rect bounds{first, first};
-  for (const Vec2 corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+  for (const Vec2& corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
     const Vec2 pixel = LocalToScreen(corner);
     bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
   }
