@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 
 namespace Tillory {
-class MeshRenderer;
+class Image;
 }  // namespace Tillory
 
 namespace Tillory::Quornfield {
@@ -26,7 +26,7 @@ class BatteryHandler : public Component {
   Color drainedCellColor;
   float colorSpeed = 0;  // Of the warning blink.
   Ref<Object> trolleyUI;
-  std::vector<Ref<MeshRenderer>> batteryCells;
+  std::vector<Ref<Image>> batteryCells;
   Ref<Object> batteryPoint;
   Ref<BatteryUIHandler> _batteryUIHandler;  // Of the battery in the slot.
 
@@ -42,7 +42,7 @@ class BatteryHandler : public Component {
 
  private:
   void Update() override;
-  void PaintCells(const std::vector<Ref<MeshRenderer>>& cells) const;
+  void PaintCells(const std::vector<Ref<Image>>& cells) const;
   Routine Eject(Ref<Object> battery);
 };
 

@@ -9,11 +9,16 @@ class BoxInteract : public Component {
  public:
   Ref<Object> redOutLineObj;  // Shown meanwhile.
 
-  void ClearContact();
+  void ClearContact() { SetTouching(false); }
 
  private:
   void OnCollisionStay(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override;
+  void OnLayerChanged() override { ClearContact(); }
+  void OnDisable() override { ClearContact(); }
+  void SetTouching(bool value);
+
+  bool touching = false;
 };
 
 }  // namespace Tillory::Quornfield

@@ -1,6 +1,10 @@
 // Walks, jumps and turns the player by the input record, and drives like a vehicle while the trolley is pushed.
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/base/app_static.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -41,6 +45,9 @@ class FirstPersonController : public Component {
   Vec3 centerToBe;
   float radiusToBe = 0.8f;
   Vec3 cameraLocalPos;
+  // Where the player and the trolley's nose stick out of that capsule, and what they must stay out of.
+  std::vector<Vec3> trolleyBumpers;
+  LayerMask trolleyObstacles;
   // After each frame's look: the sideways look, negated, and the stick's forward value.
   Event<float, float> trolleyMovement;
 
@@ -52,6 +59,7 @@ class FirstPersonController : public Component {
   float LookPitch() const { return cameraTargetPitch; }
   static bool IsCurrentDeviceMouse();
 
+  // With the trolley in hand the player also walks and looks more slowly.
   void TrolleySwitcher(bool isStatus);
   void ToggleControlMode() { isControllingTrolley = !isControllingTrolley; }
   bool IsControllingTrolley() const { return isControllingTrolley; }
@@ -70,6 +78,8 @@ class FirstPersonController : public Component {
   void Move();
   void CameraRotation();
   void FitCapsuleToTrolley();
+  void KeepTrolleyClear();
+  Vec3 TrolleyIntrusion() const;
 
   Ref<CharacterController> controller;
   Ref<BrackwenInputs> input;
@@ -85,6 +95,8 @@ class FirstPersonController : public Component {
   Vec3 actualCenter;
   float actualRadius = 0;
   Vec3 localPos;
+  // The last pose in which the bumpers were free.
+  std::optional<std::pair<Vec3, Quat>> clearPose;
 };
 
 }  // namespace Tillory::Quornfield

@@ -36,8 +36,9 @@ class Interactable : public Component {
 
   // Tells the player that a long press moves this.
   void InteractRack();
-  // Glides to a place under its present parent and turns to face as the parent does, with inMovingState set.
+  // Glides to a place under its present parent, with inMovingState set.
   void GlideTo(Vec3 localPosition, float seconds, Quat localRotation = {});
+  void StopGliding();
 
  protected:
   Interactable() = default;

@@ -7,13 +7,10 @@
 
 #include "core/abstract_singleton.h"
 #include "engine/base/color.h"
+#include "engine/render/fwd.h"
 #include "player/interactable.h"
 #include "player/interaction_properties.h"
 #include "player/shop_interact_area.h"
-
-namespace Tillory {
-struct Material;
-}
 
 namespace Tillory::Quornfield {
 
@@ -24,7 +21,9 @@ class Box;
 class ProductBox;
 class ShelfProduct;
 class ShelfStorage;
+class StockBox;
 class UIVirtualActionButton;
+enum class LocalizationType;
 
 class InteractionSystem : public AbstractSingleton<InteractionSystem> {
  public:
@@ -95,9 +94,9 @@ class InteractionSystem : public AbstractSingleton<InteractionSystem> {
 
   Color RighInteractionColor;
   Color WrongInteractionColor;
-  const Material* RackGreenMat = nullptr;
-  const Material* RackRedMat = nullptr;
-  const Material* RackMat = nullptr;
+  MaterialPtr RackGreenMat;
+  MaterialPtr RackRedMat;
+  MaterialPtr RackMat;
   std::array<Ref<Object>, 4> shopCorners;
   std::array<Ref<Object>, 4> storageCorners;
 
@@ -179,11 +178,13 @@ class InteractionSystem : public AbstractSingleton<InteractionSystem> {
   bool CanLiftViewed() const;
   Routine FillHoldToMove();
 
-  void PressOnClosedBox();
+  Object* TakeFrom(StockBox* box);
+  void Refuse(LocalizationType reason);
   void FitBattery(BatteryBox* box, BatteryConsumer* slot);
   void StockShelf(ProductBox* box, ShelfProduct* shelf);
   template <class StoredBox, class Layout>
   void StoreBox(StoredBox* box, Layout layout, ShelfStorage* shelf);
+  bool CanDump() const;
   void Dump(Box* box);
 
   Rect shopBounds;  // X and Z.

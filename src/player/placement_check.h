@@ -33,7 +33,7 @@ class PlacementCheck : public Component {
   void OnAttached() override;
   void OnDisable() override;
   void Update() override;
-  bool Overlaps() const;
+  bool Overlaps(const Object* holder) const;
 };
 
 }  // namespace Tillory::Quornfield

@@ -50,6 +50,8 @@ class PlayerInteractionController : public Component {
   Ref<Interactable> InteractionInView;
 
   bool CanWePlaceBox() const;
+  // What is set down there could not be fetched again.
+  bool IsBehindWall(Vec3 point) const;
   // Each coordinate at the nearest multiple of `grid`.
   static Vec3 SnapPosition(Vec3 position, float grid);
 
@@ -68,11 +70,10 @@ class PlayerInteractionController : public Component {
   // Carrying.
   void OnInteractionPicked();
   void OnInteractionDroped();
-  void OnBoxOpenClose();
-  void OnInteractionPlaced();
+  void OnBoxOpenClose(bool isOpen);
   void OnBoxDelete();
   void Carry(Interactable* thing);
-  void EmptyHands();
+  void PutBoxAway();
   Vec3 ThrowImpulse() const;
 
   // The trolley.
@@ -80,20 +81,21 @@ class PlayerInteractionController : public Component {
   void ThrowTopBox(Trolley* trolley);
   void BoxClickedWithTrolley(bool& loaded);
   void TrolleyClickedWithBox(bool& loaded);
-  bool LoadBox(Trolley* trolley, Box* box, bool pushed);
+  bool LoadBox(Trolley* trolley, Box* box);
   void ExitTrolley();
   void OnTrolleyStandClickedWithTrolley();
-  void ReleaseTrolley(Trolley* trolley, Object* newParent);
+  void ReleaseTrolley(Trolley* trolley, Object* parkingPlace);
   Routine StopTrolleyKinematic(Ref<Trolley> trolley);
   TrolleyFollower* Follower() const;
 
   // Building.
+  void UnpackFurniture(Box* crate);
   void TakeFurniture(ShopAsset* asset);
   void SetFurnitureDown(ShopAsset* asset);
   void OnRackRotated(float angleChange);
   void OnRackCollision(bool collided);
   void OnCancelAssetBuild();
-  Routine RepackFurniture(Ref<ShopAsset> asset);
+  Routine FinishCancel(Ref<ShopAsset> asset, bool isNew);
   void ReturnFurniture(ShopAsset* asset);
   void OnRackInteractionDelete();
   void SettleFurniture(ShopAsset* asset);
@@ -114,7 +116,6 @@ class PlayerInteractionController : public Component {
   bool isGamePause = false;
 
   RoutineHandle trolleyCR;
-  float moveSpeed = 0;  // The walking speed from before the trolley.
 
   Ref<Object> buildassetTransform;
   std::vector<Ref<Rack>> racksInHold;

@@ -4,17 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/fwd.h"
 #include "player/interactable.h"
-
-namespace Tillory {
-class MeshRenderer;
-struct Material;
-}  // namespace Tillory
 
 namespace Tillory::Quornfield {
 
 class BatteryConsumer;
 class BatteryHandler;
+class Box;
 
 class Trolley : public Interactable {
  public:
@@ -28,7 +25,8 @@ class Trolley : public Interactable {
   std::vector<Ref<MeshRenderer>> trolleyMeshRenderers;
   std::vector<Ref<Object>> frontWheel;
   std::vector<Ref<Object>> backWheel;
-  Ref<Object> batteryHologram;
+  Ref<BatteryConsumer> batterySlot;
+  Ref<Object> batteryHologram;  // Shows where the next battery goes.
   bool onParkingStation = true;
 
   using Interactable::BaseInteract;
@@ -37,6 +35,8 @@ class Trolley : public Interactable {
 
   // Adopts the box and returns the place under boxPoint that the caller must move it to; nothing when it is too high.
   std::optional<Vec3> AddBoxes(Object* box);
+  // AddBoxes, and makes the box fit to ride: closed, off its storage shelf and no longer falling.
+  std::optional<Vec3> Load(Box* box, bool pushed);
   // Takes the top box off a stack that is not empty.
   Object* GetBoxFromStack();
   void RemoveFromStack(Object* box);
@@ -49,14 +49,14 @@ class Trolley : public Interactable {
   void SetBoxCollider(bool enabled);
 
   BatteryHandler* GetBatteryHandler() const;
-  BatteryConsumer* GetBatteryConsumer() const;
   // Its own colliders and the battery slot's.
   void SetColliders(bool enabled);
+  void StraightenWheels();
   // For pushing and standing.
   void ApplyHoldingLayer(int mask, int boxLayer);
   // For moving along with its stand.
   void ApplyHoldingLayer(int mask);
-  void UpdateMaterial(const Material* material);
+  void UpdateMaterial(const MaterialPtr& material);
   // Only once the battery tutorial is over, which has a ghost of its own.
   void ActivateHologramBattery(bool status);
 
@@ -64,6 +64,7 @@ class Trolley : public Interactable {
   void OnWorldPress() override;
 
   float StackHeight() const;
+  void SetBodyLayer(int layer);
   void FitFreeSpace();
 
   std::vector<Ref<Object>> boxes;  // Bottom first.

@@ -1,0 +1,55 @@
+#include "player/trolley_follower.h"
+
+#include "engine/scene/object.h"
+#include "player/box_interact.h"
+#include "player/first_person_controller.h"
+#include "player/per_frame.h"
+#include "player/trolley.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+// Below all three, the trolley stands still.
+constexpr float kAngleDifThreshold = 0.1f;  // Of the squared lag.
+constexpr float kPlayerPosDifThreshold = 0.01f;  // Metres in a sixtieth of a second.
+constexpr float kWheelRotationThreshold = 1;
+
+}  // namespace
+
+void TrolleyFollower::OnEnable() {
+  Listen(player->trolleyMovement, &TrolleyFollower::TrolleyMovRot);
+  AssignTrolley(nullptr);
+}
+
+void TrolleyFollower::AssignTrolley(Trolley* pushed) {
+  trolley = pushed;
+  if (pushed) Owner()->SetPose(player->Owner()->Position(), player->Owner()->Rotation());
+  trolleyInteractBack->SetActive(pushed != nullptr);
+  trolleyInteractFront->SetActive(pushed != nullptr);
+  boxDetect->Owner()->SetActive(pushed != nullptr);
+}
+
+void TrolleyFollower::TrolleyMovRot(float /*cameraLookX*/, float yInputValue) {
+  if (!trolley) return;
+  const Object& leader = *player->Owner();
+  const float moved = glm::distance(Owner()->Position(), leader.Position());
+  const float lag = DeltaAngle(leader.EulerAngles().y, Owner()->EulerAngles().y);
+  const float share = std::abs(lag) > resetThreshold ? Clamp01(resetRotSpeed * Time::Delta()) : 1;
+  Owner()->SetPose(leader.Position(), Slerp(Owner()->Rotation(), leader.Rotation(), share));
+  TurnWheels(lag, moved, yInputValue);
+}
+
+void TrolleyFollower::TurnWheels(float lag, float moved, float throttle) {
+  const float steering = std::clamp(-lag * wheelRotAngleDiffMul, -tyreMaxAngle, tyreMaxAngle);
+  targetWheelRotation = Lerp(targetWheelRotation, steering, Time::Delta() * wheelRotSpeedMul);
+
+  if (lag * lag > kAngleDifThreshold || moved > kPlayerPosDifThreshold * FramesElapsed() ||
+      std::abs(targetWheelRotation) > kWheelRotationThreshold) {
+    const float roll = throttle == 0 ? wheelTyreXCameraSpeed : std::copysign(wheelTyreXJoystickSpeed, throttle);
+    xRotValue = Repeat(xRotValue + roll * FramesElapsed(), 360);
+  }
+  for (const auto& wheel : trolley->frontWheel) wheel->SetLocalEuler({xRotValue, targetWheelRotation, 0});
+  for (const auto& wheel : trolley->backWheel) wheel->SetLocalEuler({xRotValue, 0, 0});
+}
+
+}  // namespace Tillory::Quornfield

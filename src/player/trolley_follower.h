@@ -1,0 +1,44 @@
+// Carries the pushed trolley along with the player. It lags a little in a turn, and the wheels steer by that lag.
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Tillory::Quornfield {
+
+class BoxInteract;
+class FirstPersonController;
+class Trolley;
+
+class TrolleyFollower : public Component {
+ public:
+  Ref<FirstPersonController> player;
+  // Active only while there is a trolley.
+  Ref<Object> trolleyInteractBack;
+  Ref<Object> trolleyInteractFront;
+  Ref<BoxInteract> boxDetect;
+
+  // A lag above the threshold, in degrees, closes at this rate; a smaller one at once.
+  float resetRotSpeed = 0;
+  float resetThreshold = 0;
+  float tyreMaxAngle = 60;
+  float wheelRotAngleDiffMul = 5;  // Degrees of steering for a degree of lag.
+  float wheelRotSpeedMul = 10;
+  // Degrees of roll in a sixtieth of a second, when turning on the spot and when pushed.
+  float wheelTyreXCameraSpeed = 5;
+  float wheelTyreXJoystickSpeed = 5;
+
+  // Null when it is let go.
+  void AssignTrolley(Trolley* pushed);
+
+ private:
+  void OnEnable() override;
+  void TrolleyMovRot(float cameraLookX, float yInputValue);
+  void TurnWheels(float lag, float moved, float throttle);
+
+  Ref<Trolley> trolley;
+  float targetWheelRotation = 0;
+  float xRotValue = 0;
+};
+
+}  // namespace Tillory::Quornfield

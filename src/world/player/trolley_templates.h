@@ -1,0 +1,8 @@
+// The templates of the trolley's stand and battery, and the managers that serve them.
+#pragma once
+
+namespace Tillory::Quornfield {
+
+void BuildTrolleyServices();
+
+}  // namespace Tillory::Quornfield
