@@ -1,5 +1,7 @@
 #include "world/build_world.h"
 
+#include "world/player/player_rig.h"
+
 namespace Tillory::Quornfield {
 
 // Components wake in the order they are made here, and only when all of it stands.
@@ -10,9 +12,10 @@ void BuildWorld() {
 
   // The street and the building.
 
-  // The hub and its screens.
-
   // The player.
+  BuildPlayer();
+
+  // The hub and its screens.
 
   // Racks, boxes and fixtures.
 

@@ -20,7 +20,6 @@
 #include "world/models/palette.h"
 #include "world/player/player_tuning.h"
 #include "world/player/trolley_model.h"
-#include "world/store/footprint.h"
 #include "world/ui/widget_kit.h"
 
 namespace Tillory::Quornfield {
@@ -58,7 +57,8 @@ void BuildBattery(Object* root) {
   auto* battery = root->Add<BatteryUIHandler>();
   battery->batteries = {AddModel(root, "Case", BatteryMesh())};
   battery->shape = {-Flat(kBattery) / 2.0f, Flat(kBattery) / 2.0f + kUp * kBattery.y};
-  battery->uiMain = AddGauge(root, {0, kBattery.y - 0.045f, -kBattery.z / 2 - 0.006f}, 0, 0.12f, battery->batteryFiller);
+  battery->uiMain =
+      AddGauge(root, {0, kBattery.y - 0.045f, -kBattery.z / 2 - 0.006f}, 0, 0.12f, battery->batteryFiller);
   battery->uiMain->SetActive(false);
 }
 
@@ -111,8 +111,10 @@ Trolley* BuildTrolley(Object* parkingPlace) {
   auto& parts = trolley->trolleyMeshRenderers;
   parts.emplace_back(AddModel(root, "Frame", TrolleyMesh()))->contactShadow = ContactShadow::Square;
   for (const Vec3& side : {Vec3(1), Vec3(-1, 1, 1)}) {
-    trolley->frontWheel.emplace_back(parts.emplace_back(AddModel(root, "FrontWheel", TrolleyWheelMesh(), kFrontWheel * side))->Owner());
-    trolley->backWheel.emplace_back(parts.emplace_back(AddModel(root, "BackWheel", TrolleyWheelMesh(), kBackWheel * side))->Owner());
+    trolley->frontWheel.emplace_back(
+        parts.emplace_back(AddModel(root, "FrontWheel", TrolleyWheelMesh(), kFrontWheel * side))->Owner());
+    trolley->backWheel.emplace_back(
+        parts.emplace_back(AddModel(root, "BackWheel", TrolleyWheelMesh(), kBackWheel * side))->Owner());
   }
   trolley->outline = AddOutline(root, parts);
   AddTrolleyBody(trolley);
@@ -140,7 +142,6 @@ void BuildTrolleyStand(Object* root) {
   stand->trolleyCollider = root->AddChild("Posts", back);
   stand->trolleyCollider->SetLayer(Layers::kResting);
   stand->trolleyCollider->Add<BoxCollider>(Vec3(kStand.x - 0.1f, kStand.y - 0.1f, kStandPostDepth));
-  AddFootprint(stand, {kStand.x, kStand.z}, ShopInteractArea::Shop | ShopInteractArea::Storage);
 }
 
 }  // namespace
