@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_icon.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "hub/arrow_animate_object.h"
 #include "player/battery_consumer.h"
@@ -30,6 +31,7 @@ using namespace TrolleyShape;
 constexpr float kStackLimit = 1.3f;
 constexpr float kTrolleyKilograms = 2;
 constexpr int kCellCount = 4;
+constexpr int kPortraitPixels = 192;
 
 // A row of charge cells on a dark plate. Returns the plate's object.
 Object* AddGauge(Object* parent, Vec3 position, float tilt, float width, std::vector<Ref<Image>>& cells) {
@@ -144,11 +146,17 @@ void BuildTrolleyStand(Object* root) {
   stand->trolleyCollider->Add<BoxCollider>(Vec3(kStand.x - 0.1f, kStand.y - 0.1f, kStandPostDepth));
 }
 
+void RegisterPortrait(std::string_view name, MeshPtr mesh) {
+  Pictures::Register(name, kPortraitPixels, kPortraitPixels, [mesh] { return RenderIcon(*mesh, kPortraitPixels); });
+}
+
 }  // namespace
 
 void BuildTrolleyServices() {
   Templates::Register("battery", {"Battery", BuildBattery});
   Templates::Register("stand/Trolley", {"TrolleyStand", BuildTrolleyStand});
+  RegisterPortrait("battery", BatteryMesh());
+  RegisterPortrait("stand/Trolley", TrolleyPortraitMesh());
 
   Object* root = Object::Create("TrolleyServices");
   root->Add<TrolleyBoxManager>();
