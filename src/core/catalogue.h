@@ -124,6 +124,10 @@ struct ShopDataSO {
   std::vector<CashierData> hiredCashiers;
 };
 
+// Throw FormatError, naming the file and the key, for content that the game cannot rely on.
+void CheckCatalogue(const ShopData& shop);
+void CheckCatalogue(const ItemSO& products, const ShopData& shop);
+
 // The one copy of each, read and checked on first use and kept across reloads of the world.
 ItemSO& ProductCatalogue();
 ShopDataSO& ShopCatalogue();

@@ -7,10 +7,7 @@
 
 #include "core/abstract_singleton.h"
 #include "engine/base/app_static.h"
-
-namespace Tillory {
-struct AccountCredential;
-}
+#include "platform/account.h"
 
 namespace Tillory::Quornfield {
 
@@ -53,7 +50,7 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   void UploadDataClicked() { UploadDataToServer(); }
   void UploadDataToServer();
   Routine PeriodicUpload(float interval);
-  // For an owner that needed the cloud copy and could not read it: no upload of that file in this world overwrites it.
+  // For an owner that needed the cloud copy and could not read it: no upload of this run will overwrite it.
   void ProtectCloudCopy(FileType fileType);
 
   Task<CloudDownload> DownloadUserFileAsync(FileType fileType);
@@ -79,13 +76,42 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   void Start() override;
   void OnApplicationPause(bool paused) override { isGamePaused = paused; }
 
-  std::optional<std::string> currentUser;
+  Routine Upload(FileType fileType);
+  Routine UploadPrefs();
+  Routine UploadAll();
+  bool& BusyFlag(FileType fileType);
+  bool MayUpload(FileType fileType) const;
+  // Throws when the user's id could lead to another account's files.
+  std::string CloudPath(FileType fileType) const;
+  Routine LoadFromCloud();
+
+  void SplashScreenEnded();
+  Routine StartSocialSdkLate();
+  Routine StartFacebook();
+  void AuthStateChanged();
+  void SetUserSignedIn(bool signedIn);
+  Routine SignInSilently();
+  Routine SignInManually();
+  Routine ContinueWithPlayGames();
+  Routine FirebaseAuthWithGooglePlayGames(std::string code);
+  Routine SignInWithGoogle();
+  Routine FirebaseAuthWithGoogle(std::string idToken);
+  Routine SignInWithFacebook();
+  Routine FirebaseAuthWithFacebook(std::string accessToken);
+  // The reason, when it fails.
+  Task<std::optional<std::string>> SignInWith(AccountCredential credential);
+  Routine Link(AccountCredential credential);
+
+  std::optional<std::string> currentUser;  // The account's id.
+  GoogleSignInConfig googleSignInConfig;
   bool _userSignedIn = false;
   bool isShopUploading = false;
   bool isRackUploading = false;
   bool isBoxUploading = false;
   bool isUserPrefUploading = false;
+  float lastUploadTime = 0;
   bool isGamePaused = false;
+  RoutineHandle cloudLoad;
 };
 
 }  // namespace Tillory::Quornfield

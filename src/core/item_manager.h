@@ -137,9 +137,11 @@ class ItemManager : public AbstractSingleton<ItemManager> {
 
   void Purchase(bool& purchased);
   void PurchaseCustomization(bool& purchased);
+  void GrantServices(ServicesType type);
 
   void OnFirebaseConnectionStatusUpdated();
   Routine LoadAtStartUp();
+  // False when the cloud may hold a copy that could not be read.
   Task<bool> DownloadServerData();
   void PopulateData();
   void ApplySavedState();

@@ -1,0 +1,250 @@
+#include "core/firebase_file_storage_handler.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "core/item_manager.h"
+#include "core/player_prefs_data.h"
+#include "core/prefs.h"
+#include "core/qf_extensions.h"
+#include "core/save_files.h"
+#include "core/static_data_manager.h"
+#include "engine/async/wait.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "monetization/ads_manager.h"
+#include "platform/account_settings.h"
+#include "store/box_data.h"
+#include "store/box_manager.h"
+#include "store/rack_data.h"
+#include "store/rack_manager.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+constexpr float kStartUpSeconds = 0.5f;
+constexpr float kPollSeconds = 1;
+constexpr float kUploadAllLeadSeconds = 1;
+constexpr float kUploadAllGapSeconds = 15;
+constexpr std::array kAllFiles{FileType::SHOP, FileType::RACK, FileType::BOX, FileType::UserPrefs};
+
+AppStatic<std::set<FileType>> protectedCopies;
+// What a cloud load fetched and checked, kept for the reloaded world so that it depends on no second download.
+AppStatic<std::map<FileType, std::string>> fetchedCopies;
+
+std::string_view FileName(FileType fileType) {
+  switch (fileType) {
+    case FileType::RACK: return "rack.json";
+    case FileType::BOX: return "box.dat";
+    case FileType::UserPrefs: return "prefs.json";
+    default: return "shop.dat";
+  }
+}
+
+std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
+// The file as its owner would save it now; none, with the reason logged, when the owner has nothing to give.
+std::optional<std::string> CurrentBytes(FileType fileType) {
+  if (fileType == FileType::RACK) {
+    std::optional<std::string> text = RackManager::Instance()->GetDataJsonStringToSave();
+    if (text && !text->empty()) return text;
+    Log::Error("JSON string is null or empty. No data to upload.");
+    return std::nullopt;
+  }
+  if (fileType == FileType::BOX) {
+    if (const auto boxes = BoxManager::Instance()->GetBoxDataArrayToSave()) return EncodeBoxData(*boxes);
+    Log::Info("Data Array Null");
+    return std::nullopt;
+  }
+  return ItemManager::Instance()->GetShopDataToSave().Encode();
+}
+
+// Throws unless the file's owner could load it.
+void CheckReadable(FileType fileType, std::string_view bytes) {
+  if (fileType == FileType::SHOP && ShopSaveData::Decode(bytes).Empty()) throw FormatError("it holds no shop");
+  if (fileType == FileType::RACK && !DecodeRackData(bytes).objectDatas) throw FormatError("it holds no racks");
+  if (fileType == FileType::BOX) DecodeBoxData(bytes);
+  if (fileType == FileType::UserPrefs) PlayerPrefsData::Decode(bytes);
+}
+
+Routine RaiseAfterStartUp(Event<>* connectionEvent) {
+  co_await RealSeconds(kStartUpSeconds);
+  connectionEvent->Raise();
+}
+
+}  // namespace
+
+void FirebaseFileStorageHandler::OnAwake() { SplashScreenEnded(); }
+
+void FirebaseFileStorageHandler::Start() {
+  Log::Info("Cloud storage handler started");
+  InitializeFirebase();
+  if (Settings::Get<AccountSettings>().silentSignIn) InitializeGooglePlayGamesSignIn();
+  ProceedToMainApp();
+}
+
+void FirebaseFileStorageHandler::ProceedToMainApp() {
+  Log::Info("Proceeding to main app...");
+  StartAsync(RaiseAfterStartUp(&OnFirebaseConnectionStatusUpdated));
+}
+
+std::string FirebaseFileStorageHandler::CloudPath(FileType fileType) const {
+  if (!IsPlainPathStep(userId)) throw AccountError("The user's id cannot name a folder");
+  return fmt::format("users/{}/{}", userId, FileName(fileType));
+}
+
+bool& FirebaseFileStorageHandler::BusyFlag(FileType fileType) {
+  switch (fileType) {
+    case FileType::RACK: return isRackUploading;
+    case FileType::BOX: return isBoxUploading;
+    default: return isShopUploading;
+  }
+}
+
+void FirebaseFileStorageHandler::ProtectCloudCopy(FileType fileType) { protectedCopies->insert(fileType); }
+
+bool FirebaseFileStorageHandler::MayUpload(FileType fileType) const {
+  if (!currentUser || !QF_Extensions::InternetAvailable()) return false;
+  if (!protectedCopies->contains(fileType)) return true;
+  Log::Warning("Not uploading {}: its cloud copy could not be read and may be the better one", FileName(fileType));
+  return false;
+}
+
+RoutineHandle FirebaseFileStorageHandler::UploadUserFileAsync(FileType fileType) {
+  return StartAsync(fileType == FileType::UserPrefs ? UploadPrefs() : Upload(fileType));
+}
+
+RoutineHandle FirebaseFileStorageHandler::UploadUserPrefsJsonStringAsync() { return StartAsync(UploadPrefs()); }
+
+Routine FirebaseFileStorageHandler::Upload(FileType fileType) {
+  if (!MayUpload(fileType)) co_return;
+  const std::optional<std::string> user = currentUser;
+  while (!StaticDataManager::AllDataLoaded()) co_await RealSeconds(kPollSeconds);
+  if (currentUser != user || !MayUpload(fileType) || BusyFlag(fileType)) co_return;
+
+  std::optional<std::string> bytes = CurrentBytes(fileType);
+  if (!bytes || AdsManager::ShowingAppOpen) co_return;
+  BusyFlag(fileType) = true;
+  try {
+    const std::string path = CloudPath(fileType);
+    co_await Service<CloudStorageService>().Put(path, std::move(*bytes));
+    Log::Info("Data uploaded successfully: {}", path);
+  } catch (const std::runtime_error& error) {
+    Log::Error("Failed to upload data: {}", error.what());
+  }
+  BusyFlag(fileType) = false;
+}
+
+std::string FirebaseFileStorageHandler::GeneratePlayerPrefsJsonString() const {
+  return PlayerPrefsData::FromPreferences().Encode();
+}
+
+Routine FirebaseFileStorageHandler::UploadPrefs() {
+  if (!MayUpload(FileType::UserPrefs)) co_return;
+  try {
+    const std::string path = CloudPath(FileType::UserPrefs);
+    co_await Service<CloudStorageService>().Put(path, GeneratePlayerPrefsJsonString());
+    Log::Info("File uploaded successfully: {}", path);
+    Log::Info("Unsaved Cash :: File Upload{}", Prefs::UserUnSavedCash());
+    Prefs::SetUserUnSavedCash(0);
+    Prefs::SetUserUnSavedEnergy(0);
+  } catch (const std::runtime_error& error) {
+    Log::Error("Failed to upload file: {}", error.what());
+  }
+  isUserPrefUploading = false;
+}
+
+void FirebaseFileStorageHandler::UploadDataToServer() {
+  if (IsConnecterThisSession) return Log::Info("IsConnecterThisSession True");
+  if (!StaticDataManager::AllDataLoaded()) return Log::Info("StaticDataManager.AllDataLoaded  False");
+  if (IsDataUploading() || Time::Now() < lastUploadTime + kUploadAllGapSeconds || isGamePaused) {
+    return Log::Info("IsDataUploading = {}  || isGamePaused = {}", TrueOrFalse(IsDataUploading()), TrueOrFalse(isGamePaused));
+  }
+  StartAsync(UploadAll());
+}
+
+Routine FirebaseFileStorageHandler::UploadAll() {
+  OnDataUploadingStarted.Raise();
+  co_await RealSeconds(kUploadAllLeadSeconds);
+  if (!isGamePaused && !AdsManager::ShowingAppOpen) {
+    lastUploadTime = Time::Now();
+    std::vector<RoutineHandle> uploads;
+    for (FileType fileType : kAllFiles) uploads.push_back(UploadUserFileAsync(fileType));
+    isUserPrefUploading = true;
+    co_await Until([&uploads] { return std::ranges::none_of(uploads, &RoutineHandle::Running); });
+  }
+  OnDataUploadingCompleted.Raise();
+}
+
+Routine FirebaseFileStorageHandler::PeriodicUpload(float interval) {
+  while (true) {
+    co_await Seconds(interval);
+    UploadDataToServer();
+  }
+}
+
+Task<CloudDownload> FirebaseFileStorageHandler::DownloadUserFileAsync(FileType fileType) {
+  using enum CloudDownload::Status;
+  if (auto fetched = fetchedCopies->extract(fileType)) co_return {Ok, std::move(fetched.mapped())};
+  if (!QF_Extensions::InternetAvailable()) co_return {Failed};
+  if (!currentUser) {
+    Log::Error("Cannot download file Stream: No user is signed in.");
+    co_return {Failed};
+  }
+  try {
+    if (std::optional<std::string> bytes = co_await Service<CloudStorageService>().Get(CloudPath(fileType))) {
+      Log::Info("File Stream downloaded successfully");
+      co_return {Ok, std::move(*bytes)};
+    }
+    Log::Error("Failed to download file Stream: The account has no {}", FileName(fileType));
+    co_return {Missing};
+  } catch (const std::runtime_error& error) {
+    Log::Error("Failed to download file Stream: {}", error.what());
+    co_return {Failed};
+  }
+}
+
+void FirebaseFileStorageHandler::DownLoadServerDataClicked() {
+  if (QF_Extensions::InternetAvailable() && !cloudLoad.Running()) cloudLoad = StartAsync(LoadFromCloud());
+}
+
+Routine FirebaseFileStorageHandler::LoadFromCloud() {
+  fetchedCopies->clear();
+  std::map<FileType, std::string> copies;
+  for (FileType fileType : kAllFiles) {
+    CloudDownload download = co_await DownloadUserFileAsync(fileType);
+    try {
+      if (!download.Ok()) throw FormatError("it did not arrive");
+      CheckReadable(fileType, download.bytes);
+    } catch (const FormatError& error) {
+      Log::Error("Keeping the local game, as the cloud copy of {} is of no use: {}", FileName(fileType), error.what());
+      co_return;
+    }
+    copies[fileType] = std::move(download.bytes);
+  }
+
+  fetchedCopies = std::move(copies);
+  protectedCopies->clear();
+  for (const char* key : {"ORDERED_DATA", "ORDERED_DATA_KEY", "ORDER_TIME"}) Preferences::DeleteKey(key);
+  Prefs::SetPreferServerData(true);
+  // On the disk before the files go, so that a game that is killed in between takes up the load at its next start.
+  Preferences::Flush();
+  DeleteAllFiles();
+  StaticDataManager::ReloadWorld();
+}
+
+void FirebaseFileStorageHandler::DeleteAllFiles() {
+  for (const char* name : {"shop.dat", "rack.json", "box.dat", "customer.json"}) {
+    try {
+      if (Files::Remove(SaveFiles::Main(name))) Log::Info("File deleted: {}", SaveFiles::Main(name).string());
+    } catch (const FileError& error) {
+      Log::Error("{}", error.what());
+    }
+  }
+}
+
+}  // namespace Tillory::Quornfield
