@@ -66,7 +66,10 @@ std::optional<std::string> CurrentBytes(FileType fileType) {
 // Throws unless the file's owner could load it.
 void CheckReadable(FileType fileType, std::string_view bytes) {
   if (fileType == FileType::SHOP && ShopSaveData::Decode(bytes).Empty()) throw FormatError("it holds no shop");
-  if (fileType == FileType::RACK && !DecodeRackData(bytes).objectDatas) throw FormatError("it holds no racks");
+  if (fileType == FileType::RACK) {
+    DecodeRackData(bytes);
+    if (!Json::Parse(bytes).Find("objectDatas")) throw FormatError("it holds no racks");
+  }
   if (fileType == FileType::BOX) DecodeBoxData(bytes);
   if (fileType == FileType::UserPrefs) PlayerPrefsData::Decode(bytes);
 }

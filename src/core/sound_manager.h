@@ -1,6 +1,7 @@
 // Plays the game's one-shot sounds on a fixed pool and switches its loops. Outlives reloads of the world.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct SoundDatum {
   std::shared_ptr<AudioClip> audioClip;
   float volume = 1;
   float pitch = 1;
+  int64_t lastPlayedFrame = -1;
 
   // A preview for whoever tunes the sounds, and the only use of `pitch`.
   void TestSound() const;

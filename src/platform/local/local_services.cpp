@@ -1,5 +1,6 @@
 #include "platform/local/local_services.h"
 
+#include "platform/local/local_account.h"
 #include "platform/local/local_device.h"
 #include "platform/service.h"
 
@@ -8,6 +9,7 @@ namespace Tillory {
 void ProvideLocalServices() {
   // The device and the account.
   Provide<Device>(std::make_unique<LocalDevice>());
+  ProvideLocalAccount();
 
   // Ads and analytics.
 }

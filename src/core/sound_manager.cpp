@@ -1,0 +1,174 @@
+#include "core/sound_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/debugger.h"
+#include "customers/customer_types.h"
+#include "engine/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "hub/ui_manager.h"
+#include "monetization/splash_screen_manager.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+constexpr float kLoopsDelaySeconds = 0.1f;
+constexpr float kBirdsStopAtMinute = 17 * 60;
+
+// Entry i becomes the last entry of type i, or a silent one where there is none.
+template <class Datum, class Type>
+void ArrangeByType(std::vector<Datum>& data, Type Datum::* typeOf, fmt::format_string<std::string_view> missing) {
+  std::vector<Datum> arranged;
+  for (const auto& [type, name] : EnumEntries<Type>()) {
+    const auto last = std::ranges::find(data.rbegin(), data.rend(), type, typeOf);
+    if (last == data.rend()) Debugger::LogError(fmt::format(missing, std::string_view(name)));
+    arranged.push_back(last == data.rend() ? Datum{type} : *last);
+  }
+  data = std::move(arranged);
+}
+
+}  // namespace
+
+void SoundDatum::TestSound() const {
+  if (!audioClip) return Log::Info("Please assign an Audio Clip first");
+  AudioSource& source = *SoundManager::Instance()->testAudioSource;
+  source.clip = audioClip;
+  source.pitch = pitch;
+  source.SetVolume(volume);
+  source.Play();
+}
+
+void ContinuesSoundDatum::Initialize() {
+  audioSource->clip = audioClip;
+  audioSource->loop = true;
+  audioSource->pitch = pitch;
+  _isMuted = true;
+}
+
+void ContinuesSoundDatum::SetVolume(float categoryVolume) {
+  if (audioSource) audioSource->SetVolume(volume * categoryVolume);
+}
+
+void ContinuesSoundDatum::SetMute(bool mute) {
+  if (!audioSource || std::exchange(_isMuted, mute) == mute) return;
+  mute ? audioSource->Stop() : audioSource->Play();
+}
+
+void SoundManager::OnAwake() {
+  Owner()->KeepAcrossReloads();
+  testAudioSource = Owner()->Get<AudioSource>();
+  worldSeen = Application::WorldLoadCount();
+}
+
+void SoundManager::Start() {
+  ValidateAudioData();
+  Invoke("GenerateContinuesAudioSources", kLoopsDelaySeconds, [this] { GenerateContinuesAudioSources(); });
+  for (int i = 0; i < _maxParallelAudioSourceCount; ++i) {
+    _generalAudioSources.emplace_back(Owner()->AddChild(fmt::format("GeneralAudioSource_{}", i))->Add<AudioSource>());
+  }
+}
+
+void SoundManager::ValidateAudioData() {
+  ArrangeByType(soundsData, &SoundDatum::soundType, "SoundType {} is missing in soundsData. Adding a default entry.");
+  ArrangeByType(continuesSoundsData, &ContinuesSoundDatum::continuesSoundType,
+                "Continues SoundType {} is missing in ContinuesSoundsData. Adding a default entry.");
+}
+
+void SoundManager::GenerateContinuesAudioSources() {
+  for (ContinuesSoundDatum& datum : continuesSoundsData) {
+    datum.audioSource = Owner()->AddChild(std::string(EnumName(datum.continuesSoundType)))->Add<AudioSource>();
+    datum.Initialize();
+  }
+  ApplyVolumes();
+  GetContinuesSoundDatum(ContinuesSoundType::Main_BGMusic).SetMute(false);
+  isInitialized = true;
+}
+
+void SoundManager::Update() {
+  if (!isInitialized) return;
+  if (worldSeen != Application::WorldLoadCount()) OnSceneLoaded();
+  GetContinuesSoundDatum(ContinuesSoundType::PlayerWalking).SetMute(!playerIsWalking || playerHasTrolley);
+  GetContinuesSoundDatum(ContinuesSoundType::PlayerTrolley).SetMute(!playerIsWalking || !playerHasTrolley);
+  GetContinuesSoundDatum(ContinuesSoundType::BirdsChirping).SetMute(!IsBirdsChirpingTime());
+}
+
+// The new world's player stands still, empty-handed, at no cabinet.
+void SoundManager::OnSceneLoaded() {
+  worldSeen = Application::WorldLoadCount();
+  playerIsWalking = false;
+  playerHasTrolley = false;
+  for (ContinuesSoundDatum& datum : continuesSoundsData) {
+    datum.SetMute(datum.continuesSoundType != ContinuesSoundType::Main_BGMusic);
+  }
+}
+
+void SoundManager::PlaySound(SoundType soundType) {
+  if (_sfxVolume == 0 || SplashScreenManager::isLoading) return;
+  const auto idle = std::ranges::find_if(_generalAudioSources, [](const auto& source) { return !source->IsPlaying(); });
+  if (idle == _generalAudioSources.end()) return;
+  SoundDatum& datum = soundsData.at(static_cast<size_t>(soundType));
+  if (!datum.audioClip) return Debugger::LogError(fmt::format("No Audio Clip found for SoundType {}", EnumName(soundType)));
+  // Two copies that start together are only heard as one that is too loud.
+  if (std::exchange(datum.lastPlayedFrame, Time::FrameCount()) == Time::FrameCount()) return;
+  (*idle)->clip = datum.audioClip;
+  (*idle)->SetVolume(datum.volume * _sfxVolume);
+  (*idle)->Play();
+}
+
+void SoundManager::PlaySound(SoundType soundType, hapticForce hapticsType) {
+  HapticsManager::Instance()->PlayHaptics(hapticsType);
+  PlaySound(soundType);
+}
+
+void SoundManager::PlayCustomerReactionSound(GenderType genderType, CustomerReactionType customerReactionType) {
+  using enum SoundType;
+  const bool male = genderType == GenderType::Male;
+  switch (customerReactionType) {
+    case CustomerReactionType::Bad: return PlaySound(male ? Reaction_Male_Bad : Reaction_Female_Bad);
+    case CustomerReactionType::Normal: return PlaySound(male ? Reaction_Male_Normal : Reaction_Female_Normal);
+    case CustomerReactionType::Good: return PlaySound(male ? Reaction_Male_Good : Reaction_Female_Good);
+  }
+  throw std::out_of_range("customerReactionType");
+}
+
+void SoundManager::PlayArcadeBGAudioTrack(ContinuesSoundType continuesSoundType, bool play) {
+  GetContinuesSoundDatum(ContinuesSoundType::Main_BGMusic).SetMute(play);
+  GetContinuesSoundDatum(continuesSoundType).SetMute(!play);
+}
+
+void SoundManager::SetSfxVolume(float volume) {
+  _sfxVolume = volume;
+  ApplyVolumes();
+}
+
+void SoundManager::SetMusicSoundsVolume(float volume) {
+  _musicVolume = volume;
+  ApplyVolumes();
+}
+
+void SoundManager::ApplyVolumes() {
+  for (ContinuesSoundDatum& datum : continuesSoundsData) {
+    datum.SetVolume(datum.soundCategory == SoundCategory::Music ? _musicVolume : _sfxVolume);
+  }
+}
+
+ContinuesSoundDatum& SoundManager::GetContinuesSoundDatum(ContinuesSoundType continuesSoundType) {
+  return continuesSoundsData.at(static_cast<size_t>(continuesSoundType));
+}
+
+bool SoundManager::IsBirdsChirpingTime() const {
+  const UIManager* hub = UIManager::Instance();
+  return hub && hub->spendTimeOfTheDay < kBirdsStopAtMinute;
+}
+
+void SoundManager::CheckForEmptyAudioClips() const {
+  for (size_t i = 0; i < soundsData.size(); ++i) {
+    if (soundsData[i].audioClip) continue;
+    Log::Info("SoundDatum at index {} with SoundType {} does not have an audio clip assigned.", i, EnumName(soundsData[i].soundType));
+  }
+}
+
+}  // namespace Tillory::Quornfield

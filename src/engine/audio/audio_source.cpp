@@ -1,0 +1,56 @@
+#include "engine/audio/audio_source.h"
+
+#include <limits>
+
+#include "engine/audio/audio_output.h"
+#include "engine/base/math.h"
+#include "engine/base/time.h"
+
+namespace Tillory {
+namespace {
+
+using AudioOutput::Post;
+using Kind = AudioOutput::Request::Kind;
+
+constexpr float kMinPitch = 0.01f;
+
+// Never reset: the device may outlive an engine, and must not confuse the next one's sounds with the last's.
+int NewId() {
+  static int last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(float lengthSeconds, std::function<std::vector<float>()> render) : id(NewId()), seconds(lengthSeconds) {
+  Post({.kind = Kind::LoadClip, .clip = id, .render = std::move(render)});
+}
+
+AudioClip::~AudioClip() { Post({.kind = Kind::FreeClip, .clip = id}); }
+
+AudioSource::AudioSource() : id(NewId()) {}
+
+AudioSource::~AudioSource() { Post({.kind = Kind::FreeSource, .source = id}); }
+
+void AudioSource::SetVolume(float value) {
+  volume = Clamp01(value);
+  if (IsPlaying()) Post({.kind = Kind::SetVolume, .source = id, .volume = volume});
+}
+
+void AudioSource::Play() {
+  if (!clip) return;
+  const float speed = std::max(std::abs(pitch), kMinPitch);
+  endTime = loop ? std::numeric_limits<float>::infinity() : Time::RealNow() + clip->seconds / speed;
+  Post({Kind::Play, id, clip->id, volume, speed, loop});
+}
+
+void AudioSource::Stop() {
+  endTime = 0;
+  Post({Kind::Stop, id});
+}
+
+bool AudioSource::IsPlaying() const { return Time::RealNow() < endTime; }
+
+void AudioSource::OnApplicationPause(bool paused) { Post({paused ? Kind::Pause : Kind::Resume, id}); }
+
+}  // namespace Tillory
