@@ -1,5 +1,6 @@
 #include "world/build_world.h"
 
+#include "world/core/core_services.h"
 #include "world/player/player_rig.h"
 
 namespace Tillory::Quornfield {
@@ -7,6 +8,7 @@ namespace Tillory::Quornfield {
 // Components wake in the order they are made here, and only when all of it stands.
 void BuildWorld() {
   // Services and the catalogue.
+  BuildCoreServices();
 
   // Ads, analytics and the splash.
 
