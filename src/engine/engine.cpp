@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input_feed.h"
+#include "engine/io/preferences.h"
 #include "engine/nav/nav_world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/world.h"
@@ -92,6 +93,7 @@ void Engine::Frame(float realSeconds) {
   world.RunLateUpdates();
   world.DestroyDoomed();
   if (std::exchange(run->reloadWanted, false)) BuildWorld();
+  Preferences::Update(realSeconds);
 }
 
 void Engine::RunPhysics() {
@@ -112,6 +114,7 @@ void Engine::Pause() {
   if (std::exchange(run->paused, true)) return;
   InputFeed::ReleaseAll();
   World::Get().SendPause(true);
+  Preferences::Flush();
 }
 
 void Engine::Resume(float secondsAway) {

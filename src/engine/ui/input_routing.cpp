@@ -53,13 +53,6 @@ void Send(Component* handler, void (PointerHandler::*message)(const PointerData&
 
 ScrollView* ListAround(const Pick& pick) { return pick.object ? pick.object->GetInParent<ScrollView>() : nullptr; }
 
-Object* WorldObjectAt(Vec2 pixel) {
-  const Camera* camera = Camera::Shown();
-  if (!camera) return nullptr;
-  const auto hit = Physics::Raycast(camera->ScreenPointToRay(pixel), camera->farPlane, kPressableLayers);
-  return hit ? hit->collider->Owner() : nullptr;
-}
-
 void End(int id, bool mayClick) {
   const auto ended = routing->presses.extract(id);
   if (!ended) return;
@@ -104,7 +97,8 @@ void Move(int id, Vec2 pixel) {
   }
   if (!Live(press.handler)) return;
   const bool inside = RectTransform::Of(press.handler->Owner())->ScreenRect().Contains(pixel);
-  if (std::exchange(press.inside, inside) && !inside) Send(press.handler, &PointerHandler::OnPointerExit, press.pointer);
+  if (std::exchange(press.inside, inside) && !inside)
+    Send(press.handler, &PointerHandler::OnPointerExit, press.pointer);
   Send(press.handler, &PointerHandler::OnDrag, press.pointer);
 }
 
@@ -168,6 +162,13 @@ void RouteInput() {
   RoutePointers();
   RouteMouse();
   RouteKeys();
+}
+
+Object* WorldObjectAt(Vec2 pixel) {
+  const Camera* camera = Camera::Shown();
+  if (!camera) return nullptr;
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(pixel), camera->farPlane, kPressableLayers);
+  return hit ? hit->collider->Owner() : nullptr;
 }
 
 }  // namespace Tillory::UI

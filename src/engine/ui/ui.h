@@ -17,6 +17,8 @@ void RouteInput();
 Object* TopAt(Vec2 pixel);
 // Whether a press there is kept from the world.
 bool BlocksWorldAt(Vec2 pixel);
+// The object whose collider a press there reaches when no widget stops it, or null.
+Object* WorldObjectAt(Vec2 pixel);
 // A pixel at which a press reaches that control now; none when it is hidden, covered, scrolled away or switched off.
 std::optional<Vec2> TouchPoint(Object* control);
 // Every control that has a touch point.
