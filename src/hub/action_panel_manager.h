@@ -37,6 +37,7 @@ class ActionPanelManager : public GameplayPanel {
 
  private:
   void ShowHighlight(bool highlighted);
+  void HideCarryButtons();
   void ShowCarryButtons(const InteractionProperties& properties);
   void ShowLidButtons(const InteractionProperties& properties);
 };

@@ -17,6 +17,7 @@ class Text;
 namespace Tillory::Quornfield {
 
 class ScreenArrowHandler;
+class TutorialCamera;
 
 struct AlertStep {
   AlertName alertName{};
@@ -53,6 +54,7 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
   Ref<Object> ShopBtn;
   Ref<Object> LeaveCheckoutTutorialHand;
   Ref<ScreenArrowHandler> _ScreenArrowHandler;
+  Ref<TutorialCamera> camera;
 
   // Written by the input record and the store screen.
   float actionTime = 0;
@@ -74,6 +76,7 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
 
   // True while `step` is the one the player is asked for; false for every step once the tutorial is over.
   bool IsActive(AlertName step) const;
+  bool IsFinished() const { return alertIndex >= static_cast<int>(ShopAlerts.size()); }
   bool IsStepCompleted(AlertName alertName) const;
   // Sets the active step's key and moves on.
   void OnAlertStepCompleted();
@@ -98,6 +101,42 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
   bool CanStartShoingShopBtn() const;
 
  private:
+  static constexpr char kCheckoutsKey[] = "CompleteCheckouts";
+  static constexpr int kFirstCheckouts = 2;
+  static constexpr int kLaterCheckouts = 5;
+
+  void OnAwake() override;
+  void OnEnable() override;
+  void Update() override;
+
+  Routine StartCustomDelay();
+  void FindFirstUnfinishedStep();
+  void CheckGamePlayControllsStatus();
+  void OpenUpWhatIsLearnt();
+  int CountCheckout(int goal);
+  void FinishCheckouts();
+  void CheckFreeBoxes();
+  Routine GiveAppleBox();
+
+  // Showing a step.
+  Routine StartAlerts();
+  Routine ActivateNextAlert();
+  Routine RestartVurirAlert(LocalizationType type);
+  void StopShowing();
+  bool MustWait() const;
+  void ShowHandCues();
+  Task<> ShowStep();
+  void ShowBubble(const AlertStep& step);
+  void ShowCheckoutCount(int served, int goal);
+  void TakeDownStep();
+  void HideMarkers(const AlertStep& step);
+
+  // The routine that brings on a step or an urgent alert.
+  RoutineHandle showing;
+  bool _canStartAlerts = false;
+  bool started = false;
+  bool isControlsEnabledFirstTime = false;
+  bool boxOnItsWay = false;
 };
 
 }  // namespace Tillory::Quornfield

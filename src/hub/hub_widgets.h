@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/fwd.h"
 
@@ -12,7 +11,7 @@ class CanvasGroup;
 class Image;
 class Slider;
 class Text;
-class InputField;
+class TextField;
 }  // namespace Tillory
 
 namespace Tillory::Quornfield {
@@ -76,7 +75,7 @@ struct BoxInfoWidgets {
 
 struct DeveloperWidgets {
   Ref<Object> cheatPanel;
-  Ref<InputField> passwordInputField;
+  Ref<TextField> passwordInputField;
   Ref<Object> cheatPanelMain;
   // Active only in a Test build.
   Ref<Object> devCheats;

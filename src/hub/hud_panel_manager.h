@@ -7,12 +7,12 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "hub/localization_type.h"
 
 namespace Tillory {
 class CanvasGroup;
 class Image;
-class RectTransform;
 class Text;
 }  // namespace Tillory
 
@@ -34,7 +34,7 @@ class HUDPanelManager : public Component {
   Ref<Text> energyAddDeductIndicationText;
   Ref<Text> cashCountText;
   Ref<Text> energyCountText;
-  Ref<RectTransform> levelFill;
+  Ref<Image> levelFill;
   Ref<Text> levelParamLocal;
 
   Ref<Object> levelUpPanel;
@@ -43,8 +43,7 @@ class HUDPanelManager : public Component {
   Ref<Text> levelNumberTextParam;
   Ref<Object> gridParent;
   Template templateLevelUp;
-  // Plays each time it is activated.
-  Ref<Object> confetti;
+  Ref<Animator> confetti;
 
   Ref<Image> fade;
   // While set, the counters, the cashier interview and the screen-edge arrow stand back.
@@ -63,8 +62,23 @@ class HUDPanelManager : public Component {
   void FadePanel(float duration, std::function<void()> onFullFade);
   void FadePanelIn(std::function<void()> OnComplete);
   void FadePanelOut(std::function<void()> OnComplete);
+  // The halves of a fade, for routines to await. While any of it shows, it takes all presses.
+  Tween Cover(float seconds);
+  Tween Uncover(float seconds);
 
  private:
+  void RestartLevelRoutine(bool forced);
+  Routine LevelFilling(bool forced);
+  Tween SlideBar(float fill, float seconds);
+  Task<> Celebrate(int firstLevel, int level);
+  void ListUnlocks(int firstLevel, int level);
+  void AddUnlockRow(LocalizationType term);
+
+  std::vector<Ref<CanvasGroup>> levelUpObjs;
+  RoutineHandle levelRoutine;
+  // The highest level that needs no pop-up any more; 0 until the saved level has been shown.
+  int announcedLevel = 0;
+  bool celebrating = false;
 };
 
 }  // namespace Tillory::Quornfield

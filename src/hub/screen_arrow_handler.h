@@ -26,6 +26,7 @@ class ScreenArrowHandler : public Component {
   void Update() override;
   void Point();
   void SetVisible(bool visible);
+  void ScaleTo(float scale, float seconds);
   void Stop();
 
   Ref<RectTransform> _screenPointingArrow;

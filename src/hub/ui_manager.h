@@ -2,7 +2,6 @@
 // the restore at start-up and the small panels that the world drives. One .cpp for each of those.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,8 @@
 
 namespace Tillory {
 class Canvas;
-class Picture;
+class Light;
+class Sky;
 }  // namespace Tillory
 
 namespace Tillory::Quornfield {
@@ -68,6 +68,8 @@ class UIManager : public AbstractSingleton<UIManager> {
   // The working day, in game minutes.
   ClockWidgets clock;
   SummaryWidgets summary;
+  Ref<Sky> sky;
+  Ref<Light> sunlight;
   float skyRotationSpeed = 0.4f;
   int _remainingDayTime = 0;
   float spendTimeOfTheDay = 0;
@@ -93,6 +95,8 @@ class UIManager : public AbstractSingleton<UIManager> {
   void PriceChangeMinusClicked();
   void OnPriceChangeUp();
   void ConfirmSalePriceClicked();
+  // Leaves the panel, if it is open, with the price unchanged.
+  void DismissPricePanel();
   static int CalculateEnegy(float salePriceTemp, float salePricePrevious, float marketPrice);
   static int EnergyCalculations(float salePriceTemp, float marketPrice);
   static float getRoundTo2Decimal(float number);
@@ -138,7 +142,7 @@ class UIManager : public AbstractSingleton<UIManager> {
   BoxInfoWidgets boxInfo;
   void ShowItemInBoxText(const Item& item, int itemsCount);
   void ShowMiscellaneousInBoxText(const Battery& battery, int itemsCount);
-  void ShowItemInBoxText(std::string_view name, std::shared_ptr<const Picture> icon);
+  void ShowItemInBoxText(std::string_view name, std::string_view icon);
   void ShowItemInBoxText(std::string_view name);
   void HideIteminBoxText();
 
@@ -167,6 +171,70 @@ class UIManager : public AbstractSingleton<UIManager> {
   void SetArcadePanel(bool value);
 
  private:
+  // The price being chosen, and the product as it was when the panel opened.
+  struct PriceChoice {
+    ItemType itemType{};
+    float unitPrice = 0;
+    float salePrice = 0;
+    float marketPrice = 0;
+    float salePriceTemp = 0;
+    // What the slider glides to while plus or minus is held.
+    float salePriceTobe = 0;
+    int stepsHeld = 0;
+    int tagItemEnergy = 0;
+  };
+
+  void OnAwake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+  Routine Restore();
+  void RestoreLanguage();
+  void StepLanguage(int steps, bool save);
+  void StartTutorialInLanguage();
+
+  void RestoreDay();
+  void UpdateDay();
+  void PassMinute();
+  void OfferToEndDay();
+  void ShowDayEndButton();
+  void UpdateSunset();
+  void ResetDay();
+  Routine RevealSummary();
+  void FillSummary();
+  Routine FadeToNewDay();
+
+  void StepPrice(float direction);
+  void GlidePriceSlider();
+
+  void ShowBoxInfo(std::string_view name, std::string_view icon, int count);
+  void FollowCheckoutHands();
+  void OfferEnergyOnResume();
+  void HideResumeOffer();
+
+  bool _lastPromptWasPositive = true;
+  bool toastShown = false;
+
+  // Until then _remainingDayTime means nothing: it is neither counted down nor saved.
+  bool dayRestored = false;
+  // When the next game minute passes.
+  float _secondCounter = 0;
+  bool OpenShopAlert = false;
+  float dayDoubleReward = 0;
+  RoutineHandle newDay;
+
+  PriceChoice priceChoice;
+  int _valueChangeFrameCount = 0;
+
+  bool _canShowItemHand = false;
+  bool _canShowCashCardHand = false;
+
+  float _pauseInterstitialPanelShownTimer = 0;
+  int clickCount = 0;
+  float lastClickTime = 0;
 };
 
 }  // namespace Tillory::Quornfield

@@ -1,6 +1,7 @@
 #include "world/build_world.h"
 
 #include "world/core/core_services.h"
+#include "world/hub/build_hub.h"
 #include "world/player/player_rig.h"
 
 namespace Tillory::Quornfield {
@@ -18,6 +19,7 @@ void BuildWorld() {
   BuildPlayer();
 
   // The hub and its screens.
+  BuildHub();
 
   // Racks, boxes and fixtures.
 
@@ -28,6 +30,7 @@ void BuildWorld() {
   // The arcade.
 
   // The tutorial.
+  BuildTutorial();
 }
 
 }  // namespace Tillory::Quornfield

@@ -1,0 +1,192 @@
+// What the player sees of the tutorial: Vurir's bubble, the arrows and the hands.
+#include "core/sound_manager.h"
+#include "customers/cash_counter_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/async/wait.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/text.h"
+#include "hub/alert_system.h"
+#include "hub/hud_panel_manager.h"
+#include "hub/screen_arrow_handler.h"
+#include "hub/shop_panel_manager.h"
+#include "hub/tutorial_camera.h"
+#include "player/interaction_system.h"
+#include "store/price_tag.h"
+#include "store/rack_manager.h"
+#include "store/rack_production.h"
+#include "store/shelf_product.h"
+
+namespace Tillory::Quornfield {
+namespace {
+using enum AlertName;
+
+constexpr char kAssistantIn[] = "AssistantIn";
+constexpr float kResumeDelay = 1.3f;
+constexpr float kInstructionDelay = 0.3f;
+constexpr float kNextStepDelay = 0.7f;
+constexpr float kBubbleDelay = 0.4f;
+constexpr float kUrgentDelay = 0.7f;
+constexpr Vec3 kAbovePriceTag{0, 1.25f, 0};
+
+Object* FirstStockedPriceTag() {
+  const auto& racks = RackManager::Instance()->availableRacks;
+  if (racks.empty()) return nullptr;
+  for (const auto& shelf : racks.front()->shelves) {
+    if (shelf->HaveItems()) return shelf->priceTag->Owner();
+  }
+  return nullptr;
+}
+
+// The first marker goes onto the tag and the others above it. With nothing on sale they stay where they are.
+void MoveToPriceTag(const std::vector<Ref<Object>>& markers) {
+  Object* tag = FirstStockedPriceTag();
+  if (!tag) return;
+  for (Object* marker : markers) {
+    if (!marker) continue;
+    marker->SetParent(tag);
+    marker->SetPosition(tag->Position() + (marker == markers.front() ? Vec3() : kAbovePriceTag));
+  }
+}
+
+// A marker may have gone with the rack that it was put on.
+void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {
+  for (Object* object : objects) {
+    if (object) object->SetActive(active);
+  }
+}
+
+bool WorldIsInSight() {
+  return !InteractionSystem::Instance()->IsAnyExtraGUIPanelOn() && !HUDPanelManager::Instance()->fullScreenUIVisible &&
+         !InteractionSystem::Instance()->isArcadeMachineActivated;
+}
+}  // namespace
+
+// After a start, or when an urgent alert has gone.
+Routine AlertSystem::StartAlerts() {
+  if (IsFinished()) co_return;
+  if (activeAlert == Welcome3) {
+    SoundManager::Instance()->PlaySound(SoundType::Story_Sound, hapticForce::Light);
+  } else {
+    co_await Seconds(kResumeDelay);
+    co_await Until([this] { return !MustWait(); });
+    ShowHandCues();
+  }
+  co_await ShowStep();
+}
+
+// After the step before it.
+Routine AlertSystem::ActivateNextAlert() {
+  co_await Seconds(activeAlert == Instruction ? kInstructionDelay : kNextStepDelay);
+  co_await Until([this] { return !MustWait(); });
+  ShowHandCues();
+  if (!ShopAlerts[alertIndex].stepMsg.empty()) co_await Seconds(kBubbleDelay);
+  co_await ShowStep();
+}
+
+void AlertSystem::StopShowing() {
+  showing.Stop();
+  camera->EndTurn();
+}
+
+bool AlertSystem::MustWait() const {
+  if (activeAlert == NewFurniturePurchase) return isShopOpen;
+  return activeAlert == LaptopInteractToOpenShop && !RackManager::Instance()->availableRacks.empty();
+}
+
+void AlertSystem::ShowHandCues() {
+  if (activeAlert == LaptopInteractToOpenShop && CashCounterManager::Instance()->AnyCounterActivatedByUser()) {
+    Preferences::SetBool("canleaveCheckout", true);
+    LeaveCheckoutTutorialHand->SetActive(true);
+  }
+  // The store screen sets these keys once it has led the player to the step's page.
+  if (activeAlert >= NewLicencePurchase && !Preferences::GetBool(fmt::format("{}Shown", EnumName(activeAlert)))) {
+    ShopPanelManager::Instance()->TutorialShopBtnHand->SetActive(true);
+  }
+}
+
+Task<> AlertSystem::ShowStep() {
+  const AlertStep& step = ShopAlerts[alertIndex];
+  ShowBubble(step);
+  SetAllActive(step.uiRefrences, true);
+  for (Animator* animator : step.AnimatorRefrences) animator->SetEnabled(true);
+
+  const bool deliveryFound = step.alertName == PickUpDelivery && Preferences::GetBool("PickUpDeliveryArrow");
+  if (step.worldRefrences.empty() || deliveryFound) co_return;
+  if (step.alertName == PriceAdjust) MoveToPriceTag(step.worldRefrences);
+  SetAllActive(step.worldRefrences, true);
+  const Ref<Object> target = step.worldRefrences.front();
+  _ScreenArrowHandler->PointTowards(target);
+  // Behind a panel the turn would go unseen, and its end would switch the controls on under that panel.
+  co_await Until(WorldIsInSight);
+  if (target && target->ActiveInHierarchy()) camera->TurnTowards(target->Position());
+}
+
+void AlertSystem::ShowBubble(const AlertStep& step) {
+  AlertAnim->SetBool(kAssistantIn, !step.stepMsg.empty());
+  if (step.stepMsg.empty()) return;
+  VurirPopBubble->SetActive(true);
+  vurirTitleText->SetTerm(EnumName(step.alertType));
+  ChangeText(step.localization);
+  if (step.alertName == Complete2Checkouts) ShowCheckoutCount(Preferences::GetInt(kCheckoutsKey), kFirstCheckouts);
+  if (step.alertName == Complete5Checkouts) ShowCheckoutCount(Preferences::GetInt(kCheckoutsKey), kLaterCheckouts);
+}
+
+void AlertSystem::ChangeText(LocalizationType type) {
+  // Both counting steps share one wording.
+  if (type == LocalizationType::Onboarding26) {
+    ShowCheckoutCount(0, kLaterCheckouts);
+    type = LocalizationType::Onboarding20;
+  }
+  localText->SetTerm(EnumName(type));
+}
+
+void AlertSystem::ShowCheckoutCount(int served, int goal) {
+  localText->SetParameter("CUSTOMER", served);
+  localText->SetParameter("MAX", goal);
+}
+
+void AlertSystem::TakeDownStep() {
+  const AlertStep& step = ShopAlerts[alertIndex];
+  HideMarkers(step);
+  if (!step.stepMsg.empty()) SoundManager::Instance()->PlaySound(SoundType::Alert_Completed, hapticForce::Light);
+  // An urgent alert keeps the bubble: no step takes its place until it has been dealt with.
+  if (UrgentAlertHasTrrigered) return;
+  StopShowing();
+  if (AlertAnim->Bool(kAssistantIn)) AlertAnim->SetTrigger("Complete");
+  AlertAnim->SetBool(kAssistantIn, false);
+}
+
+void AlertSystem::HideMarkers(const AlertStep& step) {
+  SetAllActive(step.worldRefrences, false);
+  SetAllActive(step.uiRefrences, false);
+  for (Animator* animator : step.AnimatorRefrences) animator->SetEnabled(false);
+}
+
+void AlertSystem::WorldArrowOff() {
+  if (!IsFinished()) SetAllActive(ShopAlerts[alertIndex].worldRefrences, false);
+}
+
+void AlertSystem::ShowUrgentVurirAlert(LocalizationType type, std::string_view /*alertmsg*/) {
+  StopShowing();
+  if (!InteractionSystem::Instance()->isArcadeMachineActivated) ActivateControls();
+  UrgentAlertHasTrrigered = true;
+  showing = StartRoutine(RestartVurirAlert(type));
+}
+
+Routine AlertSystem::RestartVurirAlert(LocalizationType type) {
+  AlertAnim->SetBool(kAssistantIn, false);
+  co_await Seconds(kUrgentDelay);
+  VurirPopBubble->SetActive(true);
+  vurirTitleText->SetTerm(EnumName(AlertType::Urgent));
+  ChangeText(type);
+  AlertAnim->SetBool(kAssistantIn, true);
+}
+
+void AlertSystem::HideVurirAlert() {
+  UrgentAlertHasTrrigered = false;
+  StopShowing();
+  AlertAnim->SetBool(kAssistantIn, false);
+  ResumeActiveAlert();
+}
+
+}  // namespace Tillory::Quornfield

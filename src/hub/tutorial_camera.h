@@ -1,0 +1,32 @@
+// Turns the player's view towards what the tutorial is about, and leaves them looking at it.
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Tillory::Quornfield {
+
+class FirstPersonController;
+
+class TutorialCamera : public Component {
+ public:
+  Ref<FirstPersonController> FPS;
+  float duration = 1.3f;
+
+  // The controls are off while it turns.
+  void TurnTowards(Vec3 point);
+  // Hands the controls back, wherever the turn has got to.
+  void EndTurn();
+  bool IsTurning() const { return turning; }
+
+ private:
+  void Update() override;
+
+  // Pitch and yaw.
+  Vec2 from;
+  Vec2 sweep;
+  float elapsedTime = 0;
+  bool turning = false;
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,145 @@
+// The tutorial, wired to what it points at and opens up.
+#include "customers/checkout_panel.h"
+#include "engine/physics/collider.h"
+#include "hub/action_panel_manager.h"
+#include "hub/alert_system.h"
+#include "hub/controls_panel_manager.h"
+#include "hub/screen_arrow_handler.h"
+#include "hub/shop_panel_manager.h"
+#include "hub/tutorial_camera.h"
+#include "hub/ui_manager.h"
+#include "player/first_person_controller.h"
+#include "player/trolley_battery_tutorial.h"
+#include "store/gate.h"
+#include "store/shop_manager.h"
+#include "world/floor_plan.h"
+#include "world/hub/build_hub.h"
+#include "world/hub/marker_arrow.h"
+#include "world/hub/pointing_hand.h"
+#include "world/hub/tutorial_steps.h"
+#include "world/hub/vurir.h"
+#include "world/ui/widget_kit.h"
+
+namespace Tillory::Quornfield {
+namespace {
+constexpr Vec3 kFreeBoxPoint{1.7f, 0.35f, 5.1f};
+constexpr Vec3 kFruitRackPoint{-0.75f, 0, 14.5f};
+
+// Where the camera turns to, and how far above that the arrow hovers.
+struct Sight {
+  Vec3 point;
+  float arrowHeight;
+};
+
+Sight SightOf(StepTarget target) {
+  using namespace FloorPlan;
+  switch (target) {
+    case StepTarget::FreeBox:
+      return {kFreeBoxPoint, 0.8f};
+    case StepTarget::TrashBin:
+      return {kTrashBin.position + 0.8f * kUp, 1};
+    case StepTarget::ShopDoor:
+      return {kDoorway.position + 1.3f * kUp, 1};
+    case StepTarget::CashCounter:
+      return {kFixedCounter.position + 1.1f * kUp, 1.1f};
+    case StepTarget::Laptop:
+      return {kLaptopTable.position + kUp, 0.9f};
+    case StepTarget::DeliveryBay:
+      return {kDeliveryBay.Center(0.6f), 1.4f};
+    default:
+      return {kFruitRackPoint + kUp, 1.3f};
+  }
+}
+
+std::vector<Ref<Object>> AddMarkers(Object* parent, const TutorialStepData& step) {
+  if (step.target == StepTarget::None) return {};
+  const Sight sight = SightOf(step.target);
+  Object* focus = parent->AddChild(fmt::format("{}Focus", EnumName(step.alertName)), sight.point);
+  Object* arrow = AddMarkerArrow(parent, sight.point + sight.arrowHeight * kUp);
+  focus->SetActive(false);
+  arrow->SetActive(false);
+  return {focus, arrow};
+}
+
+// A hand that shows the gesture at a share of the screen, or the keys that do the same.
+Object* AddGesture(Object* screen, std::string name, Vec2 place, Vec2 reach, std::string_view desktopIcon) {
+  auto gesture = Kit::Group(screen, std::move(name)).Size(1, 1).At(place).Hidden();
+  AddSwipingHand(gesture, reach)->Add<SchemeOnly>(ControlScheme::Touch);
+  auto badge = Kit::Circle(gesture, Theme::kGlass, 96);
+  Kit::Icon(badge, desktopIcon, 60);
+  badge.Owner()->Add<SchemeOnly>(ControlScheme::KeyboardMouse);
+  return gesture;
+}
+
+void BuildSteps(AlertSystem* tutorial, Object* screen) {
+  const std::map<StepCue, Object*> cues = {
+      {StepCue::LookSwipe, AddGesture(screen, "LookGesture", {0.72f, 0.42f}, {110, 0}, "icon/mouse")},
+      {StepCue::MoveSwipe, AddGesture(screen, "MoveGesture", {0.14f, 0.25f}, {0, 50}, "icon/keyboard")},
+      {StepCue::NextButton, BuildVurir(tutorial, screen)}};
+  for (const TutorialStepData& data : ShopAlertsDataSO::Load().ShopAlerts) {
+    AlertStep step{
+        .alertName = data.alertName,
+        .alertType = data.alertType,
+        .stepMsg = data.localization == LocalizationType::None ? "" : std::string(EnumName(data.localization)),
+        .localization = data.localization,
+        .worldRefrences = AddMarkers(tutorial->Owner(), data)};
+    if (data.cue != StepCue::None) step.uiRefrences = {cues.at(data.cue)};
+    tutorial->ShopAlerts.push_back(std::move(step));
+  }
+}
+
+ScreenArrowHandler* BuildScreenArrow(Object* parent) {
+  auto screen = Kit::Screen("ScreenArrow", ScreenOrder::kHud + 1, parent);
+  auto arrow = Kit::Circle(screen, Theme::kAmber, 60).Named("EdgeArrow");
+  arrow->SetBorder(kWhite, 4);
+  Kit::Icon(arrow, "icon/arrow-fat-right", 36, Theme::kInk);
+  auto* handler = screen.Owner()->Add<ScreenArrowHandler>();
+  handler->offset = 64;
+  return handler;
+}
+
+// These lie on the HUD, but the store screen switches them.
+void WireStoreCues(const UIManager& hub, Object* shopButton) {
+  ShopPanelManager& store = *hub.shopPanelManager;
+  auto badge = Kit::Circle(shopButton, Theme::kRed, 24).Named("Badge").At(Anchor::kTopLeft).Hidden();
+  badge->SetBorder(kWhite, 3);
+  store.ShopBtnNotification = badge;
+  store.TutorialShopBtnHand = AddPointingHand(shopButton);
+  TrolleyBatteryTutorial::Instance()->shopHand = AddPointingHand(shopButton);
+  store.FirstTimeDayEndTutorialHand = AddPointingHand(hub.clock.dayEndBtn);
+  // Keeps presses from the HUD and the world around a cabinet's own controls.
+  auto mask = Kit::Group(Kit::Screen("ArcadeMaskScreen", ScreenOrder::kCheckout - 1, hub.Owner()), "ArcadeMask");
+  mask.Fill().Hidden()->SetBlocksPointer(true);
+  store.arcadeMaskPanel = mask;
+}
+
+void WireControls(AlertSystem* tutorial, const UIManager& hub) {
+  const Object* controls = hub.controlsPanelManager->gameplayPanel;
+  const ActionPanelManager& actions = *hub.actionPanelManager;
+  tutorial->LookArea = controls->FindChild("LookZone");
+  tutorial->MoveArea = controls->FindChild("MoveZone");
+  tutorial->ShopBtn = actions.gameplayPanel->FindChild("ShopButton");
+  tutorial->RemaingBtnsToBeOn = {actions.ActionButton, actions.gameplayPanel->FindChild("JumpSlot")};
+  for (Object* button : tutorial->RemaingBtnsToBeOn) button->SetActive(false);
+}
+}  // namespace
+
+void BuildTutorial() {
+  UIManager& hub = *UIManager::Instance();
+  Object* root = Object::Create("Tutorial");
+  auto* tutorial = root->Add<AlertSystem>();
+  auto screen = Kit::Screen("TutorialScreen", ScreenOrder::kTutorial, root);
+  hub._tutorialCanvasGroup = screen;
+
+  BuildSteps(tutorial, screen);
+  WireControls(tutorial, hub);
+  WireStoreCues(hub, tutorial->ShopBtn);
+  tutorial->camera = root->Add<TutorialCamera>();
+  tutorial->camera->FPS = Object::FindByTag("Player")->Get<FirstPersonController>();
+  tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
+  tutorial->TruckBoxPoint = root->AddChild("TruckBoxPoint", kFreeBoxPoint);
+  tutorial->GateInteractionCollider = ShopManager::Instance()->shopGate->Owner()->Get<Collider>();
+  tutorial->LeaveCheckoutTutorialHand = AddPointingHand(CheckoutPanel::Instance()->Owner()->FindChild("LeaveCheckout"));
+}
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,23 @@
+#include "world/hub/marker_arrow.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "hub/arrow_animate_object.h"
+#include "world/models/mesh_kit.h"
+#include "world/models/palette.h"
+
+namespace Tillory::Quornfield {
+
+Object* AddMarkerArrow(Object* parent, Vec3 localPosition) {
+  const MeshPtr mesh = CachedMesh("MarkerArrow", [](MeshKit& kit) {
+    kit.Paint(Palette::kYellow, Finish::Glow).Taper({0, -0.5f, 0}, {0.02f, 0.02f}, {0.36f, 0.36f}, 0.28f);
+    kit.Box({0, -0.09f, 0}, {0.16f, 0.28f, 0.16f}, 0.02f);
+    // It gives its own light, so its sides need painted shade to be told apart.
+    kit.Shade([](Vec3, Vec3 normal) { return 1 - 0.2f * std::abs(normal.x); });
+  });
+  Object* arrow = AddModel(parent, "MarkerArrow", mesh, localPosition)->Owner();
+  arrow->Add<ArrowAnimateObject>()->yoyoAmplitude = 0.1f;
+  return arrow;
+}
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,47 @@
+#include "world/hub/pointing_hand.h"
+
+#include "world/hub/loop_animation.h"
+#include "world/ui/widget_kit.h"
+
+namespace Tillory::Quornfield {
+namespace {
+constexpr float kHandSize = 76;
+constexpr Vec2 kFingertip{0.42f, 0.93f};
+constexpr float kTiltDegrees = 28;
+
+struct Hand {
+  Object* root;
+  Object* ripple;
+  Object* finger;
+};
+
+Hand AddHand(Object* target) {
+  auto root = Kit::Group(target, kPointingHandName).Size(1, 1).At(Anchor::kCenter).Hidden();
+  auto ripple = Kit::Circle(root, Theme::kAmber.WithAlpha(0.3f), 56);
+  ripple->SetBorder(kWhite, 4);
+  auto finger = Kit::Icon(root, "emoji/1f446", kHandSize);
+  finger.Transform()->SetPivot(kFingertip);
+  finger.Owner()->SetLocalEuler({0, 0, kTiltDegrees});
+  return {root, ripple, finger};
+}
+}  // namespace
+
+Object* AddPointingHand(Object* target) {
+  const Hand hand = AddHand(target);
+  AddLoop(hand.root, {hand.ripple, hand.finger}, 0.9f, [](float phase, std::span<JointPose> pose) {
+    const float lift = Pulse(phase);
+    pose[0].scale = Vec3(1 - 0.65f * lift);
+    pose[1].position += Vec3(8, -14, 0) * lift;
+  });
+  return hand.root;
+}
+
+Object* AddSwipingHand(Object* target, Vec2 reach) {
+  const Hand hand = AddHand(target);
+  AddLoop(hand.root, {hand.root}, 2, [reach](float phase, std::span<JointPose> pose) {
+    pose[0].position += Vec3(reach * std::sin(2 * kPi * phase), 0);
+  });
+  return hand.root;
+}
+
+}  // namespace Tillory::Quornfield
