@@ -105,6 +105,7 @@ class UIManager : public AbstractSingleton<UIManager> {
   void OnFirebaseConnectionStatusUpdated();
   Task<> LoadPrefsDataAsync();
   void PopulatePlayerPrefsFromData(const PlayerPrefsData& data);
+  bool IsRestored() const { return dayRestored; }
   void SavePrefs();
 
   // Language.

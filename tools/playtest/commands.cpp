@@ -6,6 +6,7 @@
 #include "playtest/driver.h"
 #include "playtest/measure.h"
 #include "playtest/script.h"
+#include "playtest/starting.h"
 #include "playtest/state.h"
 #include "playtest/targets.h"
 #include "playtest/walking.h"
@@ -195,8 +196,11 @@ const std::vector<Command>& Commands() {
       {"stick", Stick},
 
       // Bots.
+      {"bot start", [](Script& s, Arguments&) { StartGame(s.driver); }},
 
       // Staging.
+      {"stage level", [](Script& s, Arguments& a) { StageLevel(s.driver, a.Integer()); }},
+      {"stage language", [](Script& s, Arguments& a) { StageLanguage(s.driver, a.Word()); }},
       {"stage pref", StagePreference},
 
       // Looking at the game.

@@ -6,6 +6,8 @@
 #include "core/static_data_manager.h"
 #include "engine/application.h"
 #include "engine/scene/object.h"
+#include "hub/alert_system.h"
+#include "hub/ui_manager.h"
 #include "monetization/splash_screen_manager.h"
 #include "playtest/driver.h"
 #include "playtest/targets.h"
@@ -26,6 +28,8 @@ void AddProgress(Facts& facts) {
   facts["xp"] = Prefs::UserXp();
   facts["level"] = Prefs::UserLevel();
   facts["day"] = Prefs::DayCount();
+  facts["tutorialStep"] = AlertSystem::Instance() ? AlertSystem::Instance()->alertIndex : 0;
+  facts["minutesLeft"] = UIManager::Instance() ? UIManager::Instance()->_remainingDayTime : 0;
 }
 
 void AddPlayer(Facts& facts) {

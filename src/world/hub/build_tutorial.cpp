@@ -117,7 +117,7 @@ void WireControls(AlertSystem* tutorial, const UIManager& hub) {
   const Object* controls = hub.controlsPanelManager->gameplayPanel;
   const ActionPanelManager& actions = *hub.actionPanelManager;
   tutorial->LookArea = controls->FindChild("LookZone");
-  tutorial->MoveArea = controls->FindChild("MoveZone");
+  tutorial->MoveArea = controls->FindChild("MoveStick");
   tutorial->ShopBtn = actions.gameplayPanel->FindChild("ShopButton");
   tutorial->RemaingBtnsToBeOn = {actions.ActionButton, actions.gameplayPanel->FindChild("JumpSlot")};
   for (Object* button : tutorial->RemaingBtnsToBeOn) button->SetActive(false);
