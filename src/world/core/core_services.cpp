@@ -5,7 +5,11 @@
 #include "core/asset_label_loader.h"
 #include "core/firebase_file_storage_handler.h"
 #include "core/item_manager.h"
+#include "core/layers.h"
 #include "core/prefs.h"
+#include "core/scene_helpers.h"
+#include "engine/physics/collider.h"
+#include "world/core/sound_bank.h"
 #include "core/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "monetization/ads_setting.h"
@@ -14,6 +18,8 @@
 
 namespace Tillory::Quornfield {
 namespace {
+
+constexpr int kSoundsAtOnce = 12;
 
 struct PresetSettings {
   static constexpr char kSection[] = "preset";
@@ -41,9 +47,22 @@ void BuildSoundManager() {
   Object* object = Object::Create("SoundManager");
   object->Add<AudioSource>();
   auto* sounds = object->Add<SoundManager>();
+  sounds->_maxParallelAudioSourceCount = kSoundsAtOnce;
+  SoundBank::Load().FillIn(*sounds);
   // The music starts before the settings panel wakes, and must not start louder than the player left it.
   sounds->SetSfxVolume(Prefs::SoundVolLevel());
   sounds->SetMusicSoundsVolume(Prefs::MusicVolLevel());
+}
+
+// Deep, so that nothing falls through it between two steps, and wider than anything can be thrown.
+void BuildFallenBoxCatcher() {
+  constexpr Vec3 kSize{400, 20, 400};
+  constexpr float kTop = -4;
+  Object* catcher = Object::Create("FallenBoxCatcher");
+  catcher->SetLayer(Layers::kIgnoreRaycast);
+  catcher->SetPosition({0, kTop - kSize.y / 2, 0});
+  catcher->Add<BoxCollider>(kSize)->SetTrigger(true);
+  catcher->Add<RespawnItems>();
 }
 
 }  // namespace
@@ -52,6 +71,7 @@ void BuildCoreServices() {
   Object::Create("FirebaseFileStorageHandler")->Add<FirebaseFileStorageHandler>();
   Object::Create("AssetLabelLoader")->Add<AssetLabelLoader>();
   BuildItemManager();
+  BuildFallenBoxCatcher();
   if (!HapticsManager::Instance()) Object::Create("HapticsManager")->Add<HapticsManager>();
   if (!SoundManager::Instance()) BuildSoundManager();
 }

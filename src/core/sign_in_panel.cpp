@@ -1,0 +1,97 @@
+#include "core/sign_in_panel.h"
+
+#include "core/firebase_file_storage_handler.h"
+#include "core/qf_extensions.h"
+#include "engine/base/time.h"
+#include "engine/ui/text.h"
+#include "player/interaction_system.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+FirebaseFileStorageHandler& Cloud() { return *FirebaseFileStorageHandler::Instance(); }
+
+}  // namespace
+
+void SignInPanel::OnAwake() {
+  Cloud().OnUserSignInStatusChanged.Add(this, &SignInPanel::UserSignInStatusChanged);
+  Cloud().OnSignInFailed.Add(this, &SignInPanel::SignInFailed);
+  Cloud().OnDataUploadingStarted.Add(this, &SignInPanel::StartSaveLoadingAnimation);
+  Cloud().OnDataUploadingCompleted.Add(this, &SignInPanel::StopSaveLoadingAnimation);
+}
+
+// A reload cuts the upload short, and the next world must not start frozen.
+void SignInPanel::OnDestroy() {
+  if (isSaving) Time::SetScale(1);
+}
+
+void SignInPanel::OpenPanel() {
+  InteractionSystem::Instance()->canInteract = false;
+  Cloud().UserSignedIn() ? OpenSaveAndLoadPanel() : OpenSignInPanel();
+  panel->SetActive(true);
+}
+
+void SignInPanel::ClosePanel() {
+  InteractionSystem::Instance()->canInteract = true;
+  _isSigningIn = false;
+  panel->SetActive(false);
+}
+
+void SignInPanel::OpenSaveAndLoadPanel() {
+  userIdTxt->SetText(Cloud().userId);
+  signInContent->SetActive(false);
+  saveAndLoadContent->SetActive(true);
+  ShowSaving(isSaving);
+}
+
+void SignInPanel::OpenSignInPanel() {
+  signInContent->SetActive(true);
+  saveAndLoadContent->SetActive(false);
+  ShowSigningIn(false);
+}
+
+void SignInPanel::SignInWithGoogleButton() {
+  if (Cloud().UserSignedIn()) return OpenSaveAndLoadPanel();
+  ShowSigningIn(true);
+  Cloud().InitializeGooglePlayGamesSignInManually();
+}
+
+void SignInPanel::UserSignInStatusChanged(bool signedIn) {
+  if (!_isSigningIn || !signedIn) return;
+  _isSigningIn = false;
+  OpenSaveAndLoadPanel();
+}
+
+void SignInPanel::SignInFailed() { ShowSigningIn(false); }
+
+void SignInPanel::SaveButton() {
+  if (!QF_Extensions::InternetAvailable()) return;
+  FirebaseFileStorageHandler::IsConnecterThisSession = false;
+  Cloud().UploadDataClicked();
+}
+
+void SignInPanel::LoadButton() { Cloud().DownLoadServerDataClicked(); }
+
+void SignInPanel::StartSaveLoadingAnimation() {
+  Time::SetScale(0);
+  ShowSaving(true);
+}
+
+void SignInPanel::StopSaveLoadingAnimation() {
+  Time::SetScale(1);
+  ShowSaving(false);
+}
+
+void SignInPanel::ShowSigningIn(bool waiting) {
+  _isSigningIn = waiting;
+  signInButtonHolder->SetActive(!waiting);
+  signInLoadingHolder->SetActive(waiting);
+}
+
+void SignInPanel::ShowSaving(bool waiting) {
+  isSaving = waiting;
+  saveButtonHolder->SetActive(!waiting);
+  saveLoadingHolder->SetActive(waiting);
+}
+
+}  // namespace Tillory::Quornfield

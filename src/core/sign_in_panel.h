@@ -1,0 +1,47 @@
+// The account screen: a page to sign in, and a page to save the shop to the account or load it from there.
+#pragma once
+
+#include "core/abstract_singleton.h"
+
+namespace Tillory {
+class Text;
+}
+
+namespace Tillory::Quornfield {
+
+// It sits on an object that stays active, as it hears of uploads while its screen is closed too.
+class SignInPanel : public AbstractSingleton<SignInPanel> {
+ public:
+  Ref<Object> panel;
+  Ref<Object> saveAndLoadContent;
+  Ref<Object> signInContent;
+  Ref<Object> signInButtonHolder;
+  Ref<Object> signInLoadingHolder;
+  Ref<Object> saveButtonHolder;
+  Ref<Object> saveLoadingHolder;
+  Ref<Text> userIdTxt;
+
+  void OpenPanel();
+  void ClosePanel();
+  void SignInWithGoogleButton();
+  void SaveButton();
+  void LoadButton();
+
+ private:
+  void OnAwake() override;
+  void OnDestroy() override;
+
+  void OpenSaveAndLoadPanel();
+  void OpenSignInPanel();
+  void UserSignInStatusChanged(bool signedIn);
+  void SignInFailed();
+  void StartSaveLoadingAnimation();
+  void StopSaveLoadingAnimation();
+  void ShowSigningIn(bool waiting);
+  void ShowSaving(bool waiting);
+
+  bool _isSigningIn = false;
+  bool isSaving = false;
+};
+
+}  // namespace Tillory::Quornfield
