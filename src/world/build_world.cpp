@@ -1,6 +1,7 @@
 #include "world/build_world.h"
 
 #include "world/core/core_services.h"
+#include "world/core/sign_in_screen.h"
 #include "world/hub/build_hub.h"
 #include "world/player/player_rig.h"
 
@@ -20,6 +21,7 @@ void BuildWorld() {
 
   // The hub and its screens.
   BuildHub();
+  BuildSignInScreen();
 
   // Racks, boxes and fixtures.
 
