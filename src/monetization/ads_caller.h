@@ -11,6 +11,22 @@ namespace Tillory::Quornfield {
 
 class AdsCaller : public AbstractSingleton<AdsCaller> {
  public:
+  // Shown by scaling it up from nothing. The text takes the seconds left as its VALUE.
+  struct Prompt {
+    Ref<Object> root;
+    Ref<Text> text;
+  };
+
+  Prompt plainPrompt;
+  // These three take over while interstitials pay a reward.
+  Prompt rewardPrompt;
+  Ref<Animator> blackCircleAnimator;
+  Ref<Object> adBreakPanel;
+
+  Event<> onCountDownStarted;
+  // What the ad-break panel plays its interstitial for.
+  AdCallLocation currentAdCallLocation = AdCallLocation::None;
+
   // Asks for an automatic interstitial. Safe at any moment; only the counter passes true.
   void PlayAutoInterstitial(bool fromCashCounter);
   void CancelInvokedAutoAd();
@@ -18,9 +34,37 @@ class AdsCaller : public AbstractSingleton<AdsCaller> {
 
   // Counts a customer served by hand. True when an interstitial is now due, so that the caller can save first.
   bool CustomerProcessed();
+  bool CustomerCountOverForAds() const;
   // True when an interstitial takes the place of the scan or the leaving that the player asked for.
   bool NeedToPlayInterstitial(bool playAd);
   bool NeedToPlayInterstitialAfterGoal(bool playAd);
+  void ShowAdBreakPanel(AdCallLocation adCallLocation);
+
+ private:
+  void OnAwake() override { ResetAdsGapTimer(); }
+  void Start() override;
+
+  bool MayPlayAutoAd() const;
+  Routine StartCountDown();
+  void WaitForRack();
+  void StopWaitingForRack() { rackWait.End(); }
+  void TriggerAddCalling();
+  void PlayAnnounced(AdCallLocation location);
+
+  const Prompt& CurrentPrompt() const;
+  void ShowPrompt(int secondsLeft);
+  void HidePrompt(bool forceHide);
+
+  // The game time from which an automatic interstitial may start.
+  float idleUntil = 0;
+  // One is pending: its countdown runs, or it waits for the player to put a rack down.
+  bool _autoAdInvoked = false;
+  RoutineHandle countDown;
+  Lifetime rackWait;
+  bool promptShown = false;
+  uint8_t _customerCountForAds = 0;
+  // The last request started an interstitial at once.
+  bool simplfiedInter = false;
 };
 
 }  // namespace Tillory::Quornfield

@@ -19,6 +19,8 @@ struct AdjustLevelTokenData {
 };
 
 struct AdsSetting {
+  static constexpr char kSection[] = "ads";
+
   // Read from the settings on first use; never null. Changes last until the game closes.
   static AdsSetting* Instance();
 
@@ -79,6 +81,7 @@ struct AdsSetting {
   bool tagForUnderAgeOfConsent = false;
   DebugGeography debugGeography = DebugGeography::Disabled;
   std::string apiUrl;
+  float lookupTimeoutSeconds = 5;
   std::string consentTestDeviceId;
 
   // Analytics.

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/qf_extensions.h"
 #include "engine/base/enums.h"
 #include "platform/analytics.h"
 
@@ -25,14 +26,13 @@ std::string ToSingleString(const EventParameters& parameters);
 // "{a : 1, b : 2}"
 std::string DictionaryToString(const EventParameters& parameters);
 
-namespace EventText {
-std::string Lowered(std::string_view name);
-}
+// For ad reports, which go out whatever back ends the settings name. False when ByteBrew is not ready.
+bool SendStraightToByteBrew(std::string_view eventName, const EventParameters& parameters);
 
 // How a member of an enumeration is sent: its name with the first letter lowered.
 template <class E>
 std::string LoweredName(E value) {
-  return EventText::Lowered(EnumName(value));
+  return QF_Extensions::FirstLetterSmall(EnumName(value));
 }
 
 }  // namespace Tillory::Quornfield

@@ -2,9 +2,9 @@
 // launches and play time. Process-wide.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/abstract_singleton.h"
 #include "monetization/ad_call_location.h"
@@ -26,7 +26,7 @@ class EventsTracker : public AbstractSingleton<EventsTracker> {
   // 1 during the first launch.
   int sessionCount = 0;
 
-  void SetSettings(SDKType eventsSdkType, bool showLogsOnEditor, bool showLogsOnDevice);
+  void SetSettings(SDKType eventsSdkType, bool showLogsOnDevice);
   bool LogOnByteBrew() const;
   bool LogOnGoogleAnalytics() const;
   // The launches saved so far.
@@ -85,18 +85,16 @@ class EventsTracker : public AbstractSingleton<EventsTracker> {
   void SetGameStartProperties();
   void ReportAttribution(const std::string& network);
   void TrackTransaction(const Transaction& transaction);
-  // What was paid: nothing, when the price was watching an ad.
-  template <class Cost>
-  Cost CostPaid(GameItemPurchaseSources source, Cost cost) const;
+  // Logs an error for a cost that came with a rewarded ad, which is then reported as 0.
+  bool IsPaidByAd(GameItemPurchaseSources source, bool hasCost) const;
 
   void LogEventSent(SDKType backEnd, std::string_view eventName, const EventParameters& parameters) const;
   void LogError(std::string_view message) const;
 
   SDKType _sdkType = SDKType::None;
-  bool _showLogsOnEditor = false;
   bool _showLogsOnDevice = false;
   int _adCount = 0;
-  std::vector<int> _adCountsPerType;
+  std::map<AdType, int> _adCountsPerType;
   int _userTransactionCountSoFar = 0;
   float _oneSecondTimer = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/base/app_static.h"
 #include "engine/scene/component.h"
+#include "monetization/loading_bar.h"
 
 namespace Tillory::Quornfield {
 
@@ -12,10 +13,27 @@ class SplashScreenManager : public Component {
   static inline Ref<SplashScreenManager> instance;
   static inline AppStatic<bool> isLoading{false};
 
+  LoadingBar bar;
+  Ref<Text> versionText;
+  bool invokeSplashScreenEndedOnSceneLoad = false;
   // Raised when `isLoading` is already false, before the splash fades.
   Event<> onSplashScreenEnded;
 
+  // Hurries the bar of the splash on screen, if there is one.
   static void FillImmediately();
+  void JoinDiscord();
+
+ private:
+  void OnAttached() override;
+  void Start() override;
+  void Update() override;
+
+  float Speed() const;
+  void ReportFunnel() const;
+  void EndTheSplash();
+
+  bool _fillImmediately = false;
+  bool _needToLogSplashEvents = false;
 };
 
 }  // namespace Tillory::Quornfield

@@ -14,7 +14,8 @@ struct LinkSettings {
   std::string instagram;
   std::string discord;
   std::string storePage;
+  std::string supportForm;
 };
-TILLORY_RECORD(LinkSettings, facebook, instagram, discord, storePage)
+TILLORY_RECORD(LinkSettings, facebook, instagram, discord, storePage, supportForm)
 
 }  // namespace Tillory

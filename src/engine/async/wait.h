@@ -33,6 +33,12 @@ Wait NextFrame();
 // Tested at once and then every frame.
 Wait Until(std::function<bool()> condition);
 
+// A timed call in real time, to hand to StartRoutine or StartAsync.
+inline Routine AfterRealSeconds(float seconds, std::function<void()> call) {
+  co_await RealSeconds(seconds);
+  call();
+}
+
 namespace Detail {
 // Queues `work` for a pool thread; the wait ends once it has run.
 Wait RunOnPool(std::function<void()> work);

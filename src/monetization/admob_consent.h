@@ -1,0 +1,20 @@
+// Decides whether AdMob may start: players in the listed countries are asked first, through the consent form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/async/task.h"
+
+namespace Tillory::Quornfield::AdmobConsent {
+
+// False when the lookup or the form failed; the next launch then tries again.
+Task<bool> MayStart();
+// From now on this install is never asked again.
+void RememberStarted();
+
+// The two letters, in capitals. Nothing for any other answer, such as the sign-in page of a Wi-Fi network.
+std::optional<std::string> ParseCountryCode(std::string_view answer);
+
+}  // namespace Tillory::Quornfield::AdmobConsent

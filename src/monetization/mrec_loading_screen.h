@@ -1,0 +1,29 @@
+// Covers a reload of the world with a loading bar and an MREC ad. It does not wait for the data: the splash does.
+#pragma once
+
+#include "engine/base/app_static.h"
+#include "engine/scene/component.h"
+#include "monetization/loading_bar.h"
+
+namespace Tillory::Quornfield {
+
+class MrecLoadingScreen : public Component {
+ public:
+  static inline AppStatic<bool> isLoading{false};
+
+  LoadingBar bar;
+  bool showMrec = false;
+  bool invokeScreenEndFirstTime = false;
+  Event<> onLoadingScreenEnded;
+
+ private:
+  void Awake() override { isLoading = true; }
+  void Start() override;
+  void Update() override;
+
+  void EndTheScreen();
+
+  bool _mrecShown = false;
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,36 @@
+// On a button that plays a rewarded ad: from its first click on, its icon turns into a spinner while no ad is ready.
+#pragma once
+
+#include <string>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Tillory::Quornfield {
+
+class RewardedAdButton : public Component {
+ public:
+  Ref<Image> adIconImage;
+  bool useSameColor = true;
+  Color loadingIconColor;
+  bool clockWiseLoadingIconRotation = true;
+  float recheckingTime = 1;
+  float loadingDegreesPerSecond = 600;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  void EnableAdLoadingIcon();
+  void CheckAdAvailability();
+  void ShowIcon();
+
+  std::string _myDefaultAdIconSprite;
+  Color _myDefaultAdIconColor;
+  Quat _adIconDefaultRotation;
+  float _recheckingTimer = 0;
+  bool _adAvailable = false;
+};
+
+}  // namespace Tillory::Quornfield

@@ -1,0 +1,89 @@
+#include "monetization/splash_screen_manager.h"
+
+#include "core/prefs.h"
+#include "core/social_media_type.h"
+#include "core/static_data_manager.h"
+#include "engine/application.h"
+#include "engine/base/log.h"
+#include "engine/ui/text.h"
+#include "hub/alert_system.h"
+#include "hub/hud_panel_manager.h"
+#include "monetization/events_tracker.h"
+#include "platform/device.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+constexpr float kWaitingSpeed = 0.2f;
+constexpr float kHurriedSpeed = 15;
+constexpr float kHurryUntilFill = 0.925f;
+constexpr float kFadeSeconds = 1.25f;
+
+struct FunnelMark {
+  float fill;
+  const char* event;
+};
+constexpr FunnelMark kFunnel[] = {
+    {0.05f, "SplashScreen_Started"}, {0.5f, "SplashScreen_Half"}, {1, "SplashScreen_Completed"}};
+
+// On the first launch, with nothing played yet: the tutorial is at its welcome or its first real step.
+bool IsNewPlayer() {
+  const AlertSystem* tutorial = AlertSystem::Instance();
+  return Prefs::UserXp() <= 0 && tutorial && tutorial->activeAlert <= AlertName::Instruction &&
+         EventsTracker::SessionCountPrefs() <= 1;
+}
+
+}  // namespace
+
+void SplashScreenManager::OnAttached() {
+  instance = this;
+  isLoading = true;
+}
+
+void SplashScreenManager::Start() {
+  versionText->SetText("V" + Service<Device>().AppVersion());
+  _needToLogSplashEvents = Prefs::UserSplashScreenProgress() < 1 && IsNewPlayer();
+}
+
+void SplashScreenManager::FillImmediately() {
+  if (instance) instance->_fillImmediately = true;
+}
+
+void SplashScreenManager::JoinDiscord() {
+  Service<Device>().OpenLink(Prefs::SocialMediaLink(SocialMediaType::Discord));
+  EventsTracker::Instance()->SocialMediaClicked(SocialMediaType::Discord);
+}
+
+void SplashScreenManager::Update() {
+  bar.Advance(Speed());
+  if (_needToLogSplashEvents) ReportFunnel();
+  if (bar.Full() && StaticDataManager::AllDataLoaded()) EndTheSplash();
+}
+
+float SplashScreenManager::Speed() const {
+  if (!StaticDataManager::AllDataLoaded()) return kWaitingSpeed;
+  return _fillImmediately && bar.fill < kHurryUntilFill ? kHurriedSpeed : 1;
+}
+
+void SplashScreenManager::ReportFunnel() const {
+  for (const FunnelMark& mark : kFunnel) {
+    if (bar.fill < mark.fill || Prefs::UserSplashScreenProgress() >= mark.fill) continue;
+    Prefs::SetUserSplashScreenProgress(mark.fill);
+    EventsTracker::Instance()->TrackEvent(mark.event, SDKType::Both);
+    Log::Info("{}", mark.event);
+  }
+}
+
+void SplashScreenManager::EndTheSplash() {
+  SetEnabled(false);
+  Prefs::SetPreferServerData(false);
+  isLoading = false;
+  instance = nullptr;
+  // First, so that the splash goes even if a listener fails.
+  HUDPanelManager::Instance()->FadePanel(kFadeSeconds, [screen = Ref(Owner())] {
+    if (screen) screen->Destroy();
+  });
+  if (Application::WorldLoadCount() == 1 || invokeSplashScreenEndedOnSceneLoad) onSplashScreenEnded.Raise();
+}
+
+}  // namespace Tillory::Quornfield
