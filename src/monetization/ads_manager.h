@@ -27,6 +27,9 @@ class AdsManager : public AbstractSingleton<AdsManager> {
   // Called exactly once, perhaps after the caller is gone: capture a Ref, not `this`.
   using RewardCallback = std::function<void(bool rewarded)>;
 
+  // What an interstitial pays while the remote value for that is on.
+  static constexpr int kInterstitialEnergy = 2;
+
   static inline AppStatic<bool> BlockInterstitials{false};
   static inline AppStatic<bool> BlockBanner{false};
   // Up, or due to come back after whatever hid it.

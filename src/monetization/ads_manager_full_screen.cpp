@@ -17,7 +17,6 @@ constexpr float kButtonCheckPause = 3;
 // A rewarded ad that stayed open this long pays even when the network reports no reward.
 constexpr float kSurelyWatchedSeconds = 25;
 constexpr float kLeastPaidInterstitialSeconds = 2;
-constexpr int kInterstitialEnergy = 2;
 
 bool Has(AdNetworkBase& network, AdType kind, bool doRequest) {
   return kind == AdType::Rewarded ? network.HasRewarded(doRequest) : network.HasInterstitial(doRequest);

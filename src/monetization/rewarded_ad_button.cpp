@@ -2,6 +2,7 @@
 
 #include "core/qf_extensions.h"
 #include "engine/base/time.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "monetization/ads_manager.h"
@@ -11,7 +12,7 @@ namespace Tillory::Quornfield {
 
 void RewardedAdButton::Start() {
   Owner()->Get<Button>()->onClick.Add(this, &RewardedAdButton::EnableAdLoadingIcon);
-  _myDefaultAdIconSprite = adIconImage->SpriteName();
+  _myDefaultAdIconSprite = adIconImage->GetSprite();
   _myDefaultAdIconColor = adIconImage->GetColor();
   _adIconDefaultRotation = adIconImage->Owner()->LocalRotation();
   _recheckingTimer = recheckingTime;
@@ -43,7 +44,7 @@ void RewardedAdButton::CheckAdAvailability() {
 }
 
 void RewardedAdButton::ShowIcon() {
-  adIconImage->SetSprite(_adAvailable ? _myDefaultAdIconSprite : AdsSetting::Instance()->adLoadingIcon);
+  adIconImage->SetSprite(_adAvailable ? _myDefaultAdIconSprite : Pictures::Get(AdsSetting::Instance()->adLoadingIcon));
   adIconImage->SetColor(_adAvailable ? _myDefaultAdIconColor : loadingIconColor);
   if (_adAvailable) adIconImage->Owner()->SetLocalRotation(_adIconDefaultRotation);
 }

@@ -1,10 +1,9 @@
 // On a button that plays a rewarded ad: from its first click on, its icon turns into a spinner while no ad is ready.
 #pragma once
 
-#include <string>
-
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 
 namespace Tillory::Quornfield {
@@ -26,7 +25,7 @@ class RewardedAdButton : public Component {
   void CheckAdAvailability();
   void ShowIcon();
 
-  std::string _myDefaultAdIconSprite;
+  Sprite _myDefaultAdIconSprite;
   Color _myDefaultAdIconColor;
   Quat _adIconDefaultRotation;
   float _recheckingTimer = 0;

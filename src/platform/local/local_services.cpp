@@ -1,6 +1,7 @@
 #include "platform/local/local_services.h"
 
 #include "platform/local/local_account.h"
+#include "platform/local/local_ads.h"
 #include "platform/local/local_device.h"
 #include "platform/service.h"
 
@@ -12,6 +13,13 @@ void ProvideLocalServices() {
   ProvideLocalAccount();
 
   // Ads and analytics.
+  ProvideLocalAdMob();
+  ProvideLocalMax();
+  ProvideLocalConsent();
+  ProvideLocalPlacements();
+  ProvideLocalAnalytics();
+  ProvideLocalRemoteConfig();
+  ProvideLocalNotifications();
 }
 
 }  // namespace Tillory

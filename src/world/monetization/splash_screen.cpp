@@ -1,0 +1,51 @@
+#include "world/monetization/splash_screen.h"
+
+#include "monetization/mrec_loading_screen.h"
+#include "monetization/splash_screen_manager.h"
+#include "world/monetization/splash_art.h"
+#include "world/ui/widget_kit.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+constexpr float kShiftBesideMrec = -230;
+
+// Gives the fill of the bar.
+Image* BuildCover(Object* screen, float shift) {
+  Kit::Backdrop(screen, "Cover", kClear);
+  PaintSplashArt(screen, shift);
+
+  const Node column = Kit::Column(screen, 6).Width(460).At(Anchor::kBottom, {shift, 20});
+  Kit::Label(column, "SplashLoading", Theme::kCaption.Colored(Theme::kInk));
+  const Node frame = Kit::Plate(column, Theme::kPaper, 16).AsColumn(0, 5);
+  frame->SetShadow(Theme::kShadow, 6, {0, -2});
+  const Kit::BarParts bar = Kit::Bar(frame, Theme::kGreen, 22);
+  bar.fill->SetFillAmount(0);
+  return bar.fill;
+}
+
+}  // namespace
+
+void BuildSplashScreen() {
+  const Node screen = Kit::Screen("SplashScreen", ScreenOrder::kSplash);
+  auto* splash = screen.Owner()->Add<SplashScreenManager>();
+  splash->bar.loadingFill = BuildCover(screen, 0);
+  // The tutorial and the walk graph of a reloaded world wait for it too.
+  splash->invokeSplashScreenEndedOnSceneLoad = true;
+
+  const Node corners = Kit::SafeArea(screen, 24);
+  splash->versionText = Kit::PlainLabel(corners, {}, Theme::kCaption).At(Anchor::kBottomLeft);
+  Kit::TextButton(corners, "SplashDiscord",
+                  {.term = "SplashJoinDiscord", .icon = "icon/discord-logo", .style = Theme::kInfoButton})
+      .At(Anchor::kBottomRight)
+      ->onClick.Add(splash, &SplashScreenManager::JoinDiscord);
+}
+
+void BuildLoadingScreen() {
+  const Node screen = Kit::Screen("LoadingScreen", ScreenOrder::kSplash + 1);
+  auto* loading = screen.Owner()->Add<MrecLoadingScreen>();
+  loading->bar.loadingFill = BuildCover(screen, kShiftBesideMrec);
+  loading->showMrec = true;
+}
+
+}  // namespace Tillory::Quornfield
