@@ -3,6 +3,7 @@
 #include "world/core/core_services.h"
 #include "world/core/sign_in_screen.h"
 #include "world/hub/build_hub.h"
+#include "world/monetization/build_monetization.h"
 #include "world/player/player_rig.h"
 
 namespace Tillory::Quornfield {
@@ -13,6 +14,7 @@ void BuildWorld() {
   BuildCoreServices();
 
   // Ads, analytics and the splash.
+  BuildMonetization();
 
   // The street and the building.
 
@@ -28,6 +30,9 @@ void BuildWorld() {
   // The store screen and orders.
 
   // Customers and checkout.
+
+  // Offers.
+  BuildOffers();
 
   // The arcade.
 

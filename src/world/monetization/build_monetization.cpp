@@ -3,6 +3,7 @@
 #include "core/notification_manager.h"
 #include "hub/double_timed_profit_handler.h"
 #include "hub/offers_manager.h"
+#include "hub/out_off_resource_handler.h"
 #include "monetization/ad_network_admob.h"
 #include "monetization/ad_network_app_lovin.h"
 #include "monetization/ads_manager.h"

@@ -44,8 +44,8 @@ void Cloud(Object* sky, Vec2 base, float size) {
 void Sky(Object* street) {
   const Node sun = Block(street, {470, 420}, Vec2(110), kYellow.Lighter(0.25f), 55);
   sun->SetShadow(kLamp.WithAlpha(0.9f), 60, {});
-  for (const Vec3 cloud : {Vec3(-500, 450, 62), Vec3(550, 400, 54), Vec3(-760, 380, 44), Vec3(800, 500, 40),
-                           Vec3(-280, 690, 50), Vec3(330, 740, 40)}) {
+  for (const Vec3& cloud : {Vec3(-500, 450, 62), Vec3(550, 400, 54), Vec3(-760, 380, 44), Vec3(800, 500, 40),
+                            Vec3(-280, 690, 50), Vec3(330, 740, 40)}) {
     Cloud(street, cloud, cloud.z);
   }
 }
@@ -106,7 +106,7 @@ void Awning(Object* shop) {
 }
 
 void Crate(Object* street, float x, const char* fruit) {
-  for (const Vec2 heap : {Vec2(-15, 36), Vec2(15, 36), Vec2(-30, 18), Vec2(0, 18), Vec2(30, 18)}) {
+  for (const Vec2& heap : {Vec2(-15, 36), Vec2(15, 36), Vec2(-30, 18), Vec2(0, 18), Vec2(30, 18)}) {
     Picture(street, Vec2(x, -14) + heap, 40, fruit);
   }
   const Node crate = Block(street, {x, -18}, {104, 38}, kPaleWood, 6);
