@@ -5,6 +5,7 @@
 #include "core/item_manager.h"
 #include "customers/cashier_manager.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "hub/action_panel_manager.h"
@@ -25,7 +26,8 @@ Prompt RackPrompt() {
   const auto* box = InteractionSystem::Instance()->InteractionPicked.As<ProductBox>();
   if (!box) return std::nullopt;
   if (!box->ItemsAvailable()) return LocalizationType::ThrowBoxTrash;
-  UIManager::Instance()->SetToastParameter("RACK", EnumName(ItemManager::Instance()->FindMeItem(box->type).rackType));
+  const RackType kind = ItemManager::Instance()->FindMeItem(box->type).rackType;
+  UIManager::Instance()->SetToastParameter("RACK", Localization::Translate("RackKind" + std::string(EnumName(kind))));
   return LocalizationType::PlaceProductRack;
 }
 

@@ -164,17 +164,17 @@ bool InteractionSystem::CanDump() const {
 }
 
 void InteractionSystem::Dump(Box* box) {
-  if (box->ItemsAvailable()) UIManager::Instance()->ShowToast(LocalizationType::ItemsLeftInBox, false);
   BoxManager::Instance()->RemoveBox(box);
   InteractionInView.As<TrashBin>()->DumpItem(box->Owner());
   AlertSyetemInstance->CompleteIfActive(AlertName::DumpEmptyBox);
+  if (box == InteractionPicked) DropClicked();
+  // Last, because the drop takes the bin's prompt away and would take this with it.
+  if (box->ItemsAvailable()) UIManager::Instance()->ShowToast(LocalizationType::ItemsLeftInBox, false);
 }
 
 void InteractionSystem::TrashClicked() {
   auto* box = InteractionPicked.As<Box>();
-  if (!box || !CanDump()) return;
-  Dump(box);
-  DropClicked();
+  if (box && CanDump()) Dump(box);
 }
 
 void InteractionSystem::TrashClickedFromTrolley() {
@@ -183,6 +183,8 @@ void InteractionSystem::TrashClickedFromTrolley() {
   auto* box = trolley->GetBoxFromStack()->Get<Box>();
   box->ApplyHoldingLayer(Layers::kJustThrown);
   Dump(box);
+  // The throw button goes with the last box.
+  if (!trolley->HasBoxes()) OnInteractionChange.Raise(HandsReport());
 }
 
 }  // namespace Tillory::Quornfield

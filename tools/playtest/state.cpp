@@ -9,8 +9,15 @@
 #include "hub/alert_system.h"
 #include "hub/ui_manager.h"
 #include "monetization/splash_screen_manager.h"
+#include "player/battery_consumer.h"
+#include "player/battery_handler.h"
+#include "player/first_person_controller.h"
+#include "player/interaction_system.h"
+#include "player/trolley.h"
+#include "player/trolley_battery_tutorial.h"
 #include "playtest/driver.h"
 #include "playtest/targets.h"
+#include "store/product_box.h"
 
 namespace Tillory::Playtest {
 
@@ -38,7 +45,37 @@ void AddPlayer(Facts& facts) {
   facts["player"] = {{"x", Hundredths(feet.x)},
                      {"y", Hundredths(feet.y)},
                      {"z", Hundredths(feet.z)},
-                     {"yaw", Hundredths(DeltaAngle(0, Player()->EulerAngles().y))}};
+                     {"yaw", Hundredths(DeltaAngle(0, Player()->EulerAngles().y))},
+                     {"pitch", Hundredths(Player()->Get<FirstPersonController>()->LookPitch())}};
+}
+
+std::string NameOf(const Component* thing) { return thing ? thing->Owner()->name : "nothing"; }
+
+void AddHands(Facts& facts) {
+  const InteractionSystem* system = InteractionSystem::Instance();
+  if (!system) return;
+  const auto* box = system->InteractionPicked.As<StockBox>();
+  facts["held"] = system->InteractionPicked ? EnumName(system->InteractionPicked->interactionType) : "nothing";
+  facts["heldItems"] = box ? box->ItemsCount() : 0;
+  facts["inView"] = NameOf(system->InteractionInView);
+  facts["pointerLocked"] = Input::PointerLocked();
+}
+
+void AddTrolley(Facts& facts) {
+  const std::vector<Object*> found = FindAll("Trolley");
+  const auto* trolley = found.empty() ? nullptr : found.front()->Get<Trolley>();
+  if (!trolley) return;
+  Facts stack(trolley->BoxCount(), "Other");
+  for (const auto* box : trolley->boxPoint->GetAllInChildren<ProductBox>()) {
+    stack[trolley->GetTrolleyBoxIndex(box->Owner())] = EnumName(box->type);
+  }
+  facts["trolley"] = {{"x", Hundredths(trolley->Owner()->Position().x)},
+                      {"z", Hundredths(trolley->Owner()->Position().z)},
+                      {"parked", trolley->onParkingStation},
+                      {"stack", stack},
+                      {"charge", Hundredths(1 - trolley->GetBatteryHandler()->GetAvailableTimer())},
+                      {"battery", trolley->batterySlot->HasBattery()},
+                      {"tutorialStep", static_cast<int>(TrolleyBatteryTutorial::Instance()->tutorialStepIndex)}};
 }
 
 Facts Gather(const Driver& driver) {
@@ -48,6 +85,8 @@ Facts Gather(const Driver& driver) {
   AddProgress(facts);
   facts["errors"] = driver.Errors();
   AddPlayer(facts);
+  AddHands(facts);
+  AddTrolley(facts);
   return facts;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
-#include "hub/arrow_animate_object.h"
 #include "player/battery_consumer.h"
 #include "player/battery_handler.h"
 #include "player/battery_ui_handler.h"
@@ -17,6 +16,7 @@
 #include "player/trolley_battery_tutorial.h"
 #include "player/trolley_box_manager.h"
 #include "player/trolley_stand.h"
+#include "world/hub/marker_arrow.h"
 #include "world/models/mesh_kit.h"
 #include "world/models/palette.h"
 #include "world/player/player_tuning.h"
@@ -162,6 +162,10 @@ void BuildTrolleyServices() {
   root->Add<TrolleyBoxManager>();
   auto* tutorial = root->Add<TrolleyBatteryTutorial>();
   tutorial->batteryShow = AddGhostBattery(root)->Owner();
+  tutorial->batteryPickArrow = AddMarkerArrow(root, {});
+  tutorial->batteryPlaceArrow = AddMarkerArrow(root, {});
+  tutorial->batteryPickArrow->SetActive(false);
+  tutorial->batteryPlaceArrow->SetActive(false);
 }
 
 }  // namespace Tillory::Quornfield
