@@ -8,13 +8,14 @@
 #include "core/layers.h"
 #include "core/prefs.h"
 #include "core/scene_helpers.h"
-#include "engine/physics/collider.h"
-#include "world/core/sound_bank.h"
 #include "core/sound_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "monetization/ads_setting.h"
 #include "platform/settings.h"
 #include "store/shop_customization_so.h"
+#include "world/core/sound_bank.h"
+#include "world/models/product_models.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -70,6 +71,7 @@ void BuildFallenBoxCatcher() {
 void BuildCoreServices() {
   Object::Create("FirebaseFileStorageHandler")->Add<FirebaseFileStorageHandler>();
   Object::Create("AssetLabelLoader")->Add<AssetLabelLoader>();
+  RegisterProductPictures();
   BuildItemManager();
   BuildFallenBoxCatcher();
   if (!HapticsManager::Instance()) Object::Create("HapticsManager")->Add<HapticsManager>();
