@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -14,6 +15,13 @@ namespace Tillory::Quornfield::Extensions {
 std::string ToString_F2_InvariantCulture(float value) {
   // Rounded first, so that a half goes away from zero and a tiny debt does not read "-0.00".
   return fmt::format("{:.2f}", RoundOff(value, 2) + 0.0f);
+}
+
+std::string ToPriceInDeviceCulture(float value) {
+  constexpr std::string_view kCommaLanguages[] = {"de", "es", "fr", "id", "it", "nl", "pl", "pt", "ru", "tr", "vi"};
+  std::string text = fmt::format("${:.7g}", value);
+  if (std::ranges::count(kCommaLanguages, Service<Device>().LanguageCode()) > 0) std::ranges::replace(text, '.', ',');
+  return text;
 }
 
 float RoundOff(float value, int decimalPlaces) {

@@ -14,6 +14,8 @@ namespace Tillory::Quornfield::Extensions {
 
 // "5.50": two decimals, a point, no groups.
 std::string ToString_F2_InvariantCulture(float value);
+// "$2.5", or "$2,5" on a device whose language writes a decimal comma. No more digits than it takes.
+std::string ToPriceInDeviceCulture(float value);
 // Halves go away from zero.
 float RoundOff(float value, int decimalPlaces);
 // The value in whole hundredths, once all past the thousandths is dropped; halves go to the even neighbour.

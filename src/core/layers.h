@@ -21,4 +21,7 @@ inline constexpr int kTrolley = 20;  // Let go or parked, and the battery in its
 inline constexpr int kEjectedBattery = 21;
 inline constexpr int kJustThrown = 23;
 
+// What a request for `layer` gives something that is only ever in the hands or standing in the world.
+constexpr int HeldOrResting(int layer) { return layer == kHeld ? kHeld : kResting; }
+
 }  // namespace Tillory::Quornfield::Layers

@@ -49,6 +49,7 @@ class InteractionSystem : public AbstractSingleton<InteractionSystem> {
   Event<float> OnRackRotated;                             // Degrees.
   Event<bool> OnRackCollision;
   Event<> OnCancelAssetBuild;
+  Event<> OnUnpackFailed;  // The crate in the hands could not make its piece.
   Event<> OnRackInteractionDelete;
   Event<> OnAssetPlaceClick;
   Event<> OnAssetPlaceCancel;

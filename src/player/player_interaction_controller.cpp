@@ -41,6 +41,7 @@ void PlayerInteractionController::OnEnable() {
 
   Listen(system.OnRackRotated, &Hands::OnRackRotated);
   Listen(system.OnRackCollision, &Hands::OnRackCollision);
+  Listen(system.OnUnpackFailed, &Hands::OnUnpackFailed);
   Listen(system.OnCancelAssetBuild, &Hands::OnCancelAssetBuild);
   Listen(system.OnRackInteractionDelete, &Hands::OnRackInteractionDelete);
 
@@ -68,13 +69,15 @@ void PlayerInteractionController::OnApplicationPause(bool paused) {
 bool PlayerInteractionController::IsViewRayIdle() const {
   const InteractionSystem& system = *interactionSystem;
   return !system.canInteract || system.isBuildAssetInHold || system.isBallInHold || boxTrans ||
-         !AlertSystem::Instance()->CanStartInteractions() || CashCounterManager::Instance()->AnyCounterActivatedByUser();
+         !AlertSystem::Instance()->CanStartInteractions() ||
+         CashCounterManager::Instance()->AnyCounterActivatedByUser();
 }
 
 void PlayerInteractionController::Update() {
   if (IsViewRayIdle()) return;
   const Ray view{cam->Owner()->Position(), cam->Owner()->Forward()};
-  const auto hit = Physics::Raycast(view, rayDistance, interactionSystem->isBoxInHold ? ShelfIntractLayerMask : IntractLayerMask);
+  const auto hit =
+      Physics::Raycast(view, rayDistance, interactionSystem->isBoxInHold ? ShelfIntractLayerMask : IntractLayerMask);
   Collider* collider = hit ? hit->collider : nullptr;
   if (collider == hitCollider && !InteractionInView.Dangling()) return;
   Engage(collider);

@@ -90,6 +90,7 @@ class PlayerInteractionController : public Component {
 
   // Building.
   void UnpackFurniture(Box* crate);
+  void OnUnpackFailed();
   void TakeFurniture(ShopAsset* asset);
   void SetFurnitureDown(ShopAsset* asset);
   void OnRackRotated(float angleChange);

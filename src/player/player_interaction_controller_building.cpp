@@ -33,7 +33,8 @@ constexpr float kSoldShrinkSeconds = 0.5f;
 constexpr float kDropHeight = 3;
 constexpr float kDropDistance = 100;
 constexpr float kRestSink = 0.01f;
-constexpr LayerMask kBlocksBox = LayerMask::Of({Layers::kShelf, Layers::kResting, Layers::kObstacle, Layers::kWall, Layers::kFixture});
+constexpr LayerMask kBlocksBox =
+    LayerMask::Of({Layers::kShelf, Layers::kResting, Layers::kObstacle, Layers::kWall, Layers::kFixture});
 
 void Paint(ShopAsset* furniture, const MaterialPtr& material) {
   furniture->mesh->SetMaterial(material);
@@ -48,7 +49,9 @@ Vec3 PlayerInteractionController::SnapPosition(Vec3 position, float grid) {
 
 bool PlayerInteractionController::IsBehindWall(Vec3 point) const {
   const Vec3 way = Flat(point - Owner()->Position());
-  return Physics::Raycast({CamRoot->Position(), Normalized(way)}, glm::length(way), LayerMask::Of({Layers::kWall}), Triggers::Ignore).has_value();
+  return Physics::Raycast({CamRoot->Position(), Normalized(way)}, glm::length(way), LayerMask::Of({Layers::kWall}),
+                          Triggers::Ignore)
+      .has_value();
 }
 
 void PlayerInteractionController::LateUpdate() {
@@ -84,6 +87,14 @@ void PlayerInteractionController::UnpackFurniture(Box* crate) {
   BoxHolder->SetActive(false);
   isNewBuildAsset = true;
   crate->OnBoxOpenClose();
+}
+
+void PlayerInteractionController::OnUnpackFailed() {
+  interactionSystem->isBuildAssetInHold = false;
+  interactionSystem->isBoxInHold = true;
+  BoxHolder->SetActive(true);
+  isNewBuildAsset = false;
+  UIManager::Instance()->CloseStoreBuildPanel(true);
 }
 
 void PlayerInteractionController::TakeFurniture(ShopAsset* asset) {

@@ -1,6 +1,8 @@
 // Base of every box that the player can pick up, carry, throw and set down. Its origin is the middle of its collider.
 #pragma once
 
+#include <string>
+
 #include "core/order_type.h"
 #include "engine/base/math.h"
 #include "engine/render/fwd.h"
@@ -16,6 +18,9 @@ class Box : public Interactable {
   Ref<BoxCollider> collide;
   Ref<MeshRenderer> mesh;
   OrderType boxType = OrderType::Product;
+
+  // Raised with the name of a picture when a box that may hold many things learns which.
+  Event<const std::string&> OnContentSet;
 
   bool canDump = true;
   // It has left the list of loose boxes for good.
@@ -46,6 +51,7 @@ class Box : public Interactable {
   // False only for a product or battery box with nothing left in it.
   virtual bool ItemsAvailable() const { return true; }
 
+  void LeaveTrolley();
   // Applies the layer a second from now, unless the box has been picked up by then.
   void ApplyLayerWithDelay(int layer);
 

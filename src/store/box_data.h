@@ -10,6 +10,8 @@
 
 namespace Tillory::Quornfield {
 
+inline constexpr char kBoxFile[] = "box.dat";
+
 struct SerializableVector3 {
   float x = 0;
   float y = 0;

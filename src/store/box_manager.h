@@ -1,7 +1,6 @@
 // The owner of the loose boxes. It makes every box, drops deliveries at the entrance and keeps the list in box.dat.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,7 +101,7 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   // Saving. There are no records while a listed box has been destroyed, as when the world is torn down.
   std::optional<std::vector<BoxData>> GetBoxDataArrayToSave() const;
   // Writes the order queue too.
-  void SaveData() const;
+  void SaveData();
   Routine SaveServerDataAsync() const;
 
  protected:
@@ -113,14 +112,23 @@ class BoxManager : public AbstractSingleton<BoxManager> {
     OrderType orderType = OrderType::Product;
     int subCategory = 0;
     int itemindex = 0;
+
+    static Kind Of(ItemType product) { return {OrderType::Product, 0, static_cast<int>(product)}; }
+    static Kind Of(FurnitureType furniture) { return {OrderType::Furniture, static_cast<int>(furniture)}; }
+    static Kind Of(ElectronicEquipmentType type) { return {OrderType::ElectronicEquipments, static_cast<int>(type)}; }
   };
 
   BoxSpawnData* FindSpawnData(Kind kind);
+  // Null, with an error logged, when there is no template.
   Task<Box*> MakeBox(Kind kind);
-  // Makes a listed crate; the caller fills it.
-  Task<Box*> Pack(Kind kind, Vec3 position, Vec3 euler);
-  Task<RackBox*> PackRack(Rack* rack, VariationType variation, Vec3 position, Vec3 euler);
-  Routine Deliver(Kind kind, int count, int x, std::function<void(Box*)> fill);
+  // These three make boxes of class T and let `fill` give each its content.
+  template <class T, class Fill>
+  Task<T*> Make(Kind kind, Fill fill);
+  template <class T, class Fill>
+  Routine Deliver(Kind kind, int count, int x, Fill fill);
+  template <class T, class Fill>
+  Task<T*> Pack(Kind kind, Vec3 position, Vec3 euler, Fill fill);
+  Task<RackBox*> PackRack(const Rack& rack, VariationType variation, Vec3 position, Vec3 euler);
   Routine MakeBulkBoxes();
   bool Unlist(Box* box);
 
@@ -129,7 +137,7 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   Task<> RestoreBox(BoxData record);
   Routine RestoreWithDelay();
   Routine AutoSaveBackUpRoutine();
-  void SaveDataToDAT() const;
+  void SaveDataToDAT();
   Routine SaveBackUpDataAsync() const;
 
   bool doWeHaveChange = false;

@@ -6,6 +6,8 @@
 
 namespace Tillory::Quornfield {
 
+class Trolley;
+
 class ElectronicStand : public ShopAsset {
  public:
   ElectronicEquipmentType electronicEquipmentType = ElectronicEquipmentType::Trolley;
@@ -15,5 +17,8 @@ class ElectronicStand : public ShopAsset {
   // Passes the build tint on to whatever is parked here.
   virtual void UpdateMaterial(const MaterialPtr& /*material*/) {}
 };
+
+// Null for a stand of another kind.
+Trolley* TrolleyOf(ElectronicStand* stand);
 
 }  // namespace Tillory::Quornfield

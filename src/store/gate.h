@@ -27,7 +27,6 @@ class Gate : public Tappable {
 
  private:
   void OnTapped() override;
-  void ChooseOutline();
 };
 
 }  // namespace Tillory::Quornfield

@@ -16,6 +16,7 @@ class PriceTag : public Interactable {
   // The price and the product's picture.
   Ref<ShelfLabel> label;
 
+  // Shows the tag, with the product's picture and present price.
   void ShowProduct(ItemType type);
   void ShowPrice(float price);
   void ShowSoldOut();

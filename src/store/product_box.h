@@ -10,8 +10,6 @@ namespace Tillory::Quornfield {
 class ProductBox : public StockBox {
  public:
   ItemType type = ItemType::None;
-  // Raised when the box learns its product, so that it can wear the picture.
-  Event<ItemType> OnProductSet;
 
   ItemType GetItemType() const { return type; }
   // A full box, as delivered.

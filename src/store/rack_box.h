@@ -22,6 +22,7 @@ class RackBox : public FurnitureBox {
   void Interact(bool isRightInteraction) override;
 
  private:
+  const Furniture& Content() const;
   Routine Unpack();
 };
 

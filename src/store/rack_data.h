@@ -10,6 +10,10 @@
 
 namespace Tillory::Quornfield {
 
+class Rack;
+
+inline constexpr char kRackFile[] = "rack.json";
+
 struct ShelfData {
   int itemType = 0;
   // Items on a sales shelf, boxes on a storage shelf.
@@ -53,6 +57,9 @@ struct RackData {
   std::vector<SpecialFurnitureData> specialFurnitureDatas;
   std::vector<CashCounterObjectData> cashCounterObjectDatas;
 };
+
+// The list of `record` that belongs to this side of a rack, by the side's name. Null for a name that says nothing.
+std::vector<ShelfData>* ShelvesOfSide(ObjectData& record, const Rack& side);
 
 std::string EncodeRackData(const RackData& data);
 // Throws on text that is no rack file. One without a list of racks counts as none.

@@ -89,13 +89,15 @@ class RackManager : public AbstractSingleton<RackManager> {
  private:
   RacksData* FindEntry(RackType rackType, VariationType variationType, std::optional<DesignType> designType);
   Task<const Template*> LoadTemplate(RacksData* entry);
+  Task<RackStorage*> CreateStorageRack(RackType rackType, VariationType variation, const char* askedAs);
+  void Register(Object* mainTransform);
   Task<> PopulateDefaultRacks();
   void InstantiateAndAddRack(const RacksData& item, Vec3 position, Vec3 rotation);
 
   Routine LoadRackAsync();
-  Task<> PopulateData(std::optional<RackData> data);
+  Task<> PopulateData(RackData data);
   Task<> PopulateRack(ObjectData record);
-  Task<Rack*> CreateAndPositionRack(ObjectData objData);
+  Task<Rack*> CreateSavedRack(ObjectData record);
   void PopulateSpecialFurniture(const std::vector<SpecialFurnitureData>& data);
   void PopulateCashCounters(const std::vector<CashCounterObjectData>& data);
   Routine SaveBackUpDataAsync() const;

@@ -18,7 +18,7 @@ class Rack;
 struct ShelfPlacement {
   // The kinds of goods that this layout takes.
   StorageType storageType = StorageType::None;
-  // The slots in filling order, as positions under the shelf's `stock`.
+  // The slots in filling order, under the shelf's `stock`. See StackedAt.
   std::vector<Vec3> placements;
 
   std::optional<Vec3> FindPlacement(int index) const;

@@ -8,6 +8,7 @@
 namespace Tillory::Quornfield {
 
 class PriceTag;
+class RackProduction;
 
 class ShelfProduct : public Shelf {
  public:
@@ -16,6 +17,8 @@ class ShelfProduct : public Shelf {
   bool HaveItems() const { return indexPlacement > 0 && itemType != ItemType::None; }
   // Its position among its rack's shelves.
   int GetIndex() const;
+  // The product belongs on this kind of rack.
+  bool Sells(ItemType type) const;
 
   // On Success the shelf owns the item, which flies into the next slot.
   PlacementResult PlaceItem(ItemType type, Object* item);
@@ -43,8 +46,9 @@ class ShelfProduct : public Shelf {
 
  private:
   void OnItemPriceChanged(ItemType type, float price);
-  void Assign(ItemType type);
-  void BeginStock(int layout);
+  RackProduction& SalesRack() const;
+  // Gives a shelf without items to the product, if it has a place for it.
+  bool BeginStock(ItemType type);
   void Hold(Object* item);
 
   // Those below indexPlacement are on the shelf.

@@ -46,6 +46,7 @@ class ShelfStorage : public Shelf {
   Task<> Restore(StorageType goods, ItemType type, std::vector<int> boxesQuantities);
   bool Claim(StorageType goods, ItemType type);
   std::optional<int> FreeSlot() const;
+  // Gives the place that the box must be moved to.
   Vec3 Hold(StockBox* box, int slot);
   Routine FlyIn(Ref<StockBox> box, Vec3 position);
 

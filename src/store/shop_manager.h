@@ -12,7 +12,6 @@
 namespace Tillory::Quornfield {
 
 class Box;
-class CustomizationManagement;
 class FirstPersonController;
 class Gate;
 class OutOffResourceHandler;
@@ -28,7 +27,6 @@ class ShopManager : public AbstractSingleton<ShopManager> {
   Ref<FirstPersonController> playerFPS;
   Ref<VirtualCamera> virtualCam;
   Ref<Camera> HoldingCam;
-  Ref<CustomizationManagement> customizationManagement;
   Ref<OutOffResourceHandler> outOfCashPanel;
   Ref<OutOffResourceHandler> outOfEneryPanel;
   std::vector<Ref<Collider>> LaptopInteration;

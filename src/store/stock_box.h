@@ -22,7 +22,7 @@ class StockBox : public Box {
   bool isClosable = true;
   Ref<Animator> anim;
   std::vector<Ref<MeshRenderer>> leaves;
-  // The parent of the items, and their slots under it in hand-out order.
+  // The parent of the items, and their slots under it in hand-out order. See StackedAt.
   Ref<Object> contents;
   std::vector<Vec3> itemPosition;
   Ref<ShelfStorage> shelfInstance;

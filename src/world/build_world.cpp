@@ -5,6 +5,7 @@
 #include "world/hub/build_hub.h"
 #include "world/monetization/build_monetization.h"
 #include "world/player/player_rig.h"
+#include "world/store/build_store.h"
 
 namespace Tillory::Quornfield {
 
@@ -26,6 +27,7 @@ void BuildWorld() {
   BuildSignInScreen();
 
   // Racks, boxes and fixtures.
+  BuildStore();
 
   // The store screen and orders.
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/catalogue.h"
 #include "core/prefs.h"
 #include "core/static_data_manager.h"
 #include "engine/application.h"
@@ -16,6 +17,7 @@
 #include "player/trolley.h"
 #include "player/trolley_battery_tutorial.h"
 #include "playtest/driver.h"
+#include "playtest/stock.h"
 #include "playtest/targets.h"
 #include "store/product_box.h"
 
@@ -37,6 +39,17 @@ void AddProgress(Facts& facts) {
   facts["day"] = Prefs::DayCount();
   facts["tutorialStep"] = AlertSystem::Instance() ? AlertSystem::Instance()->alertIndex : 0;
   facts["minutesLeft"] = UIManager::Instance() ? UIManager::Instance()->_remainingDayTime : 0;
+}
+
+void AddStock(Facts& facts) {
+  facts["racks"] = CountRacks();
+  facts["shelfItems"] = CountShelfItems();
+  facts["boxes"] = Facts::array();
+  for (const auto& [item, quantity] : LooseBoxes()) facts["boxes"].push_back({{"item", item}, {"quantity", quantity}});
+  facts["salePrices"] = Facts::object();
+  for (const Item& item : ProductCatalogue().items) {
+    if (item.salePrice != 0) facts["salePrices"][std::string(EnumName(item.itemType))] = Hundredths(item.salePrice);
+  }
 }
 
 void AddPlayer(Facts& facts) {
@@ -83,6 +96,7 @@ Facts Gather(const Driver& driver) {
   facts["ready"] = IsReady();
   facts["seconds"] = Hundredths(driver.Seconds());
   AddProgress(facts);
+  AddStock(facts);
   facts["errors"] = driver.Errors();
   AddPlayer(facts);
   AddHands(facts);

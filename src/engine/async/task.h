@@ -98,6 +98,12 @@ class [[nodiscard]] Task {
 
 using Routine = Task<void>;
 
+// For starting a task whose result nobody needs.
+template <class T>
+Routine Discard(Task<T> task) {
+  co_await task;
+}
+
 // Names a started routine. Dropping the handle leaves the routine running.
 class RoutineHandle {
  public:

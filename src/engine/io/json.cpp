@@ -41,7 +41,8 @@ class TreeBuilder : public nlohmann::json_sax<Library> {
     // Drops the library's error number, and the quoted input, which could be anything.
     std::string_view message = error.what();
     message.remove_prefix(message.find("] ") + 2);
-    throw FormatError(std::string(message.substr(0, std::min(message.find("; last read"), message.find(" parsing '")))));
+    throw FormatError(
+        std::string(message.substr(0, std::min(message.find("; last read"), message.find(" parsing '")))));
   }
 
  private:
@@ -88,22 +89,28 @@ void AppendFloat(std::string& out, float number) {
   if (digits.find_first_of(".en") == std::string::npos) out += ".0";
 }
 
-void Append(std::string& out, const Json& json) {
+// `line` starts a line at the present depth. It is empty for compact text.
+void Append(std::string& out, const Json& json, const std::string& line) {
+  const std::string innerLine = line.empty() ? line : line + "    ";
   if (const auto* members = json.If<Json::Members>()) {
     out += '{';
     for (const auto& [key, value] : *members) {
       if (out.back() != '{') out += ',';
+      out += innerLine;
       AppendText(out, key);
-      out += ':';
-      Append(out, value);
+      out += line.empty() ? ":" : ": ";
+      Append(out, value, innerLine);
     }
+    if (!members->empty()) out += line;
     out += '}';
   } else if (const auto* elements = json.If<Json::Array>()) {
     out += '[';
     for (const Json& element : *elements) {
       if (out.back() != '[') out += ',';
-      Append(out, element);
+      out += innerLine;
+      Append(out, element, innerLine);
     }
+    if (!elements->empty()) out += line;
     out += ']';
   } else if (const auto* text = json.If<std::string>()) {
     AppendText(out, *text);
@@ -146,7 +153,13 @@ Json Json::Parse(std::string_view text) {
 
 std::string Json::Dump() const {
   std::string out;
-  Append(out, *this);
+  Append(out, *this, "");
+  return out;
+}
+
+std::string Json::DumpIndented() const {
+  std::string out;
+  Append(out, *this, "\n");
   return out;
 }
 

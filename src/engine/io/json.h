@@ -41,6 +41,8 @@ class Json {
   static Json Parse(std::string_view text);
   // Compact. A float is written in the fewest digits that read back the same; one that is not finite as null.
   std::string Dump() const;
+  // The same with a line for each member and element.
+  std::string DumpIndented() const;
 
   bool IsNull() const { return value.index() == 0; }
   // Null unless it holds a T: bool, int64_t, float, std::string, Array or Members.

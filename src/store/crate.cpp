@@ -1,0 +1,33 @@
+#include "store/crate.h"
+
+#include "core/layers.h"
+#include "hub/ui_manager.h"
+#include "player/interaction_system.h"
+#include "store/box_manager.h"
+#include "store/shop_asset.h"
+
+namespace Tillory::Quornfield {
+
+void Crate::ApplyHoldingLayer(int layer) {
+  if (!isDumping) Owner()->SetLayerRecursively(Layers::HeldOrResting(layer));
+}
+
+void Crate::DeInteract() {
+  Interactable::DeInteract();
+  UIManager::Instance()->HideIteminBoxText();
+}
+
+void Crate::HandOver(ShopAsset* asset) {
+  InteractionSystem& interaction = *InteractionSystem::Instance();
+  if (!asset) {
+    interaction.OnUnpackFailed.Raise();
+    return;
+  }
+  asset->mainTransform->SetPosition(Flat(Owner()->Position()));
+  interaction.InteractionInView = asset;
+  interaction.PickUpClicked();
+  BoxManager::Instance()->RemoveBox(this);
+  Owner()->Destroy();
+}
+
+}  // namespace Tillory::Quornfield
