@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <thread>
+
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/preferences.h"
+#include "engine/io/record.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+namespace Tillory {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Io : public EngineTest {
+ protected:
+  ~Io() override { Files::FailNthOperation(0); }
+
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder / "file";
+};
+
+TEST_F(Io, AWriteThatFailsAtAnyStepSaysSoAndLeavesTheOldBytes) {
+  int failures = 0;
+  for (int step = 1;; ++step) {
+    Files::Write(file, "old");
+    Files::FailNthOperation(step);
+    bool written = true;
+    try {
+      Files::Write(file, "newer");
+    } catch (const FileError&) {
+      written = false;
+      ++failures;
+    }
+    if (Files::FailurePending()) break;
+    EXPECT_EQ(Files::Read(file), written ? "newer" : "old") << "step " << step;
+    EXPECT_FALSE(Files::Exists(folder / "file.tmp"));
+  }
+  EXPECT_EQ(failures, 4) << "open, write, flush and rename";
+}
+
+TEST_F(Io, ReadingTellsMissingFromUnreadable) {
+  EXPECT_EQ(Files::Read(file), std::nullopt);
+  Files::Write(file, "12345");
+  EXPECT_THROW(Files::Read(file, 4), FileError);
+  EXPECT_THROW(Files::Read(folder.path), FileError);
+}
+
+TEST_F(Io, TheDataFolderServesOneGameAtATime) {
+  {
+    const DataFolder first(folder / "saves");
+    EXPECT_THAT([&] { DataFolder second(folder / "saves"); }, ThrowsMessage<FileError>(HasSubstr("Another copy")));
+    EXPECT_EQ(DataFolder::Path("a"), folder / "saves/a");
+  }
+  EXPECT_NO_THROW(DataFolder(folder / "saves"));
+  Files::Write(file, "");
+  EXPECT_THAT([&] { DataFolder inFile(file / "saves"); }, ThrowsMessage<FileError>(HasSubstr("Cannot write")));
+}
+
+TEST_F(Io, PreferencesKeepTheirTypesAcrossRuns) {
+  {
+    const PreferencesFile store(file);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("whole", 40);
+    Preferences::SetFloat("float", 0.1f);
+    Preferences::SetString("text", "{\"Zoë\"\n");
+    Preferences::SetString("broken", "\xff");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+  }
+  const PreferencesFile store(file);
+  EXPECT_EQ(Preferences::GetInt("int"), -7);
+  EXPECT_EQ(Preferences::GetInt("whole", 3), 3);
+  EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("text"), "{\"Zoë\"\n");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(Io, PreferencesReachTheDiskWithinASecondAndOnPause) {
+  const PreferencesFile store(file);
+  for (int frame = 0; frame < 60; ++frame) {
+    Preferences::SetInt("frame", frame);
+    Step();
+  }
+  while (!Files::Exists(file)) std::this_thread::yield();
+  engine->Pause();
+  EXPECT_EQ(Files::Read(file), R"({"frame":59})");
+}
+
+TEST_F(Io, DamagedPreferencesAreSetAsideForTheirLastGoodCopy) {
+  for (const char* damage : {"", "{\"cash\":", "[1]"}) {
+    {
+      const PreferencesFile store(file);
+      Preferences::SetString("cash", damage);
+    }
+    Files::Write(file, damage);
+    const PreferencesFile store(file);
+    EXPECT_EQ(Preferences::GetString("cash", "lost"), damage);
+    EXPECT_EQ(Files::Read(folder / "file.unreadable"), damage);
+  }
+}
+
+TEST_F(Io, PreferencesSurviveAFailureOfAnyFileOperation) {
+  for (int step = 1;; ++step) {
+    {
+      const PreferencesFile store(file);
+      Preferences::SetInt("cash", 0);
+    }
+    Files::FailNthOperation(step);
+    {
+      const PreferencesFile store(file);
+      ASSERT_EQ(Preferences::GetInt("cash", -1), 0) << "step " << step;
+      Preferences::SetInt("cash", step);
+      Preferences::Flush();
+    }
+    if (Files::FailurePending()) break;
+    const PreferencesFile store(file);
+    EXPECT_EQ(Preferences::GetInt("cash"), step) << "a failed write is tried again";
+  }
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Failed to save the preferences")));
+}
+
+TILLORY_ENUM(Kind, Small, Large)
+
+struct Part {
+  uint8_t count = 3;
+  Kind kind{};
+};
+TILLORY_RECORD(Part, count, kind)
+
+struct Whole {
+  std::string name;
+  float price = 0;
+  Vec3 position;
+  std::vector<Part> parts;
+  std::optional<bool> open;
+};
+TILLORY_RECORD(Whole, name, price, position, parts, open)
+
+TEST(Records, AreWrittenCompactlyInOrderAndReadBack) {
+  const std::string text =
+      R"({"name":"a\"{","price":0.1,"position":{"x":1.0,"y":-2.5,"z":0.0},"parts":[{"count":3,"kind":1},{"count":9,"kind":0}],"open":null})";
+  EXPECT_EQ(ToJsonText(Whole{"a\"{", 0.1f, {1, -2.5f, 0}, {{3, Kind::Large}, {9}}}), text);
+  EXPECT_EQ(ToJsonText(FromJsonText<Whole>(text)), text);
+
+  const auto sparse = FromJsonText<Whole>(R"({"later":1,"price":2,"parts":[{"kind":"Large"}]})");
+  EXPECT_EQ(sparse.price, 2);
+  EXPECT_EQ(sparse.parts.at(0).count, 3);
+  EXPECT_EQ(sparse.parts.at(0).kind, Kind::Large);
+}
+
+TEST(Records, ABadDocumentIsRefusedWithThePlace) {
+  const std::map<std::string, std::string> problems{
+      {R"({"parts":[{},{"count":256}]})", "parts[1].count: expected a number from 0 to 255"},
+      {R"({"parts":[{"count":1.5}]})", "parts[0].count: expected a whole number"},
+      {R"({"parts":[{"kind":"Huge"}]})", "parts[0].kind: unknown name"},
+      {R"({"parts":[{"kind":2}]})", "parts[0].kind: not one of"},
+      {R"({"position":[1,2]})", "position: expected 3 numbers"},
+      {R"({"prize":1})", "prize: unknown key"},
+      {R"({"price":1e99})", "overflow"},
+      {"{\n\"name\"", "line 2"},
+      {"[]", "expected an object"},
+      {std::string(100'000, '['), "nested too deeply"}};
+  for (const auto& [text, problem] : problems) {
+    EXPECT_THAT([&] { FromJson<Whole>(Json::Parse(text), true); }, ThrowsMessage<FormatError>(HasSubstr(problem)));
+  }
+}
+
+}  // namespace
+}  // namespace Tillory
