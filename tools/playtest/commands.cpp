@@ -4,6 +4,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/ui.h"
 #include "playtest/driver.h"
+#include "playtest/interruptions.h"
 #include "playtest/measure.h"
 #include "playtest/script.h"
 #include "playtest/starting.h"
@@ -196,6 +197,8 @@ const std::vector<Command>& Commands() {
       {"stick", Stick},
 
       // Bots.
+      {"bot watch-ad", [](Script& s, Arguments&) { WatchAd(s.driver); }},
+      {"bot clear-ads", [](Script& s, Arguments&) { ClearAdsAndOffers(s.driver); }},
       {"bot start", [](Script& s, Arguments&) { StartGame(s.driver); }},
 
       // Staging.

@@ -16,6 +16,7 @@
 #include "player/interaction_system.h"
 #include "player/trolley.h"
 #include "player/trolley_battery_tutorial.h"
+#include "platform/local/placeholder_stage.h"
 #include "playtest/driver.h"
 #include "playtest/stock.h"
 #include "playtest/targets.h"
@@ -50,6 +51,12 @@ void AddStock(Facts& facts) {
   for (const Item& item : ProductCatalogue().items) {
     if (item.salePrice != 0) facts["salePrices"][std::string(EnumName(item.itemType))] = Hundredths(item.salePrice);
   }
+}
+
+void AddAds(Facts& facts) {
+  const PlaceholderStage& stage = PlaceholderStage::Get();
+  facts["ad"] = stage.FullScreen() ? EnumName(stage.FullScreen()->format) : "None";
+  facts["banner"] = stage.ViewOnScreen(AdFormat::Banner) != nullptr;
 }
 
 void AddPlayer(Facts& facts) {
@@ -99,6 +106,7 @@ Facts Gather(const Driver& driver) {
   AddStock(facts);
   facts["errors"] = driver.Errors();
   AddPlayer(facts);
+  AddAds(facts);
   AddHands(facts);
   AddTrolley(facts);
   return facts;

@@ -5,6 +5,7 @@
 #include "hub/out_off_resource_handler.h"
 #include "hub/rate_us_panel.h"
 #include "player/interaction_system.h"
+#include "world/hub/vurir_pictures.h"
 #include "world/monetization/rewarded_button.h"
 #include "world/ui/widget_kit.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float kPanelWidth = 560;
 constexpr float kStageHeight = 150;
 constexpr Vec2 kAboveTheScreen{0, 900};
+constexpr float kVurirSize = 148;
 constexpr int kStars = 5;
 
 Kit::ModalParts OfferModal(Object* parent, const std::string& name, std::string_view titleTerm) {
@@ -103,7 +105,9 @@ OfferPanel* BuildRateUsPanel(Object* screen, const OfferSchedule& schedule) {
   panel->ratedStarSprite = "icon/star";
   panel->normalStarSprite = "icon-bold/star";
 
-  panel->vurirImageRt = AddStage(body, Theme::kTeal, "emoji/1f970");
+  const Node vurir = AddStage(body, Theme::kTeal, VurirPictures::kPaw).Size(kVurirSize, kVurirSize).At(Anchor::kBottom);
+  for (const char* layer : {VurirPictures::kBody, VurirPictures::kEyes}) Kit::Icon(vurir, layer, kVurirSize);
+  panel->vurirImageRt = vurir;
   Kit::Label(body, "RateUsText");
   AddStars(body, panel);
   const Node slot = Kit::Group(body).Height(Theme::kTouchSize + 20);

@@ -1,0 +1,208 @@
+#include "engine/base/time.h"
+#include "monetization/ad_network_app_lovin.h"
+#include "monetization/ads_test.h"
+#include "platform/service.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// Each of these runs once with every kind of ad on either network.
+class EachNetwork : public AdsTest, public testing::WithParamInterface<AdSdkType> {
+ protected:
+  void SetUp() override { Setting().OverrideAllPrioritiesTo(GetParam()); }
+
+  void OfferAppOpenAds() {
+    Setting().appOpenIds = {"admob-app-open"};
+    Setting().maxAppOpen = "max-app-open";
+  }
+};
+
+TEST_P(EachNetwork, RewardedAdPaysOnceWhenWatchedAndNothingWhenSkipped) {
+  StartNetworks();
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("bot watch-ad");
+  Ads().PlayRewardedAd(AdCallLocation::FreeEnergy, Noting());
+  Play("tap AdClose\n wait 2");
+
+  EXPECT_THAT(answers, ElementsAre(true, false));
+  EXPECT_EQ(Time::Scale(), 1);
+  const std::string network = GetParam() == AdSdkType::Admob ? "Simple_Admob" : "Placeholder";
+  EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"),
+              ElementsAre(With({{"location", "freeCash"}, {"type", "rewarded"}, {"network", network}}),
+                          With({{"location", "freeEnergy"}, {"adCount", "2"}, {"adTypeCount", "2"}})));
+  EXPECT_THAT(Sent("AudienceLab", "customAdEvent"),
+              testing::Each(With({{"name", "Admob_rewarded"}, {"reward", "true"}})));
+  EXPECT_THAT(Sent("ByteBrew", "adImpressionExpected"), SizeIs(2));
+  EXPECT_THAT(Sent("Firebase", "ad_impression"), SizeIs(2));
+  EXPECT_THAT(Sent("Adjust", "adRevenue"), SizeIs(2));
+}
+
+TEST_P(EachNetwork, AnAdAskedForRightAfterAnotherStillPays) {
+  StartNetworks();
+  for (int i = 0; i < 2; ++i) {
+    Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+    Play("until ad == None");
+  }
+  EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
+TEST_P(EachNetwork, AFailedShowAnswersEveryCallerAndTheNextAdWorks) {
+  ABTestData::SetValue(ABTestType::InterstitialAppOpen, 5);
+  StartNetworks();
+  StandIns().failing = {ServiceFault::AdShow};
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Ads().isRewardedInterstitial = true;
+  Ads().PlayRewardedInterstitialAd(AdCallLocation::AppUnpause, Noting());
+  driver.Wait(1);
+  EXPECT_THAT(answers, ElementsAre(false, false));
+  EXPECT_EQ(Time::Scale(), 1);
+
+  StandIns().failing = {};
+  Ads().isRewardedInterstitial = true;
+  Ads().PlayRewardedInterstitialAd(AdCallLocation::AppUnpause, Noting());
+  Play("bot watch-ad");
+  EXPECT_THAT(answers, ElementsAre(false, false, true));
+}
+
+TEST_P(EachNetwork, AppOpenAdSkipsTheFirstReturnAndLetsGoEvenWhenItFails) {
+  OfferAppOpenAds();
+  Play("wait 4\n pause\n resume 60\n expect ad == None\n pause\n resume 60\n expect ad == AppOpen\n bot watch-ad");
+  EXPECT_TRUE(*AdsManager::ShowingAppOpen);
+  driver.Wait(5);
+
+  StandIns().failing = {ServiceFault::AdShow};
+  Play("pause\n resume 60");
+  EXPECT_TRUE(*AdsManager::ShowingAppOpen);
+  driver.Wait(6);
+  EXPECT_FALSE(*AdsManager::ShowingAppOpen);
+}
+
+TEST_P(EachNetwork, AppOpenRequestFallsBackToTheOtherNetwork) {
+  OfferAppOpenAds();
+  StandIns().failing = {GetParam() == AdSdkType::Admob ? ServiceFault::AdMobFill : ServiceFault::MaxFill};
+  Preferences::SetInt("ShowAppOpenAfterwards", 1);
+  Play("wait 4\n pause\n resume 60\n expect ad == AppOpen");
+}
+
+TEST_P(EachNetwork, MrecTakesTheBannersPlaceAndGivesItBack) {
+  StartNetworks();
+  Ads().ShowBanner(AdCallLocation::Banner);
+  // AdMob's first request only loads it.
+  for (int i = 0; i < 2; ++i) {
+    Ads().ShowMrec(AdCallLocation::LoadingScreen);
+    driver.Wait(0.5f);
+  }
+  EXPECT_TRUE(Shows(AdFormat::Mrec));
+  EXPECT_FALSE(Shows(AdFormat::Banner));
+  Ads().HideMrec();
+  EXPECT_FALSE(Shows(AdFormat::Mrec));
+  EXPECT_TRUE(Shows(AdFormat::Banner));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, EachNetwork, testing::Values(AdSdkType::Admob, AdSdkType::Applovin),
+                         [](const auto& row) { return std::string(EnumName(row.param)); });
+
+TEST_F(AdsTest, WithoutANetworkTheGameStartsAndCallersAreRefusedUntilItComesBack) {
+  Settings::Get<DeviceSettings>().offline = true;
+  Play("bot start");
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Ads().PlayRewardedInterstitialAd(AdCallLocation::AppUnpause, Noting());
+  EXPECT_THAT(answers, ElementsAre(false, false));
+
+  Settings::Get<DeviceSettings>().offline = false;
+  driver.Wait(5);
+  EXPECT_TRUE(Ads().RewardedAdAvailable());
+}
+
+TEST_F(AdsTest, NoFillAnswersAtOnceAndTheMissStartsALoad) {
+  StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
+  StartNetworks();
+  StandIns().failing = {};
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_FALSE(AdShows());
+  driver.Wait(0.5f);
+  EXPECT_TRUE(Ads().RewardedAdAvailable());
+}
+
+TEST_F(AdsTest, ADeviceWithLittleMemoryUsesAdMobAndWalksItsUnits) {
+  Settings::Get<DeviceSettings>().memoryMegabytes = 1536;
+  Setting().rewardedIds = Setting().bannerIds = {"first", "second", "third"};
+  StandIns().failingUnits = {"first", "second"};
+  StartNetworks();
+  EXPECT_FALSE(Ads().applovin->isInitialized);
+
+  Ads().ShowBanner(AdCallLocation::Banner);
+  driver.Wait(0.5f);
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Play("bot watch-ad");
+  EXPECT_THAT(Sent("Firebase", "ad_impression"),
+              ElementsAre(With({{"ad_format", "Admob_Banner"}, {"ad_unit_name", "third"}}),
+                          With({{"ad_format", "Admob_Rewarded"}, {"ad_unit_name", "third"}})));
+}
+
+TEST_F(AdsTest, ASecondRequestAnswersTheFirstAndAnAdOpenForLongPays) {
+  StandIns().rewardedSeconds = 60;
+  StartNetworks();
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Play("wait 26\n tap AdClose\n wait 2");
+  EXPECT_THAT(answers, ElementsAre(true));
+
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, [](bool) {});
+  EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(AdsTest, TheGapHoldsInterstitialsBackAndALongFrameCannotJumpItsEnd) {
+  Setting().interstitialGap = 5;
+  StartNetworks();
+  Ads().PlayInterstitialAd(AdCallLocation::Auto);
+  EXPECT_THAT(Sent("ByteBrew", "adImpressionExpected"), IsEmpty());
+
+  Time::SetScale(600);
+  driver.Step();
+  Time::SetScale(1);
+  Ads().PlayInterstitialAd(AdCallLocation::Auto);
+  Play("bot watch-ad");
+  EXPECT_FALSE(Ads().adsGapOver);
+}
+
+TEST_F(AdsTest, AFailingCollapsibleBannerGivesUpUntilTheNextShow) {
+  Setting().useAdmobCollapsableBanner = true;
+  StandIns().failing = {ServiceFault::AdMobFill};
+  StartNetworks();
+  StandIns().failing = {};
+  driver.Wait(1);
+  EXPECT_FALSE(Shows(AdFormat::Banner));
+
+  Ads().ShowBanner(AdCallLocation::Banner);
+  driver.Wait(0.5f);
+  EXPECT_TRUE(Shows(AdFormat::Banner));
+  Ads().HideBanner();
+  EXPECT_FALSE(Shows(AdFormat::Banner));
+}
+
+TEST_F(AdsTest, AFormatThatTheGameCannotPlaceEndsItsReportEarly) {
+  StartNetworks();
+  for (const char* format : {"LEADER", "HOLOGRAM"}) Service<MaxService>().paid.Raise({"Net", "unit", format, 0.25});
+  driver.Wait(2);
+  EXPECT_THAT(Sent("Adjust", "adRevenue"), ElementsAre(With({{"unit", "LEADER_unit"}, {"revenue", "0.25"}}), testing::_));
+  EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"), IsEmpty());
+  EXPECT_EQ(*AdNetworkBase::adCount, 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("HOLOGRAM wasn't converted")));
+}
+
+TEST(CustomMrecPoint, KeepsTheWholeAdOnScreen) {
+  const ScreenMetrics phone{.pixels = {2400, 1080}, .density = 21.0f / 8, .safeHeight = 1080};
+  const Vec2 point = AdNetworkAppLovin::CustomMrecPoint(phone, {0.5f, 1});
+  EXPECT_NEAR(point.x, 382.14f, 0.01f);
+  EXPECT_NEAR(point.y, 411.43f - 250, 0.01f);
+}
+
+}  // namespace
+}  // namespace Tillory::Quornfield
