@@ -37,7 +37,8 @@ class PacingTest : public AdsTest {
   }
 
   void CountDownWithARackInHand() {
-    auto* rack = Object::Create("CarriedRack")->Add<Interactable>();
+    struct Carried : Interactable {};
+    auto* rack = Object::Create("CarriedRack")->Add<Carried>();
     rack->interactionType = InteractionType::Rack;
     InteractionSystem::Instance()->InteractionPicked = rack;
     Caller().PlayAutoInterstitial(false);
