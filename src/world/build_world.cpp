@@ -2,6 +2,7 @@
 
 #include "world/core/core_services.h"
 #include "world/core/sign_in_screen.h"
+#include "world/customers/build_customers.h"
 #include "world/hub/build_hub.h"
 #include "world/monetization/build_monetization.h"
 #include "world/player/player_rig.h"
@@ -32,6 +33,7 @@ void BuildWorld() {
   // The store screen and orders.
 
   // Customers and checkout.
+  BuildCustomers();
 
   // Offers.
   BuildOffers();
