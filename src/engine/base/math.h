@@ -71,6 +71,7 @@ struct Bounds {
   Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Size() const { return max - min; }
   bool Contains(Vec3 p) const { return glm::all(glm::lessThanEqual(min, p)) && glm::all(glm::lessThanEqual(p, max)); }
+  float DistanceTo(Vec3 p) const { return glm::distance(p, glm::clamp(p, min, max)); }
   void Include(Vec3 p) {
     min = glm::min(min, p);
     max = glm::max(max, p);

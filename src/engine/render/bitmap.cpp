@@ -66,12 +66,13 @@ Color Bitmap::Sample(Vec2 uv) const {
   return Straight(glm::mix(row(low.y), row(high.y), t.y));
 }
 
-Bitmap Bitmap::Halved() const {
-  Bitmap half((width + 1) / 2, (height + 1) / 2);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) half.At(x, y) = Pixel::From(Sample((Vec2(x, y) + 0.5f) / half.Size()));
+Bitmap Bitmap::Resized(int columns, int rows) const {
+  if (columns == width && rows == height) return *this;
+  Bitmap resized(columns, rows);
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) resized.At(x, y) = Pixel::From(Sample((Vec2(x, y) + 0.5f) / resized.Size()));
   }
-  return half;
+  return resized;
 }
 
 }  // namespace Tillory

@@ -43,8 +43,9 @@ class Bitmap {
 
   // Filtered. `uv` runs 0..1 from the top left and is held inside the picture.
   Color Sample(Vec2 uv) const;
-  // Each pixel is the average of four.
-  Bitmap Halved() const;
+  // Smooth down to half the size.
+  Bitmap Resized(int columns, int rows) const;
+  Bitmap Halved() const { return Resized((width + 1) / 2, (height + 1) / 2); }
 
  private:
   int width = 0;

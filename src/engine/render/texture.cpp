@@ -12,7 +12,7 @@ namespace Tillory {
 namespace {
 
 constexpr int kIconSize = 128;
-constexpr int kEmojiSize = 256;
+constexpr int kEmojiSize = 176;
 
 AppStatic<std::map<std::string, Sprite, std::less<>>> named;
 AppStatic<std::set<std::string, std::less<>>> registered;
@@ -32,9 +32,9 @@ std::optional<std::filesystem::path> FileOf(std::string_view name) {
   return std::nullopt;
 }
 
-Bitmap LoadPicture(const std::string& name) {
+Bitmap LoadPicture(const std::string& name, int size) {
   if (const auto file = FileOf(name)) {
-    if (auto loaded = Bitmap::Load(*file, kIconSize)) return std::move(*loaded);
+    if (const auto loaded = Bitmap::Load(*file, size)) return loaded->Resized(size, size);
   }
   Log::Error("There is no picture \"{}\".", name);
   return {};
@@ -79,7 +79,7 @@ Sprite Pictures::Get(std::string_view name) {
   if (const auto found = named->find(name); found != named->end()) return found->second;
   const int size = name.starts_with("emoji/") ? kEmojiSize : kIconSize;
   const std::string key(name);
-  return (*named)[key] = Texture::Lazy(size, size, [key] { return LoadPicture(key); });
+  return (*named)[key] = Texture::Lazy(size, size, [=] { return LoadPicture(key, size); });
 }
 
 bool Pictures::Exists(std::string_view name) {

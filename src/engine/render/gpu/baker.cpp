@@ -1,0 +1,163 @@
+#include "engine/render/gpu/baker.h"
+
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+
+namespace Tillory {
+namespace {
+
+// Limbs reach this far out of a jointed mesh's bounds at rest.
+constexpr float kJointReach = 0.5f;
+// What is carried through a door changes its light over this distance.
+constexpr float kDoorwayFade = 0.7f;
+// A wall is lit as the air this far in front of it.
+constexpr float kSurfaceProbe = 0.06f;
+// Lamps shine mostly down, and a little sideways so that the sides of a box differ.
+constexpr Vec3 kLampLean{0.045f, 0.125f, -0.075f};
+constexpr float kLampLevel = 0.885f;
+
+BakedShape& ShapeOf(std::shared_ptr<BakedShape>& baked) {
+  if (!baked) baked = std::make_shared<BakedShape>();
+  return *baked;
+}
+
+// Scaled by any amount, which normalizing removes; unlike the inverse it exists for a flattened object too.
+glm::mat3 NormalMatrix(const glm::mat3& m) {
+  const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+  return glm::determinant(m) < 0 ? -cofactors : cofactors;
+}
+
+Pixel Tinted(Pixel pixel, Pixel tint) {
+  const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 255) >> 8); };
+  return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), times(pixel.a, tint.a)};
+}
+
+Pass PassOf(Finish finish, const Material& material, bool opaquePicture) {
+  if (finish == Finish::Glass || material.transparent || material.color.a < 1) return Pass::Glass;
+  return finish == Finish::Halo || !opaquePicture ? Pass::Decal : Pass::Opaque;
+}
+
+}  // namespace
+
+void Baker::BeginFrame() {
+  const Light* sun = Light::Sun();
+  const Vec3 direction = sun ? -sun->Owner()->Forward() : kUp;
+  if (sun) rooms = sun->rooms;
+  if (direction != toSun || textureGeneration != device.textures.Generation()) ++generation;
+  toSun = direction;
+  textureGeneration = device.textures.Generation();
+}
+
+const Bounds& Baker::BoundsOf(MeshRenderer& renderer) {
+  BakedShape& shape = ShapeOf(renderer.baked);
+  if (std::exchange(shape.boundsVersion, renderer.Version()) != renderer.Version()) {
+    const Bounds bounds = renderer.WorldBounds();
+    const float margin = renderer.HasJoints() ? kJointReach : 0;
+    shape.bounds = {bounds.min - margin, bounds.max + margin};
+  }
+  return shape.bounds;
+}
+
+bool Baker::IsCurrent(const BakedShape& shape, int version) const {
+  return shape.version == version && shape.generation == generation && device.pool.Holds(shape.lease);
+}
+
+const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
+  BakedShape& shape = ShapeOf(renderer.baked);
+  if (IsCurrent(shape, renderer.Version()) && shape.detail == detail && !renderer.HasJoints()) return shape;
+
+  renderer.Pose(pose);
+  normalPose.clear();
+  for (const Mat4& matrix : pose) normalPose.push_back(NormalMatrix(matrix));
+  const std::vector<MeshPart>& parts = renderer.GetMesh()->Shape(detail).parts;
+  shape.detail = detail;
+  shape.pieces.resize(parts.size());
+  vertices.clear();
+  for (size_t i = 0; i < parts.size(); ++i) BakePart(parts[i], renderer, shape.pieces[i]);
+  Store(shape, renderer.Version());
+  return shape;
+}
+
+void Baker::BakePart(const MeshPart& part, const MeshRenderer& renderer, BakedPiece& piece) {
+  const Material& material = *renderer.GetMaterial(part.slot);
+  const Sprite& picture = material.texture || material.recolor ? material.texture : part.picture;
+  const bool tiled = material.texture && material.tileSize > 0;
+  const TexturePlace place = picture ? device.textures.Find(picture, tiled) : TexturePlace{};
+  const bool unlit = material.unlit || part.finish == Finish::Glow || part.finish == Finish::Halo;
+  piece.pass = PassOf(part.finish, material, place.opaque);
+  piece.texture = place.texture;
+  piece.sunlit = false;
+
+  piece.indices = part.indices;
+  for (uint32_t& index : piece.indices) index += static_cast<uint32_t>(vertices.size());
+  if (glm::determinant(glm::mat3(pose[0])) < 0) std::ranges::reverse(piece.indices);
+
+  const Pixel tint = Pixel::From(material.color);
+  const float wholeIndoors = Indoors(renderer.baked->bounds.Center(), kDoorwayFade);
+  for (const MeshVertex& vertex : part.vertices) {
+    const size_t joint = std::min<size_t>(vertex.joint, pose.size() - 1);
+    GpuVertex& out = vertices.emplace_back();
+    out.position = Vec3(pose[joint] * Vec4(vertex.position, 1));
+    out.uv = tiled ? vertex.uv / material.tileSize : place.At(vertex.uv);
+    out.color = Tinted(material.recolor ? Pixel{255, 255, 255, vertex.color.a} : vertex.color, tint);
+    if (unlit) continue;
+    const Vec3 scaled = normalPose[joint] * vertex.normal;
+    const Vec3 normal = scaled / std::sqrt(glm::dot(scaled, scaled) + 1e-30f);
+    out.light = LightOn(normal, renderer.isScenery ? Indoors(out.position + normal * kSurfaceProbe, 0) : wholeIndoors);
+    piece.sunlit = piece.sunlit || out.light.sun > 0;
+  }
+}
+
+const BakedShape& Baker::Bake(CanvasRenderer& canvas) {
+  const DrawList& list = canvas.Content();
+  BakedShape& shape = ShapeOf(canvas.baked);
+  if (IsCurrent(shape, canvas.Version())) return shape;
+
+  const Mat4& matrix = canvas.Owner()->WorldMatrix();
+  shape.bounds = {Vec3(matrix[3]), Vec3(matrix[3])};
+  shape.pieces.clear();
+  vertices.clear();
+  for (const DrawList::Run& run : list.Runs()) {
+    const TexturePlace place = device.textures.Find(run.texture);
+    if (shape.pieces.empty() || shape.pieces.back().texture != place.texture) {
+      shape.pieces.push_back({Pass::Canvas, place.texture});
+    }
+    for (const DrawList::Vertex& vertex : std::span(list.Vertices()).subspan(vertices.size(), run.count)) {
+      shape.pieces.back().indices.push_back(static_cast<uint32_t>(vertices.size()));
+      vertices.push_back({Vec3(matrix * Vec4(vertex.position, 0, 1)), place.At(vertex.uv), vertex.color});
+      shape.bounds.Include(vertices.back().position);
+    }
+  }
+  Store(shape, canvas.Version());
+  return shape;
+}
+
+void Baker::Store(BakedShape& shape, int version) {
+  device.pool.Write(shape.lease, vertices);
+  for (BakedPiece& piece : shape.pieces) {
+    for (uint32_t& index : piece.indices) index += shape.lease.First();
+  }
+  shape.version = version;
+  shape.generation = generation;
+}
+
+float Baker::Indoors(Vec3 point, float fadeDistance) const {
+  float indoors = 0;
+  for (const Bounds& room : rooms) {
+    const float outside = room.DistanceTo(point);
+    indoors = std::max(indoors, outside <= 0 ? 1 : InverseLerp(fadeDistance, 0, outside));
+  }
+  return indoors;
+}
+
+LightShares Baker::LightOn(Vec3 normal, float indoors) const {
+  const float sky = 0.89f + 0.11f * normal.y;
+  const float sun = glm::dot(normal, toSun);
+  const float lamps = kLampLevel + glm::dot(normal, kLampLean);
+  return {Pixel::Byte(sky * (1 - indoors)), Pixel::Byte(sun * (1 - indoors)), Pixel::Byte(lamps * indoors)};
+}
+
+}  // namespace Tillory

@@ -1,0 +1,60 @@
+// Turns meshes and canvases into lit triangles in world space, and keeps them until they change. Things that look
+// alike can then be drawn together just by listing their indices.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/mesh.h"
+
+namespace Tillory {
+
+// In the order they are drawn.
+enum class Pass : uint8_t { Opaque, Decal, Canvas, Glass };
+
+struct BakedPiece {
+  Pass pass = Pass::Opaque;
+  GLuint texture = 0;
+  bool sunlit = false;
+  std::vector<uint32_t> indices;
+};
+
+struct BakedShape {
+  Bounds bounds;
+  int boundsVersion = -1;
+
+  int version = -1;
+  int generation = -1;
+  MeshDetail detail = MeshDetail::Full;
+  VertexPool::Lease lease;
+  std::vector<BakedPiece> pieces;
+};
+
+class Baker {
+ public:
+  explicit Baker(Device& gpu) : device(gpu) {}
+
+  void BeginFrame();
+  static const Bounds& BoundsOf(MeshRenderer& renderer);
+  const BakedShape& Bake(MeshRenderer& renderer, MeshDetail detail);
+  const BakedShape& Bake(CanvasRenderer& canvas);
+
+ private:
+  bool IsCurrent(const BakedShape& shape, int version) const;
+  void BakePart(const MeshPart& part, const MeshRenderer& renderer, BakedPiece& piece);
+  void Store(BakedShape& shape, int version);
+  float Indoors(Vec3 point, float fadeDistance) const;
+  LightShares LightOn(Vec3 normal, float indoors) const;
+
+  Device& device;
+  Vec3 toSun = kUp;
+  std::vector<Bounds> rooms;
+  int textureGeneration = -1;
+  int generation = 0;
+  // Kept between calls only for their memory.
+  std::vector<GpuVertex> vertices;
+  std::vector<Mat4> pose;
+  std::vector<glm::mat3> normalPose;
+};
+
+}  // namespace Tillory

@@ -1,0 +1,68 @@
+#include "engine/render/gpu/effects.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+
+namespace Tillory {
+namespace {
+
+constexpr Color kShade = Color::Hex(0x1B1830, 0.36f);
+// Just clear of the ground and of what is painted on it.
+constexpr float kLift = 0.012f;
+// Gone once its owner is this high.
+constexpr float kFadeHeight = 0.9f;
+constexpr int kRoundSides = 12;
+constexpr int kSquareSides = 8;
+
+struct Footprint {
+  Vec3 center;
+  Quat turn;
+  Vec2 half;
+};
+
+// An upright thing has its own outline; a tumbling one has that of its bounds.
+Footprint FootprintOf(const MeshRenderer& renderer, const Bounds& world) {
+  const Object& owner = *renderer.Owner();
+  const Vec3 center = Flat(world.Center()) + kUp * kLift;
+  const bool upright = std::abs(owner.Up().y) > 0.95f;
+  const Vec3 size = upright ? renderer.GetMesh()->Extent().Size() * glm::abs(owner.WorldScale()) : world.Size() * 0.8f;
+  return {center, upright ? LookRotation(Flat(owner.Forward())) : Quat(), Vec2(size.x, size.z) / 2.0f};
+}
+
+// A dark core and a rim that fades to nothing.
+void AddPatch(std::vector<GpuVertex>& to, const Footprint& print, ContactShadow kind, float strength) {
+  const bool round = kind == ContactShadow::Round;
+  const int sides = round ? kRoundSides : kSquareSides;
+  const float spread = std::clamp(std::min(print.half.x, print.half.y) * 0.7f, 0.04f, 0.2f);
+  const auto vertex = [&](Vec2 at, float alpha) {
+    return GpuVertex{print.center + print.turn * Vec3(at.x, 0, at.y), {}, Pixel::From(kShade.WithAlpha(alpha))};
+  };
+  const auto spoke = [&](int side) {
+    const float angle = 2 * kPi * (side % sides + 0.5f) / sides;
+    const Vec2 out(std::cos(angle), std::sin(angle));
+    const Vec2 core = round ? out * print.half * 0.55f : glm::sign(out) * (print.half - spread * 0.3f);
+    return std::pair{vertex(core, kShade.a * strength), vertex(core + out * spread * (round ? 1.9f : 1.3f), 0)};
+  };
+  const GpuVertex hub = spoke(0).first;
+  for (int side = 0; side < sides; ++side) {
+    const auto [inner, outer] = spoke(side);
+    const auto [nextInner, nextOuter] = spoke(side + 1);
+    AddQuad(to, inner, outer, nextOuter, nextInner);
+    if (inner.position != nextInner.position) to.insert(to.end(), {hub, inner, nextInner});
+  }
+}
+
+}  // namespace
+
+void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers) {
+  std::vector<GpuVertex> vertices;
+  for (const MeshRenderer* renderer : renderers) {
+    const Bounds bounds = renderer->WorldBounds();
+    const float strength = InverseLerp(kFadeHeight, 0, bounds.min.y);
+    if (strength > 0) AddPatch(vertices, FootprintOf(*renderer, bounds), renderer->contactShadow, strength);
+  }
+  device.SetState(Depth::Test, true, false);
+  device.Draw({}, vertices);
+}
+
+}  // namespace Tillory

@@ -1,0 +1,113 @@
+#include "engine/render/gpu/draw_queue.h"
+
+#include <bit>
+
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+
+namespace Tillory {
+namespace {
+
+// A mesh is coarse beyond this many metres, plus so many times its own size, and left out beyond so many times.
+constexpr float kFineMetres = 2.4f;
+constexpr float kFineSizes = 3.5f;
+constexpr float kVisibleSizes = 160;
+
+// Solid things go by look and then from near to far, scenery last since the rest hides it: a hidden pixel is never
+// shaded. Canvases and glass must go from far to near whatever their look.
+uint64_t OrderOf(Pass pass, Look look, float distance, bool scenery) {
+  const uint64_t nearFirst = std::bit_cast<uint32_t>(distance);
+  const uint64_t farFirst = UINT32_MAX - nearFirst;
+  const uint64_t byPass = static_cast<uint64_t>(pass) << 62;
+  const uint64_t byLook = (uint64_t{look.texture & 0xFFFFFF} << 1 | uint64_t{look.shadowed}) << 32;
+  switch (pass) {
+    case Pass::Opaque:
+      return byPass | uint64_t{scenery} << 61 | byLook | nearFirst;
+    case Pass::Decal:
+      return byPass | byLook | farFirst;
+    default:
+      return byPass | farFirst;
+  }
+}
+
+bool IsShown(const MeshRenderer& renderer, const View& view) {
+  return renderer.GetMesh() && view.layers.Has(renderer.Owner()->Layer());
+}
+
+}  // namespace
+
+void DrawQueue::Gather(const View& view, bool shadows) {
+  items.clear();
+  grounded.clear();
+  for (MeshRenderer* renderer : MeshRenderer::Active()) {
+    if (!IsShown(*renderer, view)) continue;
+    const Bounds& bounds = Baker::BoundsOf(*renderer);
+    if (!view.Sees(bounds)) continue;
+    const float distance = bounds.DistanceTo(view.eye);
+    const float size = glm::length(bounds.Size());
+    if (distance >= size * kVisibleSizes) continue;
+    const MeshDetail detail = distance > kFineMetres + size * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
+    Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows);
+    if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
+  }
+  GatherCanvases(view);
+  Merge();
+}
+
+void DrawQueue::GatherCanvases(const View& view) {
+  for (CanvasRenderer* canvas : CanvasRenderer::Active()) {
+    const Object* owner = canvas->Owner();
+    if (canvas->Space() != CanvasSpace::World || !view.layers.Has(owner->Layer())) continue;
+    const Vec3 toCanvas = owner->Position() - view.eye;
+    const float distance = glm::length(toCanvas);
+    if (distance > canvas->maxDistance || glm::dot(toCanvas, owner->Forward()) <= 0) continue;
+    const BakedShape& shape = baker.Bake(*canvas);
+    if (view.Sees(shape.bounds)) Add(shape, distance, false, false);
+  }
+}
+
+void DrawQueue::GatherShadowCasters(const View& view) {
+  items.clear();
+  for (MeshRenderer* renderer : MeshRenderer::Active()) {
+    if (!renderer->isScenery || !IsShown(*renderer, view) || !view.Sees(Baker::BoundsOf(*renderer))) continue;
+    for (const BakedPiece& piece : baker.Bake(*renderer, MeshDetail::Full).pieces) {
+      if (piece.pass == Pass::Opaque) items.push_back({0, &piece, {}});
+    }
+  }
+  Merge();
+}
+
+void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows) {
+  for (const BakedPiece& piece : shape.pieces) {
+    const Look look{piece.texture, shadows && piece.sunlit && piece.pass != Pass::Glass};
+    if (!piece.indices.empty()) items.push_back({OrderOf(piece.pass, look, distance, scenery), &piece, look});
+  }
+}
+
+void DrawQueue::Merge() {
+  // Stable, because the pieces of a canvas are painted one over another.
+  std::ranges::stable_sort(items, {}, &Item::order);
+  indices.clear();
+  batches.clear();
+  for (const Item& item : items) {
+    const BakedPiece& piece = *item.piece;
+    if (batches.empty() || batches.back().pass != piece.pass || batches.back().look != item.look) {
+      batches.push_back({piece.pass, item.look, indices.size(), 0});
+    }
+    batches.back().count += piece.indices.size();
+    indices.insert(indices.end(), piece.indices.begin(), piece.indices.end());
+  }
+  device.pool.SetIndices(indices);
+}
+
+void DrawQueue::Draw(Pass pass) {
+  device.pool.Bind();
+  for (const Batch& batch : batches) {
+    if (batch.pass != pass) continue;
+    device.shaders.Use(batch.look);
+    device.DrawIndexed(batch.first, batch.count);
+  }
+}
+
+}  // namespace Tillory

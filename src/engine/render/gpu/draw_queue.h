@@ -1,0 +1,50 @@
+// The triangles of one view, sorted into as few draw calls as their looks allow.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gpu/baker.h"
+#include "engine/render/gpu/view.h"
+
+namespace Tillory {
+
+class DrawQueue {
+ public:
+  explicit DrawQueue(Device& gpu, Baker& shapes) : device(gpu), baker(shapes) {}
+
+  void Gather(const View& view, bool shadows);
+  // The solid scenery in the view, without its looks.
+  void GatherShadowCasters(const View& view);
+  // With whatever depth and blend state is set.
+  void Draw(Pass pass);
+  bool Empty() const { return batches.empty(); }
+
+  // Those in view that want a contact shadow.
+  const std::vector<MeshRenderer*>& Grounded() const { return grounded; }
+
+ private:
+  struct Item {
+    uint64_t order;
+    const BakedPiece* piece;
+    Look look;
+  };
+  struct Batch {
+    Pass pass;
+    Look look;
+    size_t first;
+    size_t count;
+  };
+
+  void GatherCanvases(const View& view);
+  void Add(const BakedShape& shape, float distance, bool scenery, bool shadows);
+  void Merge();
+
+  Device& device;
+  Baker& baker;
+  std::vector<Item> items;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+  std::vector<MeshRenderer*> grounded;
+};
+
+}  // namespace Tillory

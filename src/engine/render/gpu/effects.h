@@ -1,0 +1,19 @@
+// What is made afresh for every frame, and so is streamed instead of baked.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/view.h"
+
+namespace Tillory {
+
+// Behind whatever has been drawn.
+void DrawSky(Device& device, const View& view, const Sky& sky);
+void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers);
+// Needs a stencil buffer.
+void DrawOutlines(Device& device, const View& view, Vec2 screenSize);
+void DrawScreenCanvases(Device& device, Vec2 screenSize);
+
+}  // namespace Tillory

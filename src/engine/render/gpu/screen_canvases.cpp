@@ -1,0 +1,40 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/gpu/effects.h"
+
+namespace Tillory {
+
+void DrawScreenCanvases(Device& device, Vec2 screenSize) {
+  std::vector<CanvasRenderer*> canvases = CanvasRenderer::Active();
+  std::erase_if(canvases, [](const CanvasRenderer* canvas) { return canvas->Space() != CanvasSpace::Screen; });
+  std::ranges::stable_sort(canvases, {}, &CanvasRenderer::order);
+
+  struct Batch {
+    GLuint texture;
+    size_t first;
+    size_t count;
+  };
+  std::vector<Batch> batches;
+  std::vector<GpuVertex> vertices;
+  for (CanvasRenderer* canvas : canvases) {
+    const DrawList& list = canvas->Content();
+    auto next = list.Vertices().begin();
+    for (const DrawList::Run& run : list.Runs()) {
+      const TexturePlace place = device.textures.Find(run.texture);
+      if (batches.empty() || batches.back().texture != place.texture) batches.push_back({place.texture, vertices.size(), 0});
+      batches.back().count += run.count;
+      for (int i = 0; i < run.count; ++i, ++next) vertices.push_back({{next->position, 0}, place.At(next->uv), next->color});
+    }
+  }
+
+  device.shaders.viewProjection = glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y);
+  device.SetState(Depth::Ignore, true, false);
+  device.Stream(vertices);
+  for (const Batch& batch : batches) {
+    device.shaders.Use({batch.texture});
+    device.DrawStreamed(batch.first, batch.count);
+  }
+}
+
+}  // namespace Tillory

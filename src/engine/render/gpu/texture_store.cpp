@@ -1,0 +1,141 @@
+#include "engine/render/gpu/texture_store.h"
+
+#include <span>
+
+namespace Tillory {
+namespace {
+
+constexpr glm::ivec2 kFirstAtlasSize{2048, 2048};
+constexpr int kWidestAtlas = 4096;
+constexpr int kLargestInAtlas = 512;
+// Cells are whole texels of the smallest mipmap, so that neighbours never mix.
+constexpr int kAtlasLevels = 5;
+constexpr int kCell = 1 << (kAtlasLevels - 1);
+constexpr int kLeastGutter = 4;
+// A full atlas of the largest size is emptied no more often than this; meanwhile newcomers get textures of their own.
+constexpr int kLeastFramesBetweenResets = 600;
+
+bool IsOpaque(const Bitmap& bitmap) {
+  const std::span pixels(bitmap.Data(), static_cast<size_t>(bitmap.Width()) * bitmap.Height());
+  return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+// Centred in a larger picture, with its edges drawn out to the border, and with colour multiplied by alpha.
+Bitmap Premultiplied(const Bitmap& source, glm::ivec2 size) {
+  const glm::ivec2 last = glm::ivec2(source.Size()) - 1;
+  const glm::ivec2 margin = (size - last - 1) / 2;
+  Bitmap padded(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Pixel p = source.At(std::clamp(x - margin.x, 0, last.x), std::clamp(y - margin.y, 0, last.y));
+      const auto scaled = [p](uint8_t channel) { return static_cast<uint8_t>((channel * p.a + 127) / 255); };
+      padded.At(x, y) = {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+    }
+  }
+  return padded;
+}
+
+Bitmap NextMipmap(const Bitmap& level) {
+  Bitmap next(std::max(level.Width() / 2, 1), std::max(level.Height() / 2, 1));
+  for (int y = 0; y < next.Height(); ++y) {
+    for (int x = 0; x < next.Width(); ++x) {
+      const int right = std::min(2 * x + 1, level.Width() - 1), below = std::min(2 * y + 1, level.Height() - 1);
+      const Pixel a = level.At(2 * x, 2 * y), b = level.At(right, 2 * y);
+      const Pixel c = level.At(2 * x, below), d = level.At(right, below);
+      const auto mean = [&](uint8_t Pixel::* of) { return static_cast<uint8_t>((a.*of + b.*of + c.*of + d.*of + 2) / 4); };
+      next.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return next;
+}
+
+}  // namespace
+
+TextureStore::TextureStore() : atlasSize(kFirstAtlasSize), white(Texture::From(Bitmap(1, 1, kWhite))) { ResetAtlas(); }
+
+void TextureStore::ResetAtlas() {
+  entries.clear();
+  shelves.clear();
+  overflowed = false;
+  framesSinceReset = 0;
+  ++generation;
+  atlas = GlTexture();
+  glBindTexture(GL_TEXTURE_2D, atlas);
+  glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, atlasSize.x, atlasSize.y);
+  SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+}
+
+void TextureStore::BeginFrame() {
+  ++framesSinceReset;
+  if (overflowed && (atlasSize.x < kWidestAtlas || framesSinceReset > kLeastFramesBetweenResets)) {
+    atlasSize.x = kWidestAtlas;
+    ResetAtlas();
+  }
+  std::erase_if(entries, [](const auto& item) { return !item.second.life.Alive(); });
+  for (auto& [key, entry] : entries) {
+    if (entry.version == key.first->Version()) continue;
+    const TexturePlace before = entry.place;
+    Upload(entry, *key.first, key.second);
+    if (entry.place.texture != before.texture || entry.place.opaque != before.opaque) ++generation;
+  }
+}
+
+TexturePlace TextureStore::Find(const Sprite& texture, bool tiled) {
+  Texture& found = texture ? *texture : *white;
+  Entry& entry = entries[{&found, tiled}];
+  if (!entry.life.Alive() || (entry.own && entry.version != found.Version())) Upload(entry, found, tiled);
+  return entry.place;
+}
+
+void TextureStore::Upload(Entry& entry, Texture& texture, bool tiled) {
+  const Bitmap& bitmap = texture.Pixels();
+  entry.life = texture.Life();
+  entry.version = texture.Version();
+  entry.place.opaque = IsOpaque(bitmap);
+  const bool small = std::max(bitmap.Width(), bitmap.Height()) <= kLargestInAtlas;
+  if (small && !tiled && entry.version == 0 && PutInAtlas(entry, bitmap)) return;
+
+  if (!entry.own) entry.own.emplace();
+  entry.place.texture = *entry.own;
+  entry.place.area = {{0, 0}, {1, 1}};
+  glBindTexture(GL_TEXTURE_2D, *entry.own);
+  SetSampling(GL_LINEAR_MIPMAP_NEAREST, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  Bitmap level = Premultiplied(bitmap, bitmap.Size());
+  for (int i = 0;; ++i, level = NextMipmap(level)) {
+    glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.Data());
+    if (level.Width() == 1 && level.Height() == 1) break;
+  }
+}
+
+bool TextureStore::PutInAtlas(Entry& entry, const Bitmap& bitmap) {
+  const glm::ivec2 size(bitmap.Size());
+  const glm::ivec2 cells = (size + 2 * kLeastGutter + kCell - 1) / kCell * kCell;
+  const auto corner = Reserve(cells);
+  if (!corner) {
+    overflowed = true;
+    return false;
+  }
+  glBindTexture(GL_TEXTURE_2D, atlas);
+  Bitmap level = Premultiplied(bitmap, cells);
+  for (int i = 0; i < kAtlasLevels; ++i, level = NextMipmap(level)) {
+    glTexSubImage2D(GL_TEXTURE_2D, i, corner->x >> i, corner->y >> i, level.Width(), level.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, level.Data());
+  }
+  const Vec2 first(*corner + (cells - size) / 2);
+  entry.place.texture = atlas;
+  entry.place.area = {first / Vec2(atlasSize), (first + bitmap.Size()) / Vec2(atlasSize)};
+  return true;
+}
+
+std::optional<glm::ivec2> TextureStore::Reserve(glm::ivec2 size) {
+  for (Shelf& shelf : shelves) {
+    if (shelf.height != size.y || shelf.used + size.x > atlasSize.x) continue;
+    return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
+  }
+  const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+  if (y + size.y > atlasSize.y) return std::nullopt;
+  shelves.push_back({y, size.y, size.x});
+  return glm::ivec2(0, y);
+}
+
+}  // namespace Tillory
