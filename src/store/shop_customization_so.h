@@ -37,4 +37,7 @@ struct ShopCustomizationSO {
   static ShopCustomizationSO Load();
 };
 
+// Loaded once for the process: what is bought stays bought across reloads of the world.
+ShopCustomizationSO& CustomizationCatalogue();
+
 }  // namespace Tillory::Quornfield

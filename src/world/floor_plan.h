@@ -52,6 +52,9 @@ inline constexpr Area kMap{-25, 33, -11, 25.3f};  // The player cannot leave thi
 inline constexpr Area kPavement{-25, 33, -1.5f, 6.7f};
 inline constexpr Area kRoad{-25, 33, -8, -1.5f};
 inline constexpr float kRoadLevel = -0.1f;
+// The street is seen to go on beyond the map, as far as these.
+inline constexpr float kStreetWestEnd = -52;
+inline constexpr float kStreetEastEnd = 60;
 inline constexpr Spot kPlayerStart{{0, 0, 0}, 0};
 
 // People walk the pavement between these two ends, in lanes that nothing stands in.

@@ -72,7 +72,7 @@ void DrawQueue::GatherShadowCasters(const View& view) {
   for (MeshRenderer* renderer : MeshRenderer::Active()) {
     if (!renderer->isScenery || !IsShown(*renderer, view) || !view.Sees(Baker::BoundsOf(*renderer))) continue;
     for (const BakedPiece& piece : baker.Bake(*renderer, MeshDetail::Full).pieces) {
-      if (piece.pass == Pass::Opaque) items.push_back({0, &piece, {}});
+      if (piece.pass == Pass::Opaque) items.push_back({0, items.size(), &piece, {}});
     }
   }
   Merge();
@@ -81,13 +81,13 @@ void DrawQueue::GatherShadowCasters(const View& view) {
 void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows) {
   for (const BakedPiece& piece : shape.pieces) {
     const Look look{piece.texture, shadows && piece.sunlit && piece.pass != Pass::Glass};
-    if (!piece.indices.empty()) items.push_back({OrderOf(piece.pass, look, distance, scenery), &piece, look});
+    if (!piece.indices.empty()) items.push_back({OrderOf(piece.pass, look, distance, scenery), items.size(), &piece, look});
   }
 }
 
 void DrawQueue::Merge() {
-  // Stable, because the pieces of a canvas are painted one over another.
-  std::ranges::stable_sort(items, {}, &Item::order);
+  // Equals keep their places, because the pieces of a canvas are painted one over another.
+  std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.order, item.arrival); });
   indices.clear();
   batches.clear();
   for (const Item& item : items) {

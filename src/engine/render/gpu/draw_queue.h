@@ -25,6 +25,7 @@ class DrawQueue {
  private:
   struct Item {
     uint64_t order;
+    size_t arrival;
     const BakedPiece* piece;
     Look look;
   };

@@ -1,4 +1,5 @@
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/gpu/effects.h"
@@ -6,9 +7,10 @@
 namespace Tillory {
 
 void DrawScreenCanvases(Device& device, Vec2 screenSize) {
-  std::vector<CanvasRenderer*> canvases = CanvasRenderer::Active();
-  std::erase_if(canvases, [](const CanvasRenderer* canvas) { return canvas->Space() != CanvasSpace::Screen; });
-  std::ranges::stable_sort(canvases, {}, &CanvasRenderer::order);
+  std::multimap<int, CanvasRenderer*> canvases;
+  for (CanvasRenderer* canvas : CanvasRenderer::Active()) {
+    if (canvas->Space() == CanvasSpace::Screen) canvases.emplace(canvas->order, canvas);
+  }
 
   struct Batch {
     GLuint texture;
@@ -17,7 +19,7 @@ void DrawScreenCanvases(Device& device, Vec2 screenSize) {
   };
   std::vector<Batch> batches;
   std::vector<GpuVertex> vertices;
-  for (CanvasRenderer* canvas : canvases) {
+  for (const auto& [order, canvas] : canvases) {
     const DrawList& list = canvas->Content();
     auto next = list.Vertices().begin();
     for (const DrawList::Run& run : list.Runs()) {
