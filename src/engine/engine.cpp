@@ -12,6 +12,8 @@
 #include "engine/io/preferences.h"
 #include "engine/nav/nav_world.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/graphics.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/world.h"
 #include "engine/tween/playable.h"
 #include "engine/ui/ui.h"
@@ -91,6 +93,7 @@ void Engine::Frame(float realSeconds) {
   AnimationSystem::Get().Tick();
 
   world.RunLateUpdates();
+  CameraBrain::UpdateAll(Time::Delta());
   world.DestroyDoomed();
   if (std::exchange(run->reloadWanted, false)) BuildWorld();
   Preferences::Update(realSeconds);
@@ -108,7 +111,7 @@ void Engine::RunPhysics() {
   PhysicsSystem::Interpolate(unsimulatedSeconds / Time::kFixedStep);
 }
 
-void Engine::Draw() {}
+void Engine::Draw() { Graphics::DrawFrame(); }
 
 void Engine::Pause() {
   if (std::exchange(run->paused, true)) return;

@@ -7,6 +7,7 @@
 #include "world/monetization/build_monetization.h"
 #include "world/player/player_rig.h"
 #include "world/store/build_store.h"
+#include "world/street/premises.h"
 
 namespace Tillory::Quornfield {
 
@@ -19,6 +20,7 @@ void BuildWorld() {
   BuildMonetization();
 
   // The street and the building.
+  BuildPremises();
 
   // The player.
   BuildPlayer();

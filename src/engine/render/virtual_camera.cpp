@@ -1,6 +1,7 @@
 #include "engine/render/virtual_camera.h"
 
 #include "engine/base/app_static.h"
+#include "engine/base/guarded.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
@@ -40,7 +41,10 @@ void CameraBrain::OnDisable() { std::erase(*brains, this); }
 
 void CameraBrain::UpdateAll(float seconds) {
   // By index: a listener may enable or disable a brain.
-  for (size_t i = 0; i < brains->size(); ++i) (*brains)[i]->Advance(seconds);
+  for (size_t i = 0; i < brains->size(); ++i) {
+    CameraBrain* brain = (*brains)[i];
+    Guarded(brain, "a camera blend", [&] { brain->Advance(seconds); });
+  }
 }
 
 void CameraBrain::Advance(float seconds) {

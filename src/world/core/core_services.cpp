@@ -1,7 +1,5 @@
 #include "world/core/core_services.h"
 
-#include <optional>
-
 #include "core/asset_label_loader.h"
 #include "core/firebase_file_storage_handler.h"
 #include "core/item_manager.h"
@@ -29,12 +27,6 @@ struct PresetSettings {
   bool loadData = false;
 };
 TILLORY_RECORD(PresetSettings, loadData)
-
-ShopCustomizationSO& CustomizationCatalogue() {
-  static AppStatic<std::optional<ShopCustomizationSO>> catalogue;
-  if (!*catalogue) catalogue = ShopCustomizationSO::Load();
-  return **catalogue;
-}
 
 void BuildItemManager() {
   auto* items = Object::Create("ItemManager")->Add<ItemManager>();

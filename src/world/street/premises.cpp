@@ -1,8 +1,6 @@
 #include "world/street/premises.h"
 
-#include "core/scene_helpers.h"
 #include "engine/base/app_static.h"
-#include "engine/physics/collider.h"
 #include "engine/render/lighting.h"
 #include "store/shop_customization.h"
 #include "store/shop_customization_so.h"
@@ -30,15 +28,14 @@ constexpr SkyColors kEvening{.zenith = Color::Hex(0x2B2F72),
                              .sunlight = {0.7f, 0.32f, 0.02f}};
 
 constexpr float kBoundaryHeight = 40;
-constexpr float kCatcherDepth = -25;
-constexpr Vec3 kCatcherSize{400, 40, 400};
 
 AppStatic<Premises> premises;
 
 void BuildDaylight(Object* root) {
   premises->sun = root->AddChild("Sun", {}, kSunAngles)->Add<Light>();
   premises->sun->shadowArea = {kMap.Grown(4).Min(-0.5f), kMap.Grown(2).Max(12)};
-  for (Area room : {kShop, kStorage, kArcade}) premises->sun->rooms.push_back({room.Grown(0.08f).Min(-0.1f), room.Grown(0.08f).Max(kCeiling + 0.08f)});
+  for (Area room : {kShop, kStorage, kArcade})
+    premises->sun->rooms.push_back({room.Grown(0.08f).Min(-0.1f), room.Grown(0.08f).Max(kCeiling + 0.08f)});
   premises->sky = root->AddChild("Sky")->Add<Sky>();
   premises->sky->day = kDay;
   premises->sky->evening = kEvening;
@@ -50,14 +47,11 @@ void BuildDaylight(Object* root) {
 void BuildBoundary(Object* root) {
   Object* boundary = root->AddChild("Boundary");
   const Area outer = kMap.Grown(2);
-  for (Area side : {Area{outer.minX, kMap.minX, outer.minZ, outer.maxZ}, Area{kMap.maxX, outer.maxX, outer.minZ, outer.maxZ},
-                    Area{outer.minX, outer.maxX, outer.minZ, kMap.minZ}, Area{outer.minX, outer.maxX, kMap.maxZ, outer.maxZ}}) {
+  for (Area side :
+       {Area{outer.minX, kMap.minX, outer.minZ, outer.maxZ}, Area{kMap.maxX, outer.maxX, outer.minZ, outer.maxZ},
+        Area{outer.minX, outer.maxX, outer.minZ, kMap.minZ}, Area{outer.minX, outer.maxX, kMap.maxZ, outer.maxZ}}) {
     AddSolid(boundary, side.Min(-1), side.Max(kBoundaryHeight));
   }
-  Object* catcher = root->AddChild("FallenBoxCatcher", kUp * kCatcherDepth);
-  catcher->SetLayer(Layers::kIgnoreRaycast);
-  catcher->Add<BoxCollider>(kCatcherSize)->SetTrigger(true);
-  catcher->Add<RespawnItems>();
 }
 
 // Until the saved look is announced.

@@ -1,9 +1,9 @@
 #include "engine/render/gpu/world_target.h"
-#include <cstdlib>
+
 namespace Tillory {
 namespace {
 
-const int kSamples = getenv("S") ? atoi(getenv("S")) : 4;
+constexpr int kSamples = 4;
 
 void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
