@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -11,6 +12,9 @@
 #include "hub/shop_rows.h"
 
 namespace Tillory::Quornfield {
+
+struct License;
+enum class ServicesType;
 
 class ShopPanelManager : public Component {
  public:
@@ -20,12 +24,15 @@ class ShopPanelManager : public Component {
   static constexpr int kDeliFilter = 4;
   static constexpr int kAllProductsFilter = 5;
   static constexpr int kAllFurnitureFilter = 4;
+  // By then the walls have sunk.
+  static constexpr float kRescanDelay = 4.1f;
 
   // The hub's. Null before the world has made one.
   static ShopPanelManager* Instance();
 
   // Opening and closing.
   Ref<Object> StorePanel;
+  Event<> OnClosed;
   bool IsOpen() const;
   void OpenShopPanelFromLaptop();
   void OpenShopPanel();
@@ -159,6 +166,42 @@ class ShopPanelManager : public Component {
   void ShowPausePanel(bool willShow);
 
  private:
+  struct CashPurchase;
+
+  // What was bought since the screen opened.
+  struct Pending {
+    bool changeInExp = false;
+    bool changeInStorageExp = false;
+    bool changeInCashCounter = false;
+    std::vector<ServicesType> services;
+  };
+
+  void Open(Page page);
+  void RefreshOffers();
+  Routine SmoothScroll(float targetValue);
+  void ApplyChangesToShop();
+  void ExplainNewServices();
+
+  void ShowGoodsTab(Object* content);
+  void ShowGrowthTab(Object* content);
+  void ShowTab(std::span<const ShopCustomizationTab> tabs, const Object* content) const;
+  void ClearSeenBadges();
+  void HideTabHands();
+  void HidePageHands();
+  // Points the way to what the tutorial asks for. False when it asks for no purchase.
+  bool GuideToPurchase(bool opening);
+
+  bool Buy(const CashPurchase& purchase, int index);
+  void UpdateRows(const std::vector<LicenseData>& rows, const std::vector<License>& entries, bool inOrder) const;
+  void ApplyService(ServicesType type);
+
+  Pending pending;
+  RoutineHandle scrolling;
+  int freeEnergyAmount = 0;
+  int freeCashAmount = 0;
+  int costDiscardBoxes = 0;
+  int currCusSelTabIndex = 0;
+  int _currFilterIndex = kAllProductsFilter;
 };
 
 }  // namespace Tillory::Quornfield

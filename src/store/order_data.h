@@ -1,7 +1,7 @@
 // The delivery queue as it is stored: as JSON in the preferences, and by older versions in order.dat.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,5 +39,15 @@ struct TilloryData {
   std::string currentDateTime;
   std::vector<OrderItemAsync> orderedItems;
 };
+
+std::string EncodeOrderQueue(const TilloryDataNEW& queue);
+std::string EncodeLegacyOrders(const TilloryData& queue);
+// These two are safe for hostile input, on any thread, and give nothing for what they cannot read.
+std::optional<TilloryDataNEW> DecodeOrderQueue(std::string_view json);
+std::optional<TilloryData> DecodeOrderFile(std::string_view bytes);
+
+// "2026-03-14 09:26:53"
+std::string FormatOrderTime(std::chrono::local_seconds time);
+std::optional<std::chrono::local_seconds> ParseOrderTime(std::string_view text);
 
 }  // namespace Tillory::Quornfield

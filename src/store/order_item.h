@@ -1,6 +1,8 @@
 // One line of the cart.
 #pragma once
 
+#include <string>
+
 namespace Tillory::Quornfield {
 
 enum class OrderType;
@@ -11,6 +13,11 @@ struct OrderItem {
   // Boxes.
   int quantity = 1;
   OrderType orderType{};
+
+  // From the catalogue, as it is now.
+  const std::string& Name() const;
+  const std::string& Icon() const;
+  float Price() const;
 };
 
 }  // namespace Tillory::Quornfield

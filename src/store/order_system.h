@@ -55,11 +55,44 @@ class OrderSystem : public AbstractSingleton<OrderSystem> {
   static void SaveTilloryData(const TilloryData& data);
 
  private:
+  static constexpr int kLongestTimer = 900;
+
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  void ProcessQueue();
+  void ItemTimerCompleted();
   void CheckDeliverySkip();
+  // Gives the next `count` entries to the spawner and starts the one after them.
+  void HandOver(int count);
+  void Purge();
+  // Writes what is left of the running timer into its entry.
+  void NoteTimeLeft();
+  // Takes in stored entries, `secondsAway` after they were stored, before or behind those that wait already.
+  void Admit(std::vector<OrderItemAsync> entries, int64_t secondsAway, bool ahead);
+  // How many of the entries that time covers. The next one's timer is shortened by what is left of it.
+  static int SpendTime(std::span<OrderItemAsync> entries, int64_t seconds);
+  static int64_t SecondsSinceLastSave();
+
+  Routine LoadData();
+  Routine Migrate();
+  static Task<std::optional<TilloryDataNEW>> DeserializeFromJsonToListAsync(std::string json);
+  static Task<std::optional<TilloryData>> LoadDataFromDAT();
+  void PopulateData(TilloryData data, bool file);
+  static void DeleteFile(bool file);
 
   TilloryDataNEW ssdn;
+  // The running entry. Those before it have been handed over, and are delivered once their boxes exist.
   int orderIndex = 0;
+  // Game time at which the running entry is due.
+  float maxTime = 0;
+  float deletionTime = 0;
+  bool inOnLoading = false;
   bool firstLoaded = false;
+  bool migrating = false;
+  // Something waits to be saved, so the load must not be put off any longer.
+  bool loadIsUrgent = false;
 };
 
 }  // namespace Tillory::Quornfield
