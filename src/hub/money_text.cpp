@@ -17,6 +17,12 @@ std::string GroupedAmount(double amount) {
   return text;
 }
 
+std::string PriceText(double amount) {
+  std::string text = "$" + GroupedAmount(amount);
+  std::erase(text, ',');
+  return text;
+}
+
 std::string SignedCash(double amount) { return (amount < 0 ? "-$" : "+$") + GroupedAmount(amount); }
 
 }  // namespace Tillory::Quornfield

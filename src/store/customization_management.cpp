@@ -118,8 +118,12 @@ void CustomizationManagement::SetPreviewShown(bool shown) {
   const bool inside = tempType == CustomizationKind::InteriorFloor || tempType == CustomizationKind::InteriorWall;
   insideCam->SetActive(shown && inside);
   outsideCam->SetActive(shown && !inside);
-  lookOutCanvas->SetActive(shown);
+  lookOutCanvas->SetVisible(shown);
+  for (Canvas* canvas : Canvas::OnScreen()) {
+    if (shown && canvas->SortOrder() < lookOutCanvas->SortOrder()) mainCanvas.emplace_back(canvas);
+  }
   for (Canvas* canvas : mainCanvas) canvas->SetEnabled(!shown);
+  if (!shown) mainCanvas.clear();
   ToggleInteraction(!shown);
 }
 

@@ -45,9 +45,8 @@ class CustomizationManagement : public AbstractSingleton<CustomizationManagement
   // The preview.
   Ref<Object> outsideCam;
   Ref<Object> insideCam;
-  Ref<Object> lookOutCanvas;
-  // The screens that make way for it.
-  std::vector<Ref<Canvas>> mainCanvas;
+  // The screens behind it make way while it shows.
+  Ref<Canvas> lookOutCanvas;
   Ref<Text> title;
   Ref<Image> logoImage;
   Ref<Image> bannerImg;
@@ -91,6 +90,7 @@ class CustomizationManagement : public AbstractSingleton<CustomizationManagement
   void UpdateShopName();
   bool NameDiffers() const;
 
+  std::vector<Ref<Canvas>> mainCanvas;
   PerKind<int> selectedItems{};
   CustomizationKind tempType{};
   int tempIndex = 0;

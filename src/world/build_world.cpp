@@ -8,6 +8,7 @@
 #include "world/player/player_rig.h"
 #include "world/store/build_store.h"
 #include "world/street/premises.h"
+#include "world/store_screen/store_screen.h"
 
 namespace Tillory::Quornfield {
 
@@ -33,6 +34,7 @@ void BuildWorld() {
   BuildStore();
 
   // The store screen and orders.
+  BuildStoreScreen();
 
   // Customers and checkout.
   BuildCustomers();

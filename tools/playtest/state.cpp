@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/catalogue.h"
+#include "core/order_type.h"
 #include "core/prefs.h"
 #include "core/static_data_manager.h"
 #include "engine/application.h"
@@ -20,6 +21,7 @@
 #include "playtest/driver.h"
 #include "playtest/stock.h"
 #include "playtest/targets.h"
+#include "store/order_system.h"
 #include "store/product_box.h"
 
 namespace Tillory::Playtest {
@@ -57,6 +59,17 @@ void AddAds(Facts& facts) {
   const PlaceholderStage& stage = PlaceholderStage::Get();
   facts["ad"] = stage.FullScreen() ? EnumName(stage.FullScreen()->format) : "None";
   facts["banner"] = stage.ViewOnScreen(AdFormat::Banner) != nullptr;
+// The entries that still wait, the running one first.
+void AddOrders(Facts& facts) {
+  facts["orders"] = Facts::array();
+  const OrderSystem* orders = OrderSystem::Instance();
+  if (!orders) return;
+  for (const OrderItemAsync& entry : std::span(orders->Entries()).last(orders->QueueItems())) {
+    const bool isProduct = entry.type == OrderType::Product;
+    facts["orders"].push_back({{"item", isProduct ? EnumName(static_cast<ItemType>(entry.index)) : "Furniture"},
+                               {"quantity", entry.quantity},
+                               {"seconds", facts["orders"].empty() ? RoundToInt(orders->SecondsLeft()) : entry.timer}});
+  }
 }
 
 void AddPlayer(Facts& facts) {
@@ -104,6 +117,7 @@ Facts Gather(const Driver& driver) {
   facts["seconds"] = Hundredths(driver.Seconds());
   AddProgress(facts);
   AddStock(facts);
+  AddOrders(facts);
   facts["errors"] = driver.Errors();
   AddPlayer(facts);
   AddAds(facts);

@@ -22,6 +22,31 @@ void ForEachWidget(const RectTransform& node, Call call) {
   }
 }
 
+using Postponed = std::vector<std::pair<RectTransform*, PaintState>>;
+
+void PaintNode(RectTransform& node, PaintState state, Postponed& onTop) {
+  const Rect rect = node.ArrangedRect();
+  ForEachWidget(node, [&](Widget& widget) { widget.Restyle(state, rect); });
+  if (state.alpha < kInvisibleAlpha || glm::determinant(state.transform) == 0) return;
+  ForEachWidget(node, [&](Widget& widget) { widget.Paint(state, rect); });
+
+  PaintState below = state;
+  if (node.ClipsChildren()) {
+    const Rect bounds = Transformed(state.transform, rect);
+    below.clip = Intersection(bounds, state.clip.value_or(bounds));
+  }
+  for (RectTransform* child : node.ArrangedChildren()) {
+    below.transform = state.transform * child->ToParent(rect);
+    if (IsOutOfSight(*child, below)) continue;
+ if (child->PaintsOnTop()) {
+ onTop.emplace_back(child, below);
+} else {
+ PaintNode(*child, below, onTop);
+}
+  }
+  ForEachWidget(node, [&](Widget& widget) { widget.PaintOverChildren(state, rect); });
+}
+
 }  // namespace
 
 Rect Transformed(const glm::mat3& matrix, const Rect& rect) {
@@ -58,22 +83,10 @@ void PaintState::Add(Quad quad) const {
   list.Add(quad);
 }
 
-void PaintTree(RectTransform& node, PaintState state) {
-  const Rect rect = node.ArrangedRect();
-  ForEachWidget(node, [&](Widget& widget) { widget.Restyle(state, rect); });
-  if (state.alpha < kInvisibleAlpha || glm::determinant(state.transform) == 0) return;
-  ForEachWidget(node, [&](Widget& widget) { widget.Paint(state, rect); });
-
-  PaintState below = state;
-  if (node.ClipsChildren()) {
-    const Rect bounds = Transformed(state.transform, rect);
-    below.clip = Intersection(bounds, state.clip.value_or(bounds));
-  }
-  for (RectTransform* child : node.ArrangedChildren()) {
-    below.transform = state.transform * child->ToParent(rect);
-    if (!IsOutOfSight(*child, below)) PaintTree(*child, below);
-  }
-  ForEachWidget(node, [&](Widget& widget) { widget.PaintOverChildren(state, rect); });
+void PaintTree(RectTransform& root, const PaintState& state) {
+  Postponed onTop;
+  PaintNode(root, state, onTop);
+  for (const auto& [node, nodeState] : onTop) PaintTree(*node, nodeState);
 }
 
 }  // namespace Tillory

@@ -37,6 +37,6 @@ struct PaintState {
 };
 
 // Paints an arranged rectangle and all below it. `state.transform` is already that of the rectangle.
-void PaintTree(RectTransform& node, PaintState state);
+void PaintTree(RectTransform& root, const PaintState& state);
 
 }  // namespace Tillory

@@ -61,6 +61,8 @@ class RectTransform final : public Component {
   // Keeps to its anchors inside a row, column or grid.
   void SetIgnoresLayout(bool value);
   void SetClipsChildren(bool value);
+  // Paints it after all else on its canvas, so that it may hang over its neighbours.
+  void SetPaintsOnTop(bool value) { paintsOnTop = value; }
   // Presses on it reach nothing behind it. An object with a PointerHandler needs no such mark.
   void SetBlocksPointer(bool value) { blocksPointer = value; }
 
@@ -81,6 +83,7 @@ class RectTransform final : public Component {
   RectTransform* Parent();
   const std::vector<Ref<Widget>>& Widgets() const { return widgets; }
   bool ClipsChildren() const { return clipsChildren; }
+  bool PaintsOnTop() const { return paintsOnTop; }
   bool BlocksPointer() const { return blocksPointer; }
 
   // Its size or that of its content may have changed.
@@ -144,6 +147,7 @@ class RectTransform final : public Component {
   float grow = 0;
   bool ignoresLayout = false;
   bool clipsChildren = false;
+  bool paintsOnTop = false;
   bool blocksPointer = false;
   // Added to a plain object that stands between widgets, such as a template's root, to make it transparent.
   bool isWrapper = false;

@@ -17,6 +17,7 @@ struct Hand {
 
 Hand AddHand(Object* target) {
   auto root = Kit::Group(target, kPointingHandName).Size(1, 1).At(Anchor::kCenter).Hidden();
+  root->SetPaintsOnTop(true);
   auto ripple = Kit::Circle(root, Theme::kAmber.WithAlpha(0.3f), 56);
   ripple->SetBorder(kWhite, 4);
   auto finger = Kit::Icon(root, "emoji/1f446", kHandSize);
