@@ -11,13 +11,13 @@
 #include "hub/alert_system.h"
 #include "hub/ui_manager.h"
 #include "monetization/splash_screen_manager.h"
+#include "platform/local/placeholder_stage.h"
 #include "player/battery_consumer.h"
 #include "player/battery_handler.h"
 #include "player/first_person_controller.h"
 #include "player/interaction_system.h"
 #include "player/trolley.h"
 #include "player/trolley_battery_tutorial.h"
-#include "platform/local/placeholder_stage.h"
 #include "playtest/driver.h"
 #include "playtest/stock.h"
 #include "playtest/targets.h"
@@ -59,6 +59,8 @@ void AddAds(Facts& facts) {
   const PlaceholderStage& stage = PlaceholderStage::Get();
   facts["ad"] = stage.FullScreen() ? EnumName(stage.FullScreen()->format) : "None";
   facts["banner"] = stage.ViewOnScreen(AdFormat::Banner) != nullptr;
+}
+
 // The entries that still wait, the running one first.
 void AddOrders(Facts& facts) {
   facts["orders"] = Facts::array();
