@@ -139,7 +139,7 @@ void BuildTutorial() {
   tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
   tutorial->TruckBoxPoint = root->AddChild("TruckBoxPoint", kFreeBoxPoint);
   tutorial->GateInteractionCollider = ShopManager::Instance()->shopGate->Owner()->Get<Collider>();
-  tutorial->LeaveCheckoutTutorialHand = AddPointingHand(CheckoutPanel::Instance()->Owner()->FindChild("LeaveCheckout"));
+  tutorial->LeaveCheckoutTutorialHand = AddPointingHand(CheckoutPanel::Instance()->Owner()->FindChild("LeaveCounter"));
 }
 
 }  // namespace Tillory::Quornfield

@@ -1,6 +1,7 @@
 // The day's figures, and the way into the next day.
 #include "hub/ui_manager.h"
 #include "world/hub/hub_screens.h"
+#include "world/monetization/rewarded_button.h"
 #include "world/ui/widget_kit.h"
 
 namespace Tillory::Quornfield {
@@ -42,6 +43,7 @@ void AddButtons(UIManager* hub, Object* card) {
   basic.Owner()->GetInChildren<Button>()->onClick.Add(hub, &UIManager::StartNewDay);
   auto* watch = doubled.Owner()->GetInChildren<Button>();
   watch->onClick.Add(hub, &UIManager::DoubleIncome);
+  AddAdBadge(watch);
   Kit::TextButton(plain, "NewDay", {.term = "SummaryNewDay", .icon = "icon/sun", .key = Key::Enter})
       .Fill()
       ->onClick.Add(hub, &UIManager::StartNewDay);
