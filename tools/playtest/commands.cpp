@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "customers/customer_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/ui.h"
@@ -7,10 +8,13 @@
 #include "playtest/interruptions.h"
 #include "playtest/measure.h"
 #include "playtest/script.h"
+#include "playtest/serving.h"
+#include "playtest/shopkeeper.h"
 #include "playtest/starting.h"
 #include "playtest/state.h"
 #include "playtest/targets.h"
 #include "playtest/walking.h"
+#include "store/rack_manager.h"
 
 namespace Tillory::Playtest {
 
@@ -135,6 +139,15 @@ void StagePreference(Script&, Arguments& arguments) {
   }
 }
 
+void StagePayment(Script&, Arguments& arguments) {
+  using Coin = Quornfield::BinomialProbability;
+  const std::string way = arguments.Word();
+  if (way != "card" && way != "cash" && way != "exact-cash") Fail("customers cannot pay by \"{}\"", way);
+  const auto& customers = Quornfield::CustomerManager::Instance();
+  customers->cashToCardPaymentProbability = Coin(way == "card" ? 0 : Coin::kCertain);
+  customers->exceededToExactCashProbability = Coin(way == "cash" ? Coin::kCertain : 0);
+}
+
 void Hold(Script& script, Arguments& arguments) {
   const std::string name = arguments.Word();
   script.driver.Hold(name, arguments.Number());
@@ -199,11 +212,20 @@ const std::vector<Command>& Commands() {
       // Bots.
       {"bot watch-ad", [](Script& s, Arguments&) { WatchAd(s.driver); }},
       {"bot clear-ads", [](Script& s, Arguments&) { ClearAdsAndOffers(s.driver); }},
+      {"bot days", [](Script& s, Arguments& a) { KeepShop(s.driver, a.Integer()); }},
+      {"bot tend", [](Script& s, Arguments&) { TendShop(s.driver); }},
+      {"bot serve", [](Script& s, Arguments&) { ServeCustomer(s.driver); }},
+      {"bot scan", [](Script& s, Arguments&) { ScanGoods(s.driver); }},
+      {"bot take-payment", [](Script& s, Arguments&) { TakePayment(s.driver); }},
+      {"bot type-bill", [](Script& s, Arguments& a) { TypeBill(s.driver, a.Number(0)); }},
+      {"bot count-change", [](Script& s, Arguments& a) { CountOutChange(s.driver, a.Number(0)); }},
       {"bot start", [](Script& s, Arguments&) { StartGame(s.driver); }},
 
       // Staging.
       {"stage level", [](Script& s, Arguments& a) { StageLevel(s.driver, a.Integer()); }},
       {"stage language", [](Script& s, Arguments& a) { StageLanguage(s.driver, a.Word()); }},
+      {"stage stock", [](Script&, Arguments&) { Quornfield::RackManager::Instance()->FillRacks(); }},
+      {"stage payment", StagePayment},
       {"stage pref", StagePreference},
 
       // Looking at the game.

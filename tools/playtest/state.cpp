@@ -6,6 +6,11 @@
 #include "core/order_type.h"
 #include "core/prefs.h"
 #include "core/static_data_manager.h"
+#include "customers/cash_counter.h"
+#include "customers/cash_counter_manager.h"
+#include "customers/cashier.h"
+#include "customers/cashier_manager.h"
+#include "customers/customer_manager.h"
 #include "engine/application.h"
 #include "engine/scene/object.h"
 #include "hub/alert_system.h"
@@ -113,6 +118,23 @@ void AddTrolley(Facts& facts) {
                       {"tutorialStep", static_cast<int>(TrolleyBatteryTutorial::Instance()->tutorialStepIndex)}};
 }
 
+void AddPeople(Facts& facts) {
+  facts["served"] = Prefs::CustomerProcessed();
+  facts["customers"] = CustomerManager::Instance() ? CustomerManager::Instance()->CustomersInShop().size() : 0;
+  if (!CashierManager::Instance()) return;
+  facts["people"] = CustomerManager::Instance()->ActiveCustomers().size();
+  facts["cashiers"] = Facts::array();
+  for (const Cashier* cashier : CashierManager::Instance()->HiredCashiers()) {
+    facts["cashiers"].push_back({{"name", cashier->displayingName}, {"minutesLeft", cashier->remainingShiftSeconds}});
+  }
+  facts["candidates"] =
+      std::ranges::count(CashierManager::Instance()->SpawnedCashiers(), CashierState::WaitingOnOfferPoint,
+                         [](Cashier* c) { return c->currentState; });
+  const CashCounter* counter = CashCounterManager::Instance()->userCounter;
+  facts["atCounter"] = counter != nullptr;
+  facts["bill"] = Hundredths(counter ? counter->TotalBillAmount() : 0);
+}
+
 Facts Gather(const Driver& driver) {
   Facts facts;
   facts["ready"] = IsReady();
@@ -120,6 +142,7 @@ Facts Gather(const Driver& driver) {
   AddProgress(facts);
   AddStock(facts);
   AddOrders(facts);
+  AddPeople(facts);
   facts["errors"] = driver.Errors();
   AddPlayer(facts);
   AddAds(facts);

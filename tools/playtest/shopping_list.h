@@ -1,0 +1,24 @@
+// What a sensible shopkeeper would buy next.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/item_type.h"
+
+namespace Tillory::Playtest {
+
+// One entry for each box: what empty shelves are waiting for, as far as the cash goes. Empty while it is not worth
+// the walk to the laptop.
+std::vector<Quornfield::ItemType> GoodsToOrder();
+
+struct Investment {
+  enum Kind { kLicense, kRack, kExpansion };
+  Kind kind = kLicense;
+  // Its place in the catalogue.
+  int index = 0;
+};
+// None until it can be had with cash to spare for stock.
+std::optional<Investment> NextInvestment();
+
+}  // namespace Tillory::Playtest
