@@ -64,7 +64,9 @@ Routine PlaceholderStage::Play(AdFormat format, ShowHandlers handlers) {
   fullScreen = {.format = format, .seconds = seconds, .secondsLeft = seconds};
   const float timeScale = Time::Scale();
   Time::SetScale(0);
-  StandIn::Later(handlers.impression);
+  changed.Raise();
+  co_await NextFrame();
+  handlers.impression();
   co_await CountDown();
 
   if (format == AdFormat::Rewarded && !fullScreen->skipped) {
@@ -80,11 +82,11 @@ Routine PlaceholderStage::Play(AdFormat format, ShowHandlers handlers) {
 }
 
 Routine PlaceholderStage::CountDown() {
-  do {
+  while (fullScreen->secondsLeft > 0 && !fullScreen->skipped) {
     changed.Raise();
     co_await NextFrame();
     fullScreen->secondsLeft = std::max(0.0f, fullScreen->secondsLeft - Time::RealDelta());
-  } while (fullScreen->secondsLeft > 0 && !fullScreen->skipped);
+  }
 }
 
 void PlaceholderStage::Skip() {

@@ -10,8 +10,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kHighSky = Color::Hex(0x4FB0F0);
-constexpr Color kLowSky = Color::Hex(0xFFF1CF);
+constexpr Color kHighSky = Color::Hex(0x3FA9F5);
+constexpr Color kLowSky = Color::Hex(0xF2FFFF);
 constexpr Color kHaze = Color::Hex(0xD9ECF2);
 constexpr Color kLitGlass = Color::Hex(0xFFF0C2);
 constexpr Vec2 kShopSize{640, 300};

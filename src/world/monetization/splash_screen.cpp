@@ -36,7 +36,7 @@ void BuildSplashScreen() {
   const Node corners = Kit::SafeArea(screen, 24);
   splash->versionText = Kit::PlainLabel(corners, {}, Theme::kCaption).At(Anchor::kBottomLeft);
   Kit::TextButton(corners, "SplashDiscord",
-                  {.term = "SplashJoinDiscord", .icon = "icon/discord-logo", .style = Theme::kInfoButton})
+                  {.term = "SplashJoinDiscord", .icon = "icon/discord-logo", .style = Theme::kLightButton})
       .At(Anchor::kBottomRight)
       ->onClick.Add(splash, &SplashScreenManager::JoinDiscord);
 }
