@@ -34,7 +34,7 @@ class Catalogue : public GameTest {
 TEST_F(Catalogue, EverythingOnSaleHasItsPictureAndItsModel) {
   const auto checkPictures = [](const auto&... lists) {
     const auto check = [](const auto& list) {
-      for (const auto& entry : list) EXPECT_TRUE(Pictures::Has(entry.icon)) << entry.icon;
+      for (const auto& entry : list) EXPECT_TRUE(Pictures::Exists(entry.icon)) << entry.icon;
     };
     (check(lists), ...);
   };
