@@ -264,13 +264,13 @@ TEST_F(Cloud, EveryWayOfSigningInIsAnnouncedOnceAndLeavesNoTokenBehind) {
   for (auto signIn : {&Handler::AuthenticateWithFacebook, &Handler::AuthenticateWithGoogle, &Handler::InitializeGooglePlayGamesSignIn}) {
     cloud->SignOut();
     announced.clear();
-    EXPECT_FALSE(Handler::IsConnecterThisSession);
+    EXPECT_FALSE(*Handler::IsConnecterThisSession);
     (*cloud.*signIn)();
     driver.Wait(1);
     EXPECT_THAT(announced, ElementsAre(true));
     EXPECT_EQ(cloud->userId, Account().id);
   }
-  EXPECT_TRUE(Handler::IsConnecterThisSession);
+  EXPECT_TRUE(*Handler::IsConnecterThisSession);
 
   for (int attempt = 0; attempt < 2; ++attempt) {
     cloud->AuthenticateWithGoogle();
