@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "core/sign_in_panel.h"
 #include "customers/customer_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/io/preferences.h"
@@ -226,6 +227,7 @@ const std::vector<Command>& Commands() {
       {"stage language", [](Script& s, Arguments& a) { StageLanguage(s.driver, a.Word()); }},
       {"stage stock", [](Script&, Arguments&) { Quornfield::RackManager::Instance()->FillRacks(); }},
       {"stage payment", StagePayment},
+      {"stage account", [](Script&, Arguments&) { Quornfield::SignInPanel::Instance()->OpenPanel(); }},
       {"stage pref", StagePreference},
 
       // Looking at the game.
