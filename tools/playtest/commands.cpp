@@ -11,6 +11,7 @@
 #include "playtest/script.h"
 #include "playtest/serving.h"
 #include "playtest/shopkeeper.h"
+#include "playtest/staging_store.h"
 #include "playtest/starting.h"
 #include "playtest/state.h"
 #include "playtest/targets.h"
@@ -228,6 +229,7 @@ const std::vector<Command>& Commands() {
       {"stage stock", [](Script&, Arguments&) { Quornfield::RackManager::Instance()->FillRacks(); }},
       {"stage payment", StagePayment},
       {"stage account", [](Script&, Arguments&) { Quornfield::SignInPanel::Instance()->OpenPanel(); }},
+      {"stage full-store", [](Script& s, Arguments&) { StageFullStore(s.driver); }},
       {"stage pref", StagePreference},
 
       // Looking at the game.

@@ -1,0 +1,70 @@
+#include "core/item_manager.h"
+#include "player/interaction_system.h"
+#include "store/rack_box.h"
+#include "store/store_test.h"
+#include "world/floor_plan.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+using BoxesTest = StoreTest;
+
+TEST_F(BoxesTest, DeliveriesTakeThePointsInTurnAndStayNearThem) {
+  constexpr int kFullLine = 10;
+  const auto& points = FloorPlan::kDeliveryPoints;
+  Boxes().CreateBoxWithItem(ItemType::Milk, kFullLine, -1);
+  Boxes().CreateBoxWithItem(ItemType::Milk, 0, -1);
+  for (size_t i = 2; i <= points.size(); ++i) Boxes().CreateBoxWithItem(ItemType::Apple, 1, -1);
+
+  const auto at = [](int box) { return Boxes().boxesWeHave.at(box)->Owner()->Position(); };
+  EXPECT_EQ(at(0), points[0] + kUp * 10.0f);
+  EXPECT_FLOAT_EQ(at(2).y, 12.4f);
+  EXPECT_EQ(Flat(at(kFullLine)), points[2]);
+  EXPECT_EQ(Flat(Boxes().boxesWeHave.back()->Owner()->Position()), points[0]);
+
+  driver.Wait(8);
+  for (const auto& box : Boxes().boxesWeHave) {
+    EXPECT_TRUE(FloorPlan::kDeliveryBay.Grown(2).Contains(box->Owner()->Position()));
+    EXPECT_GT(box->Owner()->Position().y, 0);
+  }
+}
+
+TEST_F(BoxesTest, TheCleanUpTakesOnlyEmptyBoxesThatNobodyHolds) {
+  const auto emptyBox = [] {
+    ProductBox* box = Playtest::StageBox(ItemType::Sugar, kFloor);
+    box->SetBox(ItemType::Sugar, 0, false);
+    return Ref(box);
+  };
+  const Ref<ProductBox> loose = emptyBox();
+  InteractionSystem::Instance()->InteractionPicked = emptyBox();
+  OpenBoxOf(ItemType::Milk);
+  Boxes().CreateBoxWithFurniture(0, 1, -1);
+
+  EXPECT_EQ(Boxes().EmptyBoxesData(), 1);
+  Boxes().ClearBoxesEmpty();
+  driver.Step();
+  EXPECT_FALSE(loose);
+  EXPECT_EQ(Boxes().GetBoxDataArrayToSave()->size(), 3);
+}
+
+TEST_F(BoxesTest, ACrateWhoseRackCannotBeMadeStaysInTheHands) {
+  Boxes().CreateBoxWithFurniture(0, 1, -1);
+  const Ref<RackBox> crate = Boxes().boxesWeHave.front().As<RackBox>();
+  crate->SetBox(VariationType::Round, RackType::Deli, DesignType::Plastic);
+  Play("wait 3\n goto RackCrate\n tap ActionButton\n wait 0.6\n tap OpenButton\n wait 0.5");
+
+  EXPECT_TRUE(log.Logged("No matching prefab found for RackType Deli, VariationType Round, DesignType Plastic."));
+  ASSERT_TRUE(crate && crate->Owner()->ActiveInHierarchy());
+  Play("tap ThrowButton\n wait 0.2");
+  EXPECT_EQ(crate->Owner()->Parent(), nullptr);
+}
+
+TEST_F(BoxesTest, TheBinSwallowsABoxThrownAtIt) {
+  const Ref<ProductBox> box = Playtest::StageBox(ItemType::Milk, {1, 0.2f, 2});
+  Play("wait 0.5\n goto MilkBox\n tap ActionButton\n wait 0.5\n goto TrashBin\n tap ThrowButton\n wait 2");
+  EXPECT_FALSE(box);
+  EXPECT_TRUE(Boxes().boxesWeHave.empty());
+}
+
+}  // namespace
+}  // namespace Tillory::Quornfield
