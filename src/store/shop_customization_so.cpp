@@ -31,11 +31,15 @@ CustomizationData Item(const LookRecord& look) {
 CustomizationColorData Banner(const LookRecord& look) { return {Item(look), look.textColor}; }
 
 CustomizationMaterialData Surface(const LookRecord& look) {
-  return {Item(look), MakeMaterial({.texture = Pictures::Get(look.picture), .tileSize = look.tileMetres})};
+  CustomizationMaterialData surface{Item(look)};
+  surface.material = MakeMaterial({.texture = surface.icon, .tileSize = look.tileMetres});
+  surface.icon = Pictures::Get(look.picture + "/swatch");
+  return surface;
 }
 
 template <class Data>
-std::vector<Data> Converted(const std::vector<LookRecord>& looks, std::string_view key, Data (*convert)(const LookRecord&)) {
+std::vector<Data> Converted(const std::vector<LookRecord>& looks, std::string_view key,
+                            Data (*convert)(const LookRecord&)) {
   if (looks.empty() || !looks.front().purchased) {
     throw FormatError(fmt::format("customization.json: {}: a new shop must own the first look", key));
   }

@@ -62,11 +62,11 @@ Color Brush::At(Vec2 point) const {
 
 template <class Shade>
 void Painter::Cover(Rect bounds, Shade shade) {
-  const glm::ivec2 first(glm::clamp(glm::floor(bounds.min - softness), Vec2(0), Size()));
-  const glm::ivec2 end(glm::clamp(glm::ceil(bounds.max + softness), Vec2(0), Size()));
+  const glm::ivec2 first(glm::clamp(glm::floor(bounds.min * pixelsPerUnit - softness), Vec2(0), target.Size()));
+  const glm::ivec2 end(glm::clamp(glm::ceil(bounds.max * pixelsPerUnit + softness), Vec2(0), target.Size()));
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
-      const Color color = shade(Vec2(x, y) + 0.5f);
+      const Color color = shade((Vec2(x, y) + 0.5f) / pixelsPerUnit);
       Pixel& pixel = target.At(x, y);
       if (color.a > 0) pixel = Pixel::From(color.a >= 1 ? color : color.Over(pixel.ToColor()));
     }
@@ -75,7 +75,7 @@ void Painter::Cover(Rect bounds, Shade shade) {
 
 void Painter::Shape(Rect bounds, const std::function<float(Vec2)>& distance, const Brush& brush) {
   Cover(bounds, [&](Vec2 p) {
-    const float coverage = Clamp01(0.5f - distance(p) / softness);
+    const float coverage = Clamp01(0.5f - distance(p) * pixelsPerUnit / softness);
     if (coverage <= 0) return kClear;
     const Color color = brush.At(p);
     return color.WithAlpha(color.a * (softness > 1 ? SmoothStep(coverage) : coverage));
@@ -148,7 +148,7 @@ void Painter::Star(Vec2 center, float outerRadius, float innerRadius, int points
 
 void Painter::Blit(const Bitmap& source, Rect rect, Color tint) {
   if (rect.Size().x < 1 || rect.Size().y < 1) return;
-  const Vec2 shrink = source.Size() / rect.Size();
+  const Vec2 shrink = source.Size() / (rect.Size() * pixelsPerUnit);
   if (std::min(shrink.x, shrink.y) >= 2) return Blit(source.Halved(), rect, tint);
   Cover(rect, [&](Vec2 p) { return rect.Contains(p) ? source.Sample((p - rect.min) / rect.Size()) * tint : kClear; });
 }

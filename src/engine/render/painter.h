@@ -25,9 +25,10 @@ struct Brush {
 
 class Painter {
  public:
-  explicit Painter(Bitmap& bitmap) : target(bitmap) {}
+  // With a `zoom` other than 1, the same painting comes out that much larger.
+  explicit Painter(Bitmap& bitmap, float zoom = 1) : target(bitmap), pixelsPerUnit(zoom) {}
 
-  Vec2 Size() const { return target.Size(); }
+  Vec2 Size() const { return target.Size() / pixelsPerUnit; }
   // How many pixels an edge takes to fade. Raise it for glows and shadows.
   float softness = 1;
 
@@ -55,6 +56,7 @@ class Painter {
   void Cover(Rect bounds, Shade shade);
 
   Bitmap& target;
+  float pixelsPerUnit;
 };
 
 }  // namespace Tillory

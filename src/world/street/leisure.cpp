@@ -17,7 +17,7 @@ constexpr int kCourtLevel = 5;
 constexpr Area kArcadeShell = kArcade.Grown(kWallThickness);
 constexpr Area kYardWall{kArcadeShell.minX, kArcade.minX, kArcadeShell.maxZ, kYard.maxZ};
 constexpr float kArcadeRoofLine = 4.3f;
-constexpr Color kArcadeWall = Color::Hex(0x7E66C9);
+constexpr Color kArcadeWall = Color::Hex(0x9580DB);
 constexpr Color kNeonPink = Color::Hex(0xFF7AD0);
 constexpr Color kNeonBlue = Color::Hex(0x6CF0FF);
 
@@ -45,7 +45,10 @@ void ArcadeInside(MeshKit& kit) {
     float x = 0;
     for (const char* art : {"emoji/1f680", "emoji/1f47e", "emoji/1f3c6"}) {
       x += wall.length / 4;
-      wall.pen.Paint(kYellow).Box({x, 1.75f, 0}, {0.95f, 1.25f, 0.04f}).Paint(kNavy).Panel({x, 1.75f, -0.025f}, {0.87f, 1.17f});
+      wall.pen.Paint(kYellow)
+          .Box({x, 1.75f, 0}, {0.95f, 1.25f, 0.04f})
+          .Paint(kSky)
+          .Panel({x, 1.75f, -0.025f}, {0.87f, 1.17f});
       wall.pen.Picture({x, 1.75f, -0.03f}, Vec2(0.7f), Pictures::Get(art));
     }
   }
@@ -68,11 +71,16 @@ void ArcadeOutside(MeshKit& kit) {
     wall.pen.Paint(kYellow);
     wall.Frame(wall.openings.front(), 0.12f);
     for (const auto& [x, art] : {std::pair{1.3f, "emoji/1f47e"}, std::pair{wall.length - 1.3f, "emoji/1f3ae"}}) {
-      wall.pen.At({x, 1.75f, 0}, {-90, 0, 0}).Paint(kNeonBlue, Finish::Glow).Cylinder({}, 0.78f, 0.04f, 24).Paint(kNavy).Cylinder({}, 0.7f, 0.05f, 24);
+      wall.pen.At({x, 1.75f, 0}, {-90, 0, 0})
+          .Paint(kNeonBlue, Finish::Glow)
+          .Cylinder({}, 0.78f, 0.04f, 24)
+          .Paint(kYellow)
+          .Cylinder({}, 0.7f, 0.05f, 24);
       wall.pen.Picture({x, 1.75f, -0.06f}, Vec2(1), Pictures::Get(art));
     }
   }
-  kit.Paint(kSnow).Block(kArcadeShell.Grown(0.2f).Min(kArcadeRoofLine), kArcadeShell.Grown(0.2f).Max(kArcadeRoofLine + 0.2f), 0.05f);
+  kit.Paint(kSnow).Block(kArcadeShell.Grown(0.2f).Min(kArcadeRoofLine),
+                         kArcadeShell.Grown(0.2f).Max(kArcadeRoofLine + 0.2f), 0.05f);
   kit.Paint(kSand).Block(kYardWall.Min(), kYardWall.Max(2.6f));
   kit.Paint(kSnow).Block(kYardWall.Grown(0.05f).Min(2.6f), kYardWall.Grown(0.05f).Max(2.72f), 0.03f);
 }
@@ -81,9 +89,12 @@ void Fence(MeshKit kit, float from, float to) {
   constexpr float kBarPitch = 0.26f, kPostPitch = 2.2f;
   const int posts = std::max(1, RoundToInt((to - from) / kPostPitch));
   kit.Paint(kDarkGreen);
-  for (int i = 0; i <= posts; ++i) kit.Box({Lerp(from, to, static_cast<float>(i) / posts), kFenceHeight / 2 + 0.05f, 0}, {0.1f, kFenceHeight + 0.1f, 0.1f});
+  for (int i = 0; i <= posts; ++i)
+    kit.Box({Lerp(from, to, static_cast<float>(i) / posts), kFenceHeight / 2 + 0.05f, 0},
+            {0.1f, kFenceHeight + 0.1f, 0.1f});
   for (float y : {0.12f, 1.1f, kFenceHeight - 0.05f}) kit.Block({from, y - 0.03f, -0.025f}, {to, y + 0.03f, 0.025f});
-  for (float x = from + kBarPitch; x < to; x += kBarPitch) kit.Paint(kGreen).Lathe({x, 0, 0}, {{0.016f, 0.1f}, {0.016f, kFenceHeight - 0.05f}}, 4);
+  for (float x = from + kBarPitch; x < to; x += kBarPitch)
+    kit.Paint(kGreen).Lathe({x, 0, 0}, {{0.016f, 0.1f}, {0.016f, kFenceHeight - 0.05f}}, 4);
 }
 
 void Court(MeshKit& kit) {
@@ -130,11 +141,13 @@ void BuildArcadeRoom(Object* root, Premises& premises) {
   AddScenery(room, "ArcadeInside", ArcadeInside)->SetMaterial(TiledMaterial("street/carpet", 1.8f, PaintCarpet), 1);
   AddScenery(room, "ArcadeOutside", ArcadeOutside);
   AddSign(room, "SignArcade", {{kArcadeDoorway.position.x, 3.22f, kArcadeShell.minZ}}, {{3.6f, 0.95f}, kNavy, kYellow});
-  AddSolidWithDoorway(room, {kArcadeShell.minX, kArcadeShell.maxX, kArcadeShell.minZ, kArcade.minZ}, kCeiling, kArcadeDoorway.position.x, kDoorwaySize);
+  AddSolidWithDoorway(room, {kArcadeShell.minX, kArcadeShell.maxX, kArcadeShell.minZ, kArcade.minZ}, kCeiling,
+                      kArcadeDoorway.position.x, kDoorwaySize);
   AddSides(room, kArcade, kCeiling);
   AddSolid(room, kArcadeShell.Min(kCeiling), kArcadeShell.Max(kArcadeRoofLine));
   AddSolid(room, kYardWall.Min(), kYardWall.Max(kBallStopHeight));
-  premises.arcadeDoors = AddLevelDoor(room, "ArcadeDoors", kArcadeDoorway, kArcadeLevel, [](MeshKit& kit) { RollerShutter(kit, kDoorwaySize, kSky); });
+  premises.arcadeDoors = AddLevelDoor(room, "ArcadeDoors", kArcadeDoorway, kArcadeLevel,
+                                      [](MeshKit& kit) { RollerShutter(kit, kDoorwaySize, kSky); });
 }
 
 void BuildCourt(Object* root, Premises& premises) {
@@ -142,7 +155,8 @@ void BuildCourt(Object* root, Premises& premises) {
   court->AddChild("Court", kFreeThrowPoint);
   AddScenery(court, "CourtFloorAndFence", Court);
   AddSign(court, "SignCourt", {kCourtGate.position + Vec3(0, kFenceHeight - 0.2f, -0.05f)}, {{2.8f, 0.6f}, kOrange});
-  AddSolidWithDoorway(court, {kCourt.minX, kMap.maxX, kCourt.minZ - 0.1f, kCourt.minZ + 0.1f}, kBallStopHeight, kCourtGate.position.x, kDoorwaySize);
+  AddSolidWithDoorway(court, {kCourt.minX, kMap.maxX, kCourt.minZ - 0.1f, kCourt.minZ + 0.1f}, kBallStopHeight,
+                      kCourtGate.position.x, kDoorwaySize);
   AddSides(court, kCourt, kBallStopHeight);
   premises.basketBallDoors = AddLevelDoor(court, "CourtGate", kCourtGate, kCourtLevel, [](MeshKit& kit) {
     Fence(kit.At({}, {}, {1, kDoorwaySize.y / kFenceHeight, 1}), -kDoorwaySize.x / 2 + 0.1f, kDoorwaySize.x / 2 - 0.1f);

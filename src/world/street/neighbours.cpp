@@ -40,6 +40,7 @@ constexpr std::array<HouseStyle, 7> kStyles{{
 struct House {
   HouseStyle style;
   float width = 0;
+  bool endsRow = false;
 
   float Height() const { return style.storeys * kStorey + 0.5f; }
 
@@ -48,7 +49,8 @@ struct House {
     std::vector<Vec3> centers;
     for (int storey = style.trade ? 1 : 0; storey < style.storeys; ++storey) {
       for (int column = storey == 0 ? 1 : 0; column < columns; ++column) {
-        centers.emplace_back((column + 0.5f) * width / columns - width / 2, storey * kStorey + (storey ? 1.9f : 1.6f), 0);
+        centers.emplace_back((column + 0.5f) * width / columns - width / 2, storey * kStorey + (storey ? 1.9f : 1.6f),
+                             0);
       }
     }
     return centers;
@@ -57,8 +59,10 @@ struct House {
 
 void Pane(MeshKit& kit, Vec3 center, Vec2 size, Color color, Finish finish) {
   const Vec2 half = size / 2.0f;
-  kit.At(center).Paint(color, finish).Face({{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half, 0}, {half.x, -half.y, 0}},
-                                           {kWhite, kWhite.Darker(0.25f), kWhite.Darker(0.12f), kWhite});
+  kit.At(center)
+      .Paint(color, finish)
+      .Face({{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half, 0}, {half.x, -half.y, 0}},
+            {kWhite, kWhite.Darker(0.25f), kWhite.Darker(0.12f), kWhite});
 }
 
 void Window(MeshKit kit, const HouseStyle& style, bool withFlowers) {
@@ -66,7 +70,8 @@ void Window(MeshKit kit, const HouseStyle& style, bool withFlowers) {
   Pane(kit, {0, 0, -0.055f}, kWindow, kPane, Finish::Matte);
   kit.Panel({0, 0, -0.075f}, {0.06f, kWindow.y}).Panel({0, 0.2f, -0.075f}, {kWindow.x, 0.06f});
   if (style.gabled) {
-    for (float side : {-1, 1}) kit.Paint(style.accent).Box({side * (kWindow.x / 2 + 0.3f), 0, 0}, {0.36f, kWindow.y + 0.1f, 0.08f});
+    for (float side : {-1, 1})
+      kit.Paint(style.accent).Box({side * (kWindow.x / 2 + 0.3f), 0, 0}, {0.36f, kWindow.y + 0.1f, 0.08f});
   } else if (withFlowers) {
     kit.Paint(kLeaf).Box({0, -kWindow.y / 2 + 0.1f, -0.2f}, {kWindow.x, 0.22f, 0.2f});
     kit.Paint(style.accent).Box({0, -kWindow.y / 2 - 0.05f, -0.2f}, {kWindow.x + 0.1f, 0.22f, 0.28f});
@@ -94,13 +99,18 @@ void Roof(MeshKit& kit, const House& house) {
   if (house.style.gabled) {
     const float out = half + 0.3f;
     kit.Paint(house.style.wall).Extrude({{-half, eaves}, {0, eaves + rise}, {half, eaves}}, 0, kDepth);
-    kit.Paint(house.style.roof).At(kUp * eaves).Extrude({{-out, -0.25f}, {-out, 0.1f}, {0, rise + 0.35f}, {out, 0.1f}, {out, -0.25f}, {0, rise}}, -0.4f, kDepth);
+    kit.Paint(house.style.roof)
+        .At(kUp * eaves)
+        .Extrude({{-out, -0.25f}, {-out, 0.1f}, {0, rise + 0.35f}, {out, 0.1f}, {out, -0.25f}, {0, rise}}, -0.4f,
+                 kDepth);
     MeshKit attic = kit.At({0, eaves + rise * 0.36f, 0}, {-90, 0, 0});
     attic.Paint(kSnow).Cylinder({}, 0.45f, 0.06f).Paint(kPane).Cylinder({}, 0.34f, 0.08f);
     return;
   }
   kit.Paint(kSnow).Block({-half - 0.1f, eaves - 0.25f, -0.25f}, {half + 0.1f, eaves, kDepth});
-  kit.Paint(house.style.roof).Taper({0, eaves, kDepth / 2}, {house.width + 0.3f, kDepth + 0.7f}, {house.width - 1.6f, kDepth - 3.4f}, rise, 0.08f);
+  kit.Paint(house.style.roof)
+      .Taper({0, eaves, kDepth / 2}, {house.width + 0.3f, kDepth + 0.7f}, {house.width - 1.6f, kDepth - 3.4f}, rise,
+             0.08f);
   kit.Paint(kBrick).Box({half * 0.45f, eaves + rise, 1.6f}, {0.8f, 1.8f, 0.6f});
   kit.Paint(kSand).Box({half * 0.45f, eaves + rise + 0.9f, 1.6f}, {0.95f, 0.15f, 0.75f});
 }
@@ -109,7 +119,13 @@ void HouseModel(MeshKit& kit, const House& house) {
   for (Side side : kSides) {
     WallSide wall = OutsideOf(kit.Paint(house.style.wall), {-house.width / 2, house.width / 2, 0, kDepth}, side);
     wall.Cover(house.Height());
-    if (side != Side::South) continue;
+    if (side == Side::North) continue;
+    if (side != Side::South) {
+      wall.pen.Paint(kSnow);
+      wall.Rail(kStorey + 0.3f, kStorey + 0.45f, 0.07f);
+      if (house.endsRow) Window(wall.pen.At({kDepth / 2, kStorey + 1.9f, 0}), house.style, true);
+      continue;
+    }
     wall.ShadeFloor();
     wall.pen.Paint(house.style.wall.Darker(0.22f));
     wall.Rail(0, 0.45f, 0.04f);
@@ -135,7 +151,7 @@ void AddRow(Object* root, FloorPlan::Spot start, float length, int count, int fi
   Object* row = root->AddChild("Houses", start.position, start.Angles());
   AddSolid(row, {}, {length, 3 * kStorey, 2 * kDepth});
   for (int i = 0; i < count; ++i) {
-    const House house{kStyles[(firstStyle + i) % kStyles.size()], length / count};
+    const House house{kStyles[(firstStyle + i) % kStyles.size()], length / count, i == 0 || i == count - 1};
     const auto model = [house](MeshKit& kit) { HouseModel(kit, house); };
     const Object* built = AddScenery(row, "House", model, {kRight * ((i + 0.5f) * house.width)})->Owner();
     EveningGlow::Add(built, MakeMesh([house](MeshKit& kit) { LitWindows(kit, house); }));

@@ -19,13 +19,13 @@ constexpr Vec3 kSunAngles{47, -32, 0};
 constexpr SkyColors kDay{.zenith = Color::Hex(0x3F9BEF),
                          .horizon = Color::Hex(0xCDEBFB),
                          .cloud = kWhite,
-                         .ambient = {0.76f, 0.79f, 0.87f},
-                         .sunlight = {0.42f, 0.33f, 0.16f}};
-constexpr SkyColors kEvening{.zenith = Color::Hex(0x2B2F72),
-                             .horizon = Color::Hex(0xFF9E6B),
-                             .cloud = Color::Hex(0xE693A0, 0.8f),
-                             .ambient = {0.47f, 0.44f, 0.62f},
-                             .sunlight = {0.7f, 0.32f, 0.02f}};
+                         .ambient = {0.8f, 0.82f, 0.88f},
+                         .sunlight = {0.33f, 0.27f, 0.15f}};
+constexpr SkyColors kEvening{.zenith = Color::Hex(0x27357F),
+                             .horizon = Color::Hex(0xFFB56B),
+                             .cloud = Color::Hex(0xF2A9A0, 0.75f),
+                             .ambient = {0.52f, 0.52f, 0.66f},
+                             .sunlight = {0.72f, 0.38f, 0}};
 
 constexpr float kBoundaryHeight = 40;
 

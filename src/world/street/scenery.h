@@ -83,6 +83,8 @@ void SoftDisc(MeshKit kit, Vec2 radii);
 void CeilingLamps(MeshKit& kit, FloorPlan::Area area, float spacing, Color color = Palette::kLamp);
 // Stands on the origin.
 void RollerShutter(MeshKit& kit, Vec2 size, Color color);
+// A face that is seen from both sides.
+void Cloth(MeshKit& kit, const std::vector<Vec3>& corners);
 // Slopes out from the wall at `top`, in a WallSide's space.
 void Awning(MeshKit kit, float left, float right, float top, Color stripe);
 

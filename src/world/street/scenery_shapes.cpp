@@ -65,7 +65,9 @@ void WallSide::Cover(float height, bool betweenCorners) {
   for (auto x = xs.begin(); std::next(x) != xs.end(); ++x) {
     for (auto y = ys.begin(); std::next(y) != ys.end(); ++y) {
       const float left = *x, right = *std::next(x), bottom = *y, top = *std::next(y);
-      const auto covers = [&](const Opening& o) { return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top; };
+      const auto covers = [&](const Opening& o) {
+        return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top;
+      };
       if (std::ranges::any_of(openings, covers)) continue;
       pen.Face({{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}},
                {shade(left, bottom), shade(left, top), shade(right, top), shade(right, bottom)});
@@ -81,9 +83,13 @@ void WallSide::Rail(float bottom, float top, float standOut) {
 
 void WallSide::ShadeFloor() {
   for (Vec2 stretch : WholeStretches(*this, kPaintLift)) {
-    pen.At(kUp * kPaintLift).Paint(kShade, Finish::Halo).Face(
-        {{stretch.x, 0, -kFloorShadeWidth}, {stretch.x, 0, 0}, {stretch.y, 0, 0}, {stretch.y, 0, -kFloorShadeWidth}},
-        {kWhite.WithAlpha(0), kWhite, kWhite, kWhite.WithAlpha(0)});
+    pen.At(kUp * kPaintLift)
+        .Paint(kShade, Finish::Halo)
+        .Face({{stretch.x, 0, -kFloorShadeWidth},
+               {stretch.x, 0, 0},
+               {stretch.y, 0, 0},
+               {stretch.y, 0, -kFloorShadeWidth}},
+              {kWhite.WithAlpha(0), kWhite, kWhite, kWhite.WithAlpha(0)});
   }
 }
 
@@ -95,7 +101,9 @@ void WallSide::Frame(const Opening& opening, float width) {
   pen.Block({left - width, bottom, kFront}, {left + kLap, top, kBack}, kBevel);
   pen.Block({right - kLap, bottom, kFront}, {right + width, top, kBack}, kBevel);
   pen.Block({left - width, top - kLap, kFront - 0.01f}, {right + width, top + width, kBack + 0.01f}, kBevel);
-  if (bottom > 0) pen.Block({left - width * 1.4f, bottom - width, kFront * 2.5f}, {right + width * 1.4f, bottom + kLap, kBack + 0.01f}, kBevel);
+  if (bottom > 0)
+    pen.Block({left - width * 1.4f, bottom - width, kFront * 2.5f},
+              {right + width * 1.4f, bottom + kLap, kBack + 0.01f}, kBevel);
 }
 
 void Floor(MeshKit& kit, Area area, float height) {
@@ -118,14 +126,17 @@ void FloorArc(MeshKit& kit, Vec3 center, float radius, float width, float fromDe
   const auto at = [&](int step, float reach) {
     return center + Euler(0, Lerp(fromDegrees, toDegrees, static_cast<float>(step) / kSteps), 0) * kForward * reach;
   };
-  for (int i = 0; i < kSteps; ++i) kit.Face({at(i, radius - width), at(i, radius), at(i + 1, radius), at(i + 1, radius - width)});
+  for (int i = 0; i < kSteps; ++i)
+    kit.Face({at(i, radius - width), at(i, radius), at(i + 1, radius), at(i + 1, radius - width)});
 }
 
 void SoftDisc(MeshKit kit, Vec2 radii) {
   constexpr int kSteps = 16;
   constexpr float kCore = 0.5f;
   const Color half = kWhite.WithAlpha(0.7f), none = kWhite.WithAlpha(0);
-  const auto rim = [&](int step) { return Vec3(Vec2(std::sin(2 * kPi * step / kSteps), std::cos(2 * kPi * step / kSteps)) * radii, 0); };
+  const auto rim = [&](int step) {
+    return Vec3(Vec2(std::sin(2 * kPi * step / kSteps), std::cos(2 * kPi * step / kSteps)) * radii, 0);
+  };
   for (int i = 0; i < kSteps; ++i) {
     kit.Face({{}, rim(i) * kCore, rim(i + 1) * kCore}, {kWhite, half, half});
     kit.Face({rim(i) * kCore, rim(i), rim(i + 1), rim(i + 1) * kCore}, {half, none, none, half});
@@ -133,7 +144,8 @@ void SoftDisc(MeshKit kit, Vec2 radii) {
 }
 
 void CeilingLamps(MeshKit& kit, Area area, float spacing, Color color) {
-  const int columns = std::max(1, RoundToInt(area.Width() / spacing)), rows = std::max(1, RoundToInt(area.Depth() / spacing));
+  const int columns = std::max(1, RoundToInt(area.Width() / spacing)),
+            rows = std::max(1, RoundToInt(area.Depth() / spacing));
   for (int i = 0; i < columns * rows; ++i) {
     const Vec3 share((i % columns + 0.5f) / columns, 0, (i / columns + 0.5f) / rows);
     MeshKit lamp = kit.At(area.Min(FloorPlan::kCeiling) + share * Vec3(area.Width(), 0, area.Depth()));
@@ -152,29 +164,31 @@ void RollerShutter(MeshKit& kit, Vec2 size, Color color) {
   }
 }
 
+void Cloth(MeshKit& kit, const std::vector<Vec3>& corners) {
+  kit.Face(corners).Face({corners.rbegin(), corners.rend()});
+}
+
 void Awning(MeshKit kit, float left, float right, float top, Color stripe) {
   constexpr float kReach = 1.05f, kDrop = 0.45f, kStripeWidth = 0.3f, kValance = 0.1f;
   const int count = RoundToInt((right - left) / kStripeWidth / 2) * 2 + 1;
   const float width = (right - left) / count, low = top - kDrop;
-  const auto cloth = [&kit](std::vector<Vec3> corners) {
-    kit.Face(corners);
-    std::ranges::reverse(corners);
-    kit.Face(corners);
-  };
   for (int i = 0; i < count; ++i) {
     const float a = left + i * width, b = a + width;
     kit.Paint(i % 2 == 0 ? stripe : Palette::kSnow);
-    cloth({{a, low, -kReach}, {a, top, 0}, {b, top, 0}, {b, low, -kReach}});
+    Cloth(kit, {{a, low, -kReach}, {a, top, 0}, {b, top, 0}, {b, low, -kReach}});
     std::vector<Vec3> scallop{{a, low, -kReach}, {b, low, -kReach}};
     for (int step = 0; step <= 5; ++step) {
       const float angle = kPi * step / 5;
       scallop.emplace_back(a + width * (1 + std::cos(angle)) / 2, low - kValance * (1 + std::sin(angle)), -kReach);
     }
-    cloth(scallop);
+    Cloth(kit, scallop);
   }
-  for (float x : {left, right}) cloth({{x, top, 0}, {x, low, -kReach}, {x, low, 0}});
+  for (float x : {left, right}) Cloth(kit, {{x, top, 0}, {x, low, -kReach}, {x, low, 0}});
   kit.Paint(kShade.WithAlpha(0.3f), Finish::Halo)
-      .Face({{left, low - 0.5f, -kPaintLift}, {left, top, -kPaintLift}, {right, top, -kPaintLift}, {right, low - 0.5f, -kPaintLift}},
+      .Face({{left, low - 0.5f, -kPaintLift},
+             {left, top, -kPaintLift},
+             {right, top, -kPaintLift},
+             {right, low - 0.5f, -kPaintLift}},
             {kWhite.WithAlpha(0), kWhite, kWhite, kWhite.WithAlpha(0)});
 }
 

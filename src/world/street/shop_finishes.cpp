@@ -10,9 +10,17 @@ using namespace Palette;
 using namespace Patterns;
 
 constexpr int kSize = 512;
+constexpr int kSwatchSize = 152;
 
 void Add(std::string_view name, std::function<void(Painter&)> paint) {
-  Pictures::Paint(fmt::format("look/{}", name), kSize, kSize, std::move(paint));
+  Pictures::Paint(fmt::format("look/{}", name), kSize, kSize, paint);
+  // The page shows all of them at once, which at full size would be a hitch.
+  Pictures::Register(fmt::format("look/{}/swatch", name), kSwatchSize, kSwatchSize, [paint] {
+    Bitmap swatch(kSwatchSize, kSwatchSize);
+    Painter painter(swatch, static_cast<float>(kSwatchSize) / kSize);
+    paint(painter);
+    return swatch;
+  });
 }
 
 void Add(std::string_view name, const Tiling& tiling) {
@@ -21,7 +29,7 @@ void Add(std::string_view name, const Tiling& tiling) {
 
 Tiling Bricks(Color brick, Color mortar) { return {4, 10, {brick}, mortar, 6, 0.5f, 0.1f, 6}; }
 Tiling Planks(Color wood, int rows) { return {2, rows, {wood}, wood.Darker(0.25f), 2.5f, 0.5f, 0.08f}; }
-Tiling Boards(Color paint) { return {1, 6, {paint}, paint.Darker(0.16f), 5, 0, 0.03f}; }
+Tiling Boards(Color paint) { return {1, 6, {paint}, paint.Darker(0.14f), 5, 0.5f, 0.025f}; }
 
 // A stripe between two heights of a picture that covers a wall from floor to ceiling.
 void Band(Painter& painter, float from, float to, Color color) {
@@ -49,7 +57,7 @@ void PaintOrchard(Painter& painter) {
 }
 
 void RegisterTops() {
-  Add("top/cream-boards", Boards(kCream));
+  Add("top/cream-boards", Boards(kCream.Lighter(0.3f)));
   Add("top/red-stripes", [](Painter& p) { Stripes(p, 2, kSnow, kRed); });
   Add("top/blue-scales", [](Painter& p) { Scales(p, 4, kBlue); });
   Add("top/timber", Planks(kWood, 6));
@@ -74,7 +82,8 @@ void RegisterOutsideWalls() {
 }
 
 void RegisterInsideWalls() {
-  Add("inside/mint", [](Painter& p) { PaintWainscot(p, Color::Hex(0x9FDDBB), Color::Hex(0xFFF6E0), Color::Hex(0x54BC84)); });
+  Add("inside/mint",
+      [](Painter& p) { PaintWainscot(p, Color::Hex(0x9FDDBB), Color::Hex(0xFFF6E0), Color::Hex(0x54BC84)); });
   Add("inside/peach-stripes", [](Painter& p) { Stripes(p, 3, Color::Hex(0xFFE9D6), Color::Hex(0xFFC6A3)); });
   Add("inside/sky-dots", [](Painter& p) {
     p.Fill(Color::Hex(0xB4DEF7));

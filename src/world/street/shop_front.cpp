@@ -28,12 +28,16 @@ void Glazing(MeshKit kit, const Opening& window) {
   const Vec2 size = window.Size();
   kit = kit.At({window.Center(), kWallThickness / 2});
   kit.Paint(kGreen).Box({0, size.y / 2 - 0.42f, 0}, {size.x, 0.05f, 0.06f});
-  for (float yaw : {0, 180}) kit.At({}, {0, yaw, 0}).Paint(kGlass.WithAlpha(0.14f), Finish::Glass).Panel({}, size);
+  // Unlit, so that the shop still shines through it after dark.
+  for (float yaw : {0, 180}) kit.At({}, {0, yaw, 0}).Paint(kGlass.WithAlpha(0.12f), Finish::Halo).Panel({}, size);
   // A glint.
-  kit.Paint(kWhite.WithAlpha(0.16f), Finish::Glass);
+  kit.Paint(kWhite.WithAlpha(0.14f), Finish::Halo);
   for (Vec2 band : {Vec2(-0.85f, 0.3f), Vec2(-0.42f, 0.1f)}) {
     const float low = -size.y / 2, high = size.y / 2;
-    kit.Face({{band.x, low, -0.01f}, {band.x + 0.8f, high, -0.01f}, {band.x + band.y + 0.8f, high, -0.01f}, {band.x + band.y, low, -0.01f}});
+    kit.Face({{band.x, low, -0.01f},
+              {band.x + 0.8f, high, -0.01f},
+              {band.x + band.y + 0.8f, high, -0.01f},
+              {band.x + band.y, low, -0.01f}});
   }
 }
 
@@ -65,13 +69,15 @@ void Shell(MeshKit& kit) {
   yardSide.pen.Slot(0).Paint(kSand);
   yardSide.Rail(0, 0.22f, 0.03f);
   yardSide.ShadeFloor();
+  yardSide.pen.Paint(kGreen).Tube({{0.5f, kCeiling, -0.08f}, {0.5f, 0.25f, -0.08f}, {0.5f, 0.1f, -0.24f}}, 0.055f, 8);
 
   const Area fascia = kShell.Grown(kFasciaStandOut), cornice = kShell.Grown(0.28f), moulding = kShell.Grown(0.17f);
   kit.Slot(ShopCustomization::kExteriorTopSlot).Block(fascia.Min(kCeiling + 0.1f), fascia.Max(kRoofLine));
   kit.Slot(0).Paint(kSnow).Block(cornice.Min(kRoofLine), cornice.Max(kRoofLine + 0.22f), 0.06f);
   for (Side side : {Side::South, Side::East, Side::West}) {
-    OutsideOf(kit, moulding.Grown(-0.2f), side).pen.Block({-0.2f, kCeiling - 0.06f, -0.2f},
-        {(side == Side::South ? moulding.Width() : moulding.Depth()) - 0.2f, kCeiling + 0.11f, 0});
+    OutsideOf(kit, moulding.Grown(-0.2f), side)
+        .pen.Block({-0.2f, kCeiling - 0.06f, -0.2f},
+                   {(side == Side::South ? moulding.Width() : moulding.Depth()) - 0.2f, kCeiling + 0.11f, 0});
   }
   kit.Paint(kSnow).Box(kBannerCenter + kForward * 0.08f, {kBannerMetres + 0.14f, 0.14f}, 0.04f);
   kit.At(kLogoCenter + kForward * 0.01f, {90, 0, 0}).Cylinder({}, kLogoMetres / 2 + 0.06f, 0.24f, 32, 0.03f);
@@ -81,9 +87,11 @@ void Shell(MeshKit& kit) {
 void LightOnPavement(MeshKit& kit) {
   constexpr Color kSpill = Color::Hex(0xFFE2A0, 0.4f);
   for (const Opening& opening : ShopFrontOpenings(0)) {
-    kit.At({0, 0.013f, kShell.minZ}).Paint(kSpill, Finish::Halo)
-        .Face({{opening.left - 0.5f, 0, -3}, {opening.left, 0, 0}, {opening.right, 0, 0}, {opening.right + 0.5f, 0, -3}},
-              {kWhite.WithAlpha(0), kWhite, kWhite, kWhite.WithAlpha(0)});
+    kit.At({0, 0.013f, kShell.minZ})
+        .Paint(kSpill, Finish::Halo)
+        .Face(
+            {{opening.left - 0.5f, 0, -3}, {opening.left, 0, 0}, {opening.right, 0, 0}, {opening.right + 0.5f, 0, -3}},
+            {kWhite.WithAlpha(0), kWhite, kWhite, kWhite.WithAlpha(0)});
   }
 }
 
@@ -110,7 +118,8 @@ std::vector<Opening> ShopFrontOpenings(float originX) {
   std::vector<Opening> openings;
   for (float center : {-14.25f, -11.55f, -8.25f, -5.55f, -2.6f, 0.0f, 2.6f}) {
     const float x = originX + center;
-    openings.push_back(center == kDoorway.position.x ? Doorway(x, kDoorwaySize) : Opening{x - 1, x + 1, kSill, kWindowTop});
+    openings.push_back(center == kDoorway.position.x ? Doorway(x, kDoorwaySize)
+                                                     : Opening{x - 1, x + 1, kSill, kWindowTop});
   }
   return openings;
 }
@@ -119,7 +128,8 @@ void BuildShopFront(Object* shop, ShopCustomization& look) {
   look._shopExteriorMeshRenderer = AddScenery(shop, "ShopExterior", Shell);
   AddShopSign(shop, look);
   EveningGlow::Add(shop, MakeMesh(LightOnPavement));
-  AddSolidWithDoorway(shop, {kShell.minX, kShell.maxX, kShell.minZ, kShop.minZ}, kCeiling, kDoorway.position.x, kDoorwaySize);
+  AddSolidWithDoorway(shop, {kShell.minX, kShell.maxX, kShell.minZ, kShop.minZ}, kCeiling, kDoorway.position.x,
+                      kDoorwaySize);
   AddSolid(shop, kShell.Min(kCeiling), kShell.Max(kRoofLine));
 }
 

@@ -14,7 +14,7 @@ constexpr float kSkirting = 0.13f;
 constexpr float kLampSpacing = 3.2f;
 constexpr float kPlaquePitch = 2.6f;
 constexpr float kPlaqueHeight = 2.52f;
-constexpr Color kCeilingColor = Color::Hex(0xE9E4D8);
+constexpr Color kCeilingColor = Color::Hex(0xEFEBE2);
 // The walls' own materials take the first slots; what hangs on them keeps its colours in this one.
 constexpr int kDecorationSlot = 3;
 
@@ -50,7 +50,11 @@ void HangPlaques(WallSide& wall, int firstMotif) {
     if (std::ranges::any_of(wall.openings, inTheWay)) continue;
     const Motif& motif = kMotifs[(firstMotif + i) % kMotifs.size()];
     MeshKit plaque = wall.pen.At({x, kPlaqueHeight, 0});
-    plaque.At({}, {-90, 0, 0}).Paint(kWood).Cylinder({}, 0.33f, 0.03f, 20).Paint(motif.ground.Lighter(0.35f)).Cylinder({}, 0.29f, 0.035f, 20);
+    plaque.At({}, {-90, 0, 0})
+        .Paint(kWood)
+        .Cylinder({}, 0.33f, 0.03f, 20)
+        .Paint(motif.ground.Lighter(0.35f))
+        .Cylinder({}, 0.29f, 0.035f, 20);
     plaque.Picture({0, 0, -0.04f}, Vec2(0.42f), Pictures::Get(motif.picture));
   }
 }
@@ -97,6 +101,12 @@ void ExpansionBlock(MeshKit& kit, Area block, int number) {
 
 void Overhead(MeshKit& kit, Area area) {
   Ceiling(kit.Paint(kCeilingColor, Finish::Glow), area, kCeiling);
+  kit.Paint(kCeilingColor.Darker(0.06f), Finish::Glow);
+  constexpr float kTile = 1, kJoint = 0.012f, kBelow = kCeiling - 0.004f;
+  for (float x = area.minX; x < area.maxX - kJoint; x += kTile)
+    Ceiling(kit, {x - kJoint, x + kJoint, area.minZ, area.maxZ}, kBelow);
+  for (float z = area.minZ; z < area.maxZ - kJoint; z += kTile)
+    Ceiling(kit, {area.minX, area.maxX, z - kJoint, z + kJoint}, kBelow);
   CeilingLamps(kit, area, kLampSpacing);
 }
 
@@ -115,7 +125,8 @@ void AddOuterSolids(Object* shop) {
   AddSolid(shop, {shell.minX, 0, kShop.maxZ}, shell.Max(kCeiling));
   // Turned, so that its X runs along the world's Z.
   Object* east = shop->AddChild("EastWall", kRight * shell.maxX, {0, 270, 0});
-  AddSolidWithDoorway(east, {shell.minZ, shell.maxZ, 0, kWallThickness}, kCeiling, kStorageInnerDoorway.position.z, kDoorwaySize);
+  AddSolidWithDoorway(east, {shell.minZ, shell.maxZ, 0, kWallThickness}, kCeiling, kStorageInnerDoorway.position.z,
+                      kDoorwaySize);
 }
 
 }  // namespace
@@ -124,7 +135,8 @@ void BuildShopInterior(Object* shop, ShopCustomization& look, Premises& premises
   look._shopInteriorFloorMeshRenderer = AddScenery(shop, "ShopFloor", [](MeshKit& kit) { Floor(kit, kShop); });
   look._shopInteriorWallMeshRendererExterior = AddScenery(shop, "ShopFrontInside", FrontWall);
   for (Side side : {Side::East, Side::North, Side::West}) {
-    look._shopInteriorWallMeshRenderers.push_back(AddScenery(shop, "ShopWall", [side](MeshKit& kit) { OuterWall(kit, side); }));
+    look._shopInteriorWallMeshRenderers.push_back(
+        AddScenery(shop, "ShopWall", [side](MeshKit& kit) { OuterWall(kit, side); }));
   }
   AddScenery(shop, "ShopCeiling", [](MeshKit& kit) {
     Overhead(kit, kStartingShop);
@@ -135,7 +147,8 @@ void BuildShopInterior(Object* shop, ShopCustomization& look, Premises& premises
 
   for (Area area : kShopExpansions) {
     const int number = static_cast<int>(premises.shopExpansionWalls.size()) + 1;
-    MeshRenderer* block = AddScenery(shop, "ShopExpansionWall", [=](MeshKit& kit) { ExpansionBlock(kit, area, number); });
+    MeshRenderer* block =
+        AddScenery(shop, "ShopExpansionWall", [=](MeshKit& kit) { ExpansionBlock(kit, area, number); });
     AddSolid(block->Owner(), area.Min(), area.Max(kCeiling));
     look._shopInteriorWallMeshRenderers.push_back(block);
     premises.shopExpansionWalls.push_back({block->Owner()});

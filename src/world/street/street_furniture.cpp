@@ -1,101 +1,18 @@
-// Trees, lamps, benches, planters, parked cars, and the barriers that end the street.
-#include "engine/base/random.h"
+// Where the trees, lamps, benches, flags and parked cars stand, and the barriers that end the street.
 #include "world/street/builders.h"
 #include "world/street/evening_glow.h"
 #include "world/street/scenery.h"
+#include "world/street/street_props.h"
 
 namespace Tillory::Quornfield {
 namespace {
 
 using namespace FloorPlan;
 using namespace Palette;
+using namespace StreetProps;
 
 constexpr float kKerbside = -0.6f;
 constexpr float kFarKerbside = -8.8f;
-constexpr float kLampHeight = 3.7f;
-constexpr Color kIron = Color::Hex(0x35504C);
-
-void GroundShade(const MeshKit& kit, Vec2 radii, float strength) {
-  SoftDisc(kit.At(kUp * 0.01f, {90, 0, 0}).Paint(kInk.WithAlpha(strength), Finish::Halo), radii);
-}
-
-void Tree(MeshKit& kit, int variety) {
-  constexpr std::array kFoliage{kLeaf, Color::Hex(0x7CC64F), Color::Hex(0xF7A8C4)};
-  const Color foliage = kFoliage[variety % kFoliage.size()];
-  Rng rng(variety);
-  kit.Paint(foliage).Ellipsoid({0, 3.75f, 0}, {1.25f, 1.15f, 1.25f}, 12);
-  for (int i = 0; i < 5; ++i) {
-    const Vec3 at = Euler(0, i * 72 + variety * 30, 0) * Vec3(0.9f, rng.Range(2.9f, 3.5f), 0);
-    kit.Paint(foliage.Lighter(rng.Range(0.0f, 0.12f))).Sphere(at, rng.Range(0.65f, 0.85f), 10);
-  }
-  kit.DarkenBelow(1.6f, 0.22f);
-  kit.Paint(kDarkWood).Lathe({}, {{0.24f, 0}, {0.15f, 0.35f}, {0.12f, 2.8f}}, 8);
-  kit.Paint(kSnow).Cylinder({}, 0.62f, 0.07f, 14).Paint(kLeaf).Cylinder({}, 0.52f, 0.09f, 14);
-  GroundShade(kit, Vec2(0.9f), 0.3f);
-}
-
-void Lamp(MeshKit& kit) {
-  kit.Paint(kIron).Lathe({}, {{0.16f, 0}, {0.16f, 0.12f}, {0.1f, 0.2f}, {0.09f, 0.85f}, {0.05f, 1}, {0.04f, kLampHeight - 0.3f}, {0.14f, kLampHeight - 0.22f}}, 8);
-  kit.Taper(kUp * (kLampHeight + 0.2f), Vec2(0.52f), Vec2(0.08f), 0.22f).Sphere(kUp * (kLampHeight + 0.46f), 0.06f, 6);
-  kit.Paint(kLamp, Finish::Glow).Taper(kUp * (kLampHeight - 0.22f), Vec2(0.2f), Vec2(0.38f), 0.42f);
-  GroundShade(kit, Vec2(0.4f), 0.3f);
-}
-
-void LampGlow(MeshKit& kit) {
-  constexpr Color kGlow = Color::Hex(0xFFD98A);
-  for (float yaw : {0, 90, 180, 270}) SoftDisc(kit.At(kUp * kLampHeight, {0, yaw, 0}).Paint(kGlow.WithAlpha(0.4f), Finish::Halo), Vec2(0.85f));
-  SoftDisc(kit.At(kUp * 0.014f, {90, 0, 0}).Paint(kGlow.WithAlpha(0.3f), Finish::Halo), Vec2(2.8f));
-}
-
-void Bench(MeshKit& kit) {
-  kit.Paint(kWood);
-  for (float z : {-0.16f, 0.0f, 0.16f}) kit.Box({0, 0.45f, z}, {1.7f, 0.05f, 0.14f}, 0.015f);
-  for (float y : {0.65f, 0.82f}) kit.Box({0, y, 0.2f + y * 0.08f}, {1.7f, 0.14f, 0.05f}, 0.015f);
-  for (float x : {-0.7f, 0.7f}) {
-    kit.Paint(kIron).Tube({{x, 0, -0.22f}, {x, 0.38f, -0.2f}, {x, 0.41f, -0.14f}, {x, 0.41f, 0.24f}}, 0.03f);
-    kit.Tube({{x, 0, 0.3f}, {x, 0.42f, 0.25f}, {x, 0.88f, 0.32f}}, 0.03f);
-  }
-  GroundShade(kit, {1.15f, 0.55f}, 0.3f);
-}
-
-void Planter(MeshKit& kit) {
-  constexpr std::array kBlooms{kYellow, kPink, kSnow, kRed};
-  kit.Paint(kWood).Taper({}, {1.4f, 0.4f}, {1.5f, 0.48f}, 0.4f, 0.03f).DarkenBelow(0.4f);
-  Rng rng(3);
-  for (int i = 0; i < 4; ++i) kit.Paint(i % 2 ? kLeaf : kLeaf.Darker(0.1f)).Ellipsoid({i * 0.35f - 0.525f, 0.44f, 0}, {0.26f, 0.2f, 0.22f}, 8);
-  for (int i = 0; i < 12; ++i) {
-    kit.Paint(kBlooms[i % kBlooms.size()]).Sphere({i * 0.115f - 0.63f, rng.Range(0.57f, 0.63f), i % 3 * 0.11f - 0.13f}, 0.055f, 5);
-  }
-  GroundShade(kit, {1.05f, 0.5f}, 0.35f);
-}
-
-// It points along X.
-void Car(MeshKit& kit, Color paint) {
-  kit.Paint(paint).Box({0, 0.58f, 0}, {3.5f, 0.66f, 1.6f}, 0.18f).Box({-0.25f, 1.44f, 0}, {1.65f, 0.12f, 1.32f}, 0.05f);
-  kit.Paint(Color::Hex(0x8FC3E6)).Taper({-0.2f, 0.88f, 0}, {2.3f, 1.46f}, {1.6f, 1.24f}, 0.53f, 0.05f);
-  kit.Paint(paint).Taper({-0.25f, 0.88f, 0}, {0.14f, 1.49f}, {0.12f, 1.28f}, 0.53f);
-  for (float end : {-1, 1}) {
-    kit.Paint(kSteel).Box({end * 1.74f, 0.36f, 0}, {0.16f, 0.15f, 1.5f}, 0.05f);
-    for (float side : {-1, 1}) {
-      kit.Paint(end > 0 ? kLamp : kRed).Ellipsoid({end * 1.73f, 0.66f, side * 0.5f}, {0.05f, 0.11f, 0.13f}, 8);
-      MeshKit wheel = kit.At({end * 1.1f, 0.32f, side * 0.6f}, {side * 90, 0, 0});
-      wheel.Paint(kInk).Cylinder({}, 0.32f, 0.24f, 14, 0.05f).Paint(kSnow).Cylinder({}, 0.17f, 0.255f, 10);
-    }
-  }
-  GroundShade(kit, {2.4f, 1.3f}, 0.6f);
-}
-
-void Barrier(MeshKit& kit) {
-  constexpr int kStripes = 7;
-  for (int i = 0; i < kStripes; ++i) kit.Paint(i % 2 ? kSnow : kRed).Box({(i - kStripes / 2) * 0.28f, 0.85f, 0}, {0.28f, 0.26f, 0.05f});
-  for (float x : {-0.8f, 0.8f}) kit.Paint(kSteel).Box({x, 0.5f, 0}, {0.07f, 1, 0.04f}).Paint(kSlate).Box({x, 0.04f, 0}, {0.16f, 0.08f, 0.5f});
-}
-
-void Hydrant(MeshKit& kit) {
-  kit.Paint(kRed).Lathe({}, {{0.17f, 0}, {0.17f, 0.06f}, {0.12f, 0.07f}, {0.12f, 0.52f}, {0.16f, 0.53f}, {0.16f, 0.58f}, {0.1f, 0.7f}, {0, 0.75f}}, 10);
-  kit.Paint(kSnow).Tube({{-0.2f, 0.4f, 0}, {0.2f, 0.4f, 0}}, 0.06f, 8);
-  GroundShade(kit, Vec2(0.36f), 0.35f);
-}
 
 Object* Place(Object* root, const std::string& name, MeshPtr mesh, Spot spot, Vec3 solid) {
   Object* object = AddScenery(root, name, std::move(mesh), spot)->Owner();
@@ -116,16 +33,41 @@ void PlantTrees(Object* root) {
 }
 
 void RaiseLamps(Object* root) {
-  for (Vec2 at : {Vec2(-16.5f, kKerbside), Vec2(-4.5f, kKerbside), Vec2(6.5f, kKerbside), Vec2(16.5f, kKerbside), Vec2(26.5f, kKerbside),
-                  Vec2(-22, kFarKerbside), Vec2(-10, kFarKerbside), Vec2(7, kFarKerbside), Vec2(22, kFarKerbside), Vec2(13.6f, 15.3f)}) {
-    const Object* lamp = Place(root, "StreetLamp", CachedMesh("StreetLamp", Lamp), {{at.x, 0, at.y}}, {0.25f, kLampHeight, 0.25f});
+  for (Vec2 at : {Vec2(-16.5f, kKerbside), Vec2(-4.5f, kKerbside), Vec2(6.5f, kKerbside), Vec2(16.5f, kKerbside),
+                  Vec2(26.5f, kKerbside), Vec2(-22, kFarKerbside), Vec2(-10, kFarKerbside), Vec2(7, kFarKerbside),
+                  Vec2(22, kFarKerbside), Vec2(13.6f, 15.3f)}) {
+    const Object* lamp =
+        Place(root, "StreetLamp", CachedMesh("StreetLamp", Lamp), {{at.x, 0, at.y}}, {0.25f, kLampHeight, 0.25f});
     EveningGlow::Add(lamp, CachedMesh("StreetLampGlow", LampGlow));
+  }
+}
+
+void HangBunting(Object* root) {
+  constexpr float kHook = kLampHeight - 0.3f, kWallHook = 4.7f;
+  const auto hang = [root](Vec3 from, Vec3 to) {
+    AddScenery(root, "Bunting", [=](MeshKit& kit) { Bunting(kit, from, to); });
+  };
+  const float front = kPavement.maxZ - 0.1f;
+  hang({-16.5f, kHook, kKerbside}, {-10, kWallHook, front});
+  hang({-4.5f, kHook, kKerbside}, {-10, kWallHook, front});
+  hang({-4.5f, kHook, kKerbside}, {6.5f, kHook, kKerbside});
+  hang({6.5f, kHook, kKerbside}, {kYard.maxX, kWallHook - 0.5f, front});
+  hang({kYard.minX, kWallHook, 9}, {kYard.maxX, kWallHook - 0.5f, 9});
+}
+
+void FurnishYard(Object* root) {
+  for (Spot spot : {Spot{{8.6f, 0, 15.5f}, 0}, Spot{{12.3f, 0, 15.45f}, 6}}) {
+    Place(root, "Pallets", CachedMesh("Pallets", Pallets), spot, {1.2f, 0.56f, 0.8f});
+  }
+  for (Vec3 at : {Vec3(9.55f, 0, 4.5f), Vec3(9.8f, 0, 15.5f)}) {
+    Place(root, "TrafficCone", CachedMesh("TrafficCone", TrafficCone), {at}, {0.25f, 0.58f, 0.25f});
   }
 }
 
 void CloseStreetEnds(Object* root) {
   for (float x : {kMap.minX - 0.2f, kMap.maxX + 0.2f}) {
-    for (float z : {-6.9f, -4.75f, -2.6f}) AddScenery(root, "Barrier", CachedMesh("Barrier", Barrier), {{x, kRoadLevel, z}, 90});
+    for (float z : {-6.9f, -4.75f, -2.6f})
+      AddScenery(root, "Barrier", CachedMesh("Barrier", Barrier), {{x, kRoadLevel, z}, 90});
     for (float z : {-9.6f, -0.3f, 5.7f}) AddScenery(root, "Planter", CachedMesh("Planter", Planter), {{x, 0, z}, 90});
     for (float z : {1.65f, 3.75f}) AddScenery(root, "Barrier", CachedMesh("Barrier", Barrier), {{x, 0, z}, 90});
   }
@@ -136,8 +78,15 @@ void CloseStreetEnds(Object* root) {
 void BuildStreetFurniture(Object* root) {
   PlantTrees(root);
   RaiseLamps(root);
+  HangBunting(root);
+  FurnishYard(root);
   CloseStreetEnds(root);
-  for (float x : {-14.2f, 13.6f, 24.2f}) Place(root, "Bench", CachedMesh("Bench", Bench), {{x, 0, kKerbside}, 180}, {1.7f, 0.9f, 0.6f});
+  for (const auto& [x, stripe] : {std::pair{-18.2f, kCoral}, std::pair{-21.2f, kTeal}, std::pair{12.9f, kYellow}}) {
+    Place(root, "CafeTable", MakeMesh([stripe](MeshKit& kit) { CafeTable(kit, stripe); }), {{x, 0, 5.2f}},
+          {1.8f, 0.75f, 0.8f});
+  }
+  for (float x : {-14.2f, 13.6f, 24.2f})
+    Place(root, "Bench", CachedMesh("Bench", Bench), {{x, 0, kKerbside}, 180}, {1.7f, 0.9f, 0.6f});
   for (float x : {-14.25f, -11.55f, -8.25f, -5.55f, -2.6f, 15.7f, 20.7f}) {
     Place(root, "Planter", CachedMesh("Planter", Planter), {{x, 0, kPavement.maxZ - 0.3f}}, {1.5f, 0.6f, 0.5f});
   }

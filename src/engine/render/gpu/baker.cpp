@@ -16,8 +16,8 @@ constexpr float kDoorwayFade = 0.7f;
 // A wall is lit as the air this far in front of it.
 constexpr float kSurfaceProbe = 0.06f;
 // Lamps shine mostly down, and a little sideways so that the sides of a box differ.
-constexpr Vec3 kLampLean{0.045f, 0.125f, -0.075f};
-constexpr float kLampLevel = 0.885f;
+constexpr Vec3 kLampLean{0.04f, 0.11f, -0.055f};
+constexpr float kLampLevel = 0.915f;
 
 BakedShape& ShapeOf(std::shared_ptr<BakedShape>& baked) {
   if (!baked) baked = std::make_shared<BakedShape>();
@@ -154,7 +154,7 @@ float Baker::Indoors(Vec3 point, float fadeDistance) const {
 }
 
 LightShares Baker::LightOn(Vec3 normal, float indoors) const {
-  const float sky = 0.89f + 0.11f * normal.y;
+  const float sky = 0.95f + (normal.y > 0 ? 0.05f : 0.16f) * normal.y;
   const float sun = glm::dot(normal, toSun);
   const float lamps = kLampLevel + glm::dot(normal, kLampLean);
   return {Pixel::Byte(sky * (1 - indoors)), Pixel::Byte(sun * (1 - indoors)), Pixel::Byte(lamps * indoors)};

@@ -7,9 +7,9 @@ namespace Tillory {
 namespace {
 
 constexpr int kDomeSides = 16;
-constexpr std::array<float, 7> kDomeLatitudes{-90, 0, 8, 18, 32, 55, 90};
+constexpr std::array<float, 7> kDomeLatitudes{-90, 0, 10, 22, 36, 60, 90};
 // The zenith's colour has taken over at this latitude.
-constexpr float kHazeDegrees = 48;
+constexpr float kHazeDegrees = 36;
 constexpr int kCloudCount = 17;
 constexpr int kStarCount = 140;
 

@@ -1,0 +1,147 @@
+// What really reaches the screen, drawn offscreen and read back.
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/window/window.h"
+#include "support/engine_test.h"
+#include "world/models/mesh_kit.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000), kGreen = Color::Hex(0x00FF00), kBlue = Color::Hex(0x0000FF);
+constexpr glm::ivec2 kScreen{160, 120};
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { InputFeed::ScreenSize(kScreen); }
+  ~DrawingTest() override { Graphics::Release(); }
+
+  MeshRenderer* AddCube(Vec3 position, Color color) {
+    return AddModel(root, "Cube", MakeMesh([color](MeshKit& kit) { kit.Paint(color, Finish::Glow).Box({}, Vec3(1)); }),
+                    position);
+  }
+  MeshRenderer* AddPicture(Vec3 position, Sprite picture) {
+    return AddModel(
+        root, "Picture",
+        MakeMesh([picture](MeshKit& kit) { kit.Paint(kWhite, Finish::Glow).Picture({}, Vec2(1), picture); }), position);
+  }
+  Color Seen(Vec3 point) {
+    Step();
+    engine->Draw();
+    const glm::ivec2 pixel(camera->WorldToScreen(point));
+    return Graphics::ReadScreen().At(pixel.x, kScreen.y - 1 - pixel.y).ToColor();
+  }
+
+  Window window{{.size = kScreen, .offscreen = true}};
+  Object* root = Object::Create("Scene");
+  Camera* camera = root->AddChild("Camera", {0, 0, -5})->Add<Camera>();
+};
+
+TEST_F(DrawingTest, FollowsEveryChangeOfWhatItHasCached) {
+  constexpr Vec3 kFirst{-1.5f, 1, 0}, kSecond{1.5f, -1, 0};
+  Object* holder = root->AddChild("Holder");
+  MeshRenderer* cube = AddCube(kFirst, kRed);
+  cube->Owner()->SetParent(holder);
+  EXPECT_EQ(Seen(kFirst), kRed);
+
+  holder->SetPosition(kSecond - kFirst);
+  EXPECT_EQ(Seen(kFirst), kBlack);
+  EXPECT_EQ(Seen(kSecond), kRed);
+  cube->SetMaterial(MakeMaterial({.color = kGreen, .recolor = true}));
+  EXPECT_EQ(Seen(kSecond), kGreen);
+  cube->SetMaterial(nullptr);
+  EXPECT_EQ(Seen(kSecond), kRed);
+
+  holder->SetActive(false);
+  EXPECT_EQ(Seen(kSecond), kBlack);
+  AddCube(kFirst, kBlue);
+  holder->SetActive(true);
+  Graphics::Release();
+  EXPECT_EQ(Seen(kFirst), kBlue);
+  EXPECT_EQ(Seen(kSecond), kRed);
+  holder->Destroy();
+  EXPECT_EQ(Seen(kSecond), kBlack);
+}
+
+TEST_F(DrawingTest, ManyPicturesShareOneCallAndSurviveAFullAtlas) {
+  for (int i = 0; i < 40; ++i) AddPicture({0, 0, 1 + i}, Texture::From(Bitmap(500, 500, kBlue)));
+  AddPicture({}, Texture::From(Bitmap(16, 16, kGreen)));
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Seen({}), kGreen);
+
+  root->Destroy();
+  Step();
+  Graphics::Release();
+  root = Object::Create("Scene");
+  camera = root->AddChild("Camera", {0, 0, -5})->Add<Camera>();
+  for (int i = 0; i < 100; ++i) AddPicture({0, 0, i * 0.1f}, Texture::From(Bitmap(32, 32, kRed)));
+  AddPicture({0, 0, -9}, Texture::Lazy(1, 1, [] { return ADD_FAILURE() << "painted though unseen", Bitmap(); }));
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+  EXPECT_EQ(Graphics::Stats().triangles, 200);
+}
+
+TEST_F(DrawingTest, ShowsNewPixelsOfATexture) {
+  const Sprite screen = Texture::From(Bitmap(8, 8, kRed));
+  AddPicture({}, screen);
+  EXPECT_EQ(Seen({}), kRed);
+  for (Color next : {kGreen, kBlue}) {
+    screen->SetPixels(Bitmap(8, 8, next));
+    EXPECT_EQ(Seen({}), next);
+  }
+}
+
+TEST_F(DrawingTest, HeldThingsCoverWallsAndScreenCanvasesCoverBoth) {
+  constexpr int kHeldLayer = 15;
+  AddCube({0, 0, -2}, kRed);
+  AddCube({}, kGreen)->Owner()->SetLayer(kHeldLayer);
+  auto* sign = root->AddChild("Sign", {0, 0, -1})->Add<CanvasRenderer>(CanvasSpace::World);
+  sign->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-2), Vec2(2)}, .color = kWhite}); };
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_EQ(Seen({1.5f, 0, -1}), kWhite);
+
+  auto* hands = camera->Owner()->AddChild("Hands")->Add<Camera>();
+  hands->overlayOf = camera;
+  hands->cullingMask = LayerMask::Of({kHeldLayer});
+  EXPECT_EQ(Seen({}), kGreen);
+
+  root->Add<CanvasRenderer>()->fill = [](DrawList& list) {
+    list.Add({.rect = {{}, kScreen}, .color = kBlue, .cornerRadius = 9});
+  };
+  Graphics::SetRenderScale(0.5f);
+  EXPECT_EQ(Seen({}), kBlue);
+}
+
+TEST_F(DrawingTest, AnOutlineRimsItsObjectWithoutCoveringIt) {
+  auto* outline = AddCube({}, kRed)->Owner()->Add<Outline>();
+  outline->color = kGreen;
+  outline->width = 36;
+  constexpr Vec3 kBeside{0.62f, 0, -0.5f};
+  EXPECT_EQ(Seen(kBeside), kBlack);
+  outline->SetEnabled(true);
+  EXPECT_EQ(Seen(kBeside), kGreen);
+  EXPECT_EQ(Seen({}), kRed);
+}
+
+TEST_F(DrawingTest, ShadowsFollowSceneryAndTheSetting) {
+  root->Add<Sky>()->day = {.ambient = kBlack, .sunlight = kWhite};
+  auto* sun = root->AddChild("Sun", {}, {0, 45, 0})->Add<Light>();
+  sun->shadowArea = {Vec3(-6), Vec3(6)};
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Panel({}, Vec2(8)); }));
+  MeshRenderer* post = AddCube({-2, 0, -2}, kRed);
+  post->isScenery = true;
+  EXPECT_EQ(Seen({}), kBlack);
+  EXPECT_GT(Seen({0, 2, 0}).g, 0.6f);
+  post->Owner()->SetPosition({-2, 2, -2});
+  EXPECT_GT(Seen({}).g, 0.6f);
+  EXPECT_EQ(Seen({0, 2, 0}), kBlack);
+  sun->shadows = ShadowMode::None;
+  EXPECT_GT(Seen({0, 2, 0}).g, 0.6f);
+}
+
+}  // namespace
+}  // namespace Tillory::Quornfield
