@@ -15,6 +15,7 @@ play() {
 play first >"$scratch/saved" <<'SCRIPT'
 stage level 2
 bot days 1
+stage stock
 stage account
 text-fits
 tap SignInButton
