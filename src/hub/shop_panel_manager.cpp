@@ -88,6 +88,9 @@ void ShopPanelManager::ShowStorePanel() {
   UpdateCashCounterUpgradePanel();
   CartSystem::Instance()->UpdateShopPanel();
   RefreshOffers();
+  // A prompt about something in the shop means nothing here.
+  UIManager::Instance()->PopOutToastMsg();
+  OnOpened.Raise();
 }
 
 void ShopPanelManager::RefreshOffers() {

@@ -32,6 +32,7 @@ class ShopPanelManager : public Component {
 
   // Opening and closing.
   Ref<Object> StorePanel;
+  Event<> OnOpened;
   Event<> OnClosed;
   bool IsOpen() const;
   void OpenShopPanelFromLaptop();

@@ -90,8 +90,9 @@ void BoxManager::SaveData() {
 
 void BoxManager::SaveDataToDAT() {
   if (!StaticDataManager::AllDataLoaded()) return;
-  OrderSystem::Instance()->SaveData(true);
+  // The boxes first: the queue must not call an order delivered before its boxes are on the disk.
   StartAsync(Write(GetBoxDataArrayToSave(), WriteMainFile));
+  OrderSystem::Instance()->SaveData(true);
 }
 
 Routine BoxManager::SaveBackUpDataAsync() const { return Write(GetBoxDataArrayToSave(), SaveFiles::WriteBackUp); }

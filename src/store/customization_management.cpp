@@ -151,9 +151,10 @@ void CustomizationManagement::CloseLookUpPanel() {
   });
 }
 
-// The laptop's outline has no place in the picture of the shop.
+// The laptop's outline has no place in the picture of the shop, nor has its prompt on the store screen.
 void CustomizationManagement::ToggleInteraction(bool status) {
   if (Interactable* inView = InteractionSystem::Instance()->InteractionInView) inView->BaseInteract(status);
+  UIManager::Instance()->PopOutToastMsg();
 }
 
 void CustomizationManagement::FadePanelIn(std::function<void()> onComplete) {

@@ -3,26 +3,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/order_type.h"
 #include "core/shop_save_data.h"
 #include "engine/io/nrbf.h"
 #include "store/box_data.h"
+#include "store/order_data.h"
 
 namespace Tillory::Quornfield {
 namespace {
-
-struct Order {
-  OrderType type{};
-  int timer = 0;
-};
-TILLORY_RECORD(Order, type, timer)
-TILLORY_NRBF_CLASS(Order, "Tillory.Quornfield.OrderItemAsync")
-
-struct Queue {
-  NrbfList<Order> orderedItems;
-};
-TILLORY_RECORD(Queue, orderedItems)
-TILLORY_NRBF_CLASS(Queue, "Tillory.Quornfield.TilloryData")
 
 // Whatever is accepted must be written, and read again, without change.
 template <class Rewrite>
@@ -42,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   Try(input, [](std::string_view bytes) { return ShopSaveData::Decode(bytes).Encode(); });
   Try(input, [](std::string_view bytes) { return EncodeBoxData(DecodeBoxData(bytes)); });
-  try {
-    FromNrbf<Queue>(input);
-  } catch (const FormatError&) {
-  }
+  DecodeOrderFile(input);
   return 0;
 }
 

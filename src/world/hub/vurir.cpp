@@ -2,6 +2,7 @@
 
 #include "engine/tween/ease.h"
 #include "hub/alert_system.h"
+#include "hub/shop_panel_manager.h"
 #include "world/hub/loop_animation.h"
 #include "world/hub/vurir_pictures.h"
 #include "world/ui/widget_kit.h"
@@ -73,12 +74,26 @@ Node<Image> AddBubble(AlertSystem* tutorial, Object* parent) {
   tutorial->localText = Kit::PlainLabel(bubble, "", Theme::kBody).Align(Anchor::kLeft);
   return bubble;
 }
+// While the store screen is open he sits in its header, where he covers nothing that is touched.
+void KeepClearOfStore(RectTransform* vurir) {
+  const auto inShop = [vurir] {
+    vurir->Place(Anchor::kTop, {-20, -80});
+    vurir->Owner()->SetLocalScale(1);
+  };
+  inShop();
+  ShopPanelManager::Instance()->OnClosed.Add(vurir, inShop);
+  ShopPanelManager::Instance()->OnOpened.Add(vurir, [vurir] {
+    vurir->Place(Anchor::kTopLeft, {4, 0});
+    vurir->Owner()->SetLocalScale(0.76f);
+  });
+}
+
 }  // namespace
 
 Object* BuildVurir(AlertSystem* tutorial, Object* screen) {
   VurirPictures::Register();
-  auto root =
-      Kit::Group(screen, "Vurir").Size(kPortraitSize + kBubbleWidth, kPortraitSize).At(Anchor::kTop, {-20, -80});
+  auto root = Kit::Group(screen, "Vurir").Size(kPortraitSize + kBubbleWidth, kPortraitSize);
+  KeepClearOfStore(root);
   auto portrait = Kit::Group(root, "Portrait").Size(kPortraitSize, kPortraitSize);
   portrait.Transform()->SetAnchors(Anchor::kLeft, Anchor::kLeft);
   portrait.Transform()->SetAnchoredPosition({kPortraitSize / 2, 0});

@@ -18,7 +18,7 @@ namespace {
 using namespace StoreParts;
 using Looks = CustomizationManagement;
 
-constexpr Vec2 kCardSize{250, 176};
+constexpr Vec2 kCardSize{250, 172};
 constexpr int kLongestName = 18;
 
 // Gives the mark of its being chosen.

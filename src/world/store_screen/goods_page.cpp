@@ -2,7 +2,7 @@
 #include <fmt/core.h>
 
 #include "core/catalogue.h"
-#include "core/order_type.h"
+#include "core/extensions.h"
 #include "hub/money_text.h"
 #include "hub/shop_panel_manager.h"
 #include "store/cart_item.h"
@@ -66,7 +66,7 @@ void FillProducts(Object* list, CartSystem* cart) {
     Caption(tile.words, TermOf(item.rackType));
     const Node contents = Caption(tile.words, "StoreBoxContents");
     contents->SetParameter("VALUE", item.unitCount);
-    contents->SetParameter("PRICE", PriceText(item.unitPrice));
+    contents->SetParameter("PRICE", "$" + Extensions::ToString_F2_InvariantCulture(item.unitPrice));
     cart->shopProductContainer.push_back(
         AddOrderControls(tile, cart, {&CartSystem::MinusProduct, &CartSystem::PlusProduct, &CartSystem::AddProductToCart},
                          static_cast<int>(item.itemType), item.unitPrice * static_cast<float>(item.unitCount)));
@@ -171,7 +171,9 @@ void BuildCartLine(Object* root) {
 }
 
 void BuildCart(Object* page, ShopPanelManager* store, CartSystem* cart) {
-  const Node panel = Kit::Tile(Kit::Group(page).Width(kCartWidth), "Cart").Fill({0, 0, 8, 16}).AsColumn(8, 12);
+  const Node panel = Kit::Tile(Kit::Group(page).Width(kCartWidth), "Cart").AsColumn(8, 12);
+  // Beside the banner, so it may reach below the page.
+  panel.Fill({0, 0, 8, Theme::kSafeMargins.bottom - Theme::kAboveBanner.bottom});
   const Node heading = Kit::Row(panel, 8, {6, 0, 0, 0});
   Kit::Icon(heading, "icon/shopping-cart-simple", 28, Theme::kTeal);
   Kit::Label(heading, "StoreCart", Theme::kHeading).Align(Anchor::kLeft).Grow();

@@ -33,9 +33,9 @@ struct GrowthList {
 };
 
 void ShowProductsOf(int licenseNumber, Object* column) {
-  const Node row = Kit::Row(column, 0).Height(40).Align(Anchor::kLeft);
+  const Node row = Kit::Row(column, 0).Height(44).Align(Anchor::kLeft);
   for (const Item& item : ProductCatalogue().items) {
-    if (item.license == licenseNumber) Kit::Icon(row, item.icon, 34);
+    if (item.license == licenseNumber) Kit::Icon(row, item.icon, 36);
   }
 }
 
@@ -50,7 +50,7 @@ void AddRow(Object* parent, ShopPanelManager* store, const GrowthList& list, int
     ShowProductsOf(index + 1, tile.words);
   }
 
-  Kit::PlainLabel(tile.footer, PriceText(entry.price), Theme::kHeading.Sized(26)).Width(kPictureSize + 4);
+  if (entry.price > 0) Kit::PlainLabel(tile.footer, PriceText(entry.price), Theme::kHeading.Sized(26)).Width(kPictureSize + 4);
   const Node buy =
       Kit::TextButton(tile.footer, "Buy", {.term = "UnlockLevel", .style = {kLockedColor, kWhite}, .height = kRowButtonHeight});
   buy.Grow()->label->SetParameter("VALUE", entry.level);
@@ -76,7 +76,7 @@ void BuildGrowthPage(Object* page, ShopPanelManager* store) {
   using Store = ShopPanelManager;
   const ShopData& shop = ShopCatalogue().shop;
   const Node tabs = TabBar(page);
-  store->OwnedLicenceColor = Theme::kTeal.Mixed(kLockedColor, 0.35f);
+  store->OwnedLicenceColor = Theme::kTeal.Lighter(0.25f);
   store->UnOwnedLicenceColor = Theme::kGreen;
 
   store->ShopGrowthTabNotifications[Store::kLicenseTab] = Badge(

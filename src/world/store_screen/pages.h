@@ -30,7 +30,7 @@ Node<RowLayout> TabBar(Object* page);
 Node<Button> Tab(Object* bar, std::string name, std::string_view term, std::string_view icon, ShopPanelManager* store);
 // A red dot on a button's corner. It starts hidden.
 Object* Badge(Object* button);
-// Its last row can be scrolled clear of the ad banner.
+// It fills its parent.
 Kit::ListParts TileList(Object* parent, std::string name, Vec2 tileSize);
 // A picture on a tinted square.
 Node<Image> Showcase(Object* row, std::string_view picture, float size, Color tint);

@@ -71,7 +71,7 @@ void BuildServicesPage(Object* page, ShopPanelManager* store) {
 
 // Last to first, so that the one that closes next lies on top.
 void BuildServiceExplanations(ShopPanelManager* store) {
-  const Node screen = Kit::Screen("ServiceExplanations", ScreenOrder::kPanel, store->Owner());
+  const Node screen = Kit::Screen("ServiceExplanations", ScreenOrder::kPopUp - 1, store->Owner());
   store->trolleyTutorialPanel = AddExplanation(screen, store, ServicesType::Trolley);
   store->storageTutorialPanel = AddExplanation(screen, store, ServicesType::Storage);
   store->cashierTutorialPanel = AddExplanation(screen, store, ServicesType::Cashier);

@@ -14,7 +14,7 @@ Node<Button> Tab(Object* bar, std::string name, std::string_view term, std::stri
 }
 
 Object* Badge(Object* button) {
-  const Node dot = Kit::Circle(button, Theme::kRed, 22).Named("Badge").At(Anchor::kTopRight, {2, 2}).Hidden();
+  const Node dot = Kit::Circle(button, Theme::kRed, 22).Named("Badge").At(Anchor::kTopRight, {-4, -2}).Hidden();
   dot->SetBorder(kWhite, 3);
   return dot;
 }
@@ -22,7 +22,6 @@ Object* Badge(Object* button) {
 Kit::ListParts TileList(Object* parent, std::string name, Vec2 tileSize) {
   const Kit::ListParts list = Kit::GridList(parent, std::move(name), tileSize);
   list.view.Fill();
-  list.content->SetPadding({4, 4, 12, Theme::kAboveBanner.bottom});
   return list;
 }
 

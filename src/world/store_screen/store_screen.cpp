@@ -34,11 +34,7 @@ void BuildHeader(Object* panel, ShopPanelManager* store) {
   const Node header = Kit::Plate(panel, Theme::kTeal, 0).Named("Header").Height(kHeaderHeight);
   header.AsRow(16, {24, 0, 560, 0}, Anchor::kLeft)->SetGradient(Theme::kTeal.Darker(0.15f));
   Kit::Icon(Kit::Circle(header, Theme::kCream, 64), "emoji/1f69a", 46);
-  const Node words = Kit::Column(header, 0).Grow();
-  Kit::Label(words, "StoreTitle", Theme::kTitle.Colored(kWhite)).Align(Anchor::kLeft)->SetWraps(false);
-  Kit::Label(words, "StoreTagline", Theme::kCaption.Colored(StoreParts::kMint.Lighter(0.4f)))
-      .Align(Anchor::kLeft)
-      ->SetWraps(false);
+  Kit::Label(header, "StoreTitle", Theme::kTitle.Colored(kWhite)).Align(Anchor::kLeft).Grow()->SetWraps(false);
 
   const Node close = Kit::IconButton(header, "StoreClose", "icon-bold/x", Theme::kLightButton, Key::Escape);
   close.At(Anchor::kRight, {-24, 0})->onClick.Add(store, &ShopPanelManager::CloseShopPanel);
@@ -78,7 +74,7 @@ Object* AddTabHand(Object* pages, int tab) {
 }
 
 void BuildPages(Object* body, ShopPanelManager* store, CustomizationManagement* looks) {
-  const Node area = Kit::Group(Kit::Group(body).Grow(), "Pages").Fill({16, 16, 16, 0});
+  const Node area = Kit::Group(Kit::Group(body).Grow(), "Pages").Fill({16, 16, 16, Theme::kAboveBanner.bottom});
   auto& pages = store->ShopSubPanels;
   for (int page = 0; page < ShopPanelManager::kPageCount; ++page) {
     pages[page] = Kit::Group(area, std::string(kPages[page].name) + "Page").Fill();
@@ -110,6 +106,8 @@ void BuildStoreScreen() {
   const Node body = Kit::Row(panel, 0).Grow();
   BuildSideBar(body, store);
   BuildPages(body, store, looks);
+  // In the strip that the ad banner takes, and narrow enough to vanish behind it.
+  Kit::Label(panel, "StoreTagline", Theme::kCaption).Size(Theme::kBannerSize.x - 40, Theme::kBannerSize.y - 20).At(Anchor::kBottom, {0, 10});
 
   BuildServiceExplanations(store);
   BuildDeliveryPopUp(root);

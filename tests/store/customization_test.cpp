@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "core/item_manager.h"
+#include "core/prefs.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/image.h"
+#include "store/customization_management.h"
+#include "store/shop_customization.h"
+#include "store/shop_customization_so.h"
+#include "support/game_test.h"
+#include "world/street/premises.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+class CustomizationTest : public GameTest {
+ protected:
+  void OpenPage() {
+    Play("stage level 4\ntap ShopButton\ntap ServicesButton\ntap CustomizationService/Buy\ntap CustomizeButton");
+  }
+  static bool ShowsLogo(int index) {
+    return ThePremises().customization->_logoImg->GetSprite() == RecordOf(CustomizationKind::Logo, index).icon;
+  }
+};
+
+TEST_F(CustomizationTest, ABadSavedLookFallsBackFieldByField) {
+  Preferences::SetString("CUSTOMIZE_SELECT", " 2 ,x,99,-1,3");
+  Play("bot start");
+  EXPECT_TRUE(ShowsLogo(2));
+  EXPECT_EQ(FormatSelection(ParseSelection(" 2 ,1x,99,-1,3")), "2, 0, 0, 0, 3, 0");
+}
+
+TEST_F(CustomizationTest, APreviewIsUndoneAndAPurchaseIsChargedOnceAndInFull) {
+  OpenPage();
+  Play("tap Logo1/Buy\nwait 1.5");
+  EXPECT_TRUE(ShowsLogo(1));
+  Play("tap PreviewClose\nwait 1");
+  EXPECT_TRUE(ShowsLogo(0));
+  EXPECT_FALSE(Preferences::HasKey("CUSTOMIZE_SELECT"));
+
+  ItemManager::Instance()->customize->logos[1].cost = 60.5f;
+  Prefs::SetUserCash(200);
+  Play("tap Logo1/Buy\nwait 1.5\ntap PreviewBuy");
+  CustomizationManagement::Instance()->PurchaseUI();
+  EXPECT_EQ(Prefs::UserCash(), 139.5f);
+  EXPECT_EQ(Preferences::GetString("CUSTOMIZE_SELECT"), "1, 0, 0, 0, 0, 0");
+  Play("restart\nbot start");
+  EXPECT_TRUE(ShowsLogo(1));
+}
+
+TEST_F(CustomizationTest, RenamesAreFreeAtFirstAndThenCostOnceForEachOpening) {
+  const auto rename = [this](const std::string& ending, int energy) {
+    Play(fmt::format("remember energy\ntap ShopNameField\ntype {}\ntap SaveName\nexpect energy == $energy-{}", ending, energy));
+  };
+  OpenPage();
+  rename("1", 0);
+  rename("2", 0);
+  Play("tap StoreClose\ntap GotIt\ntap ShopButton\ntap CustomizeButton");
+  rename("3", 20);
+  rename("4", 0);
+  EXPECT_EQ(Preferences::GetString("SHOP_NAME"), "SUPERMARKET1234");
+}
+
+}  // namespace
+}  // namespace Tillory::Quornfield

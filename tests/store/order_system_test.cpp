@@ -1,0 +1,163 @@
+#include "store/order_system.h"
+
+#include <gmock/gmock.h>
+
+#include "core/order_type.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/preferences.h"
+#include "monetization/ab_test_data.h"
+#include "playtest/starting.h"
+#include "playtest/stock.h"
+#include "support/game_test.h"
+
+namespace Tillory::Quornfield {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr int kOrange = 2;
+constexpr int kSugar = 5;
+
+class OrderSystemTest : public GameTest {
+ protected:
+  static OrderSystem& Orders() { return *OrderSystem::Instance(); }
+  static void Order(int product, int boxes = 1) { Orders().OrderItems({{product, boxes, OrderType::Product}}); }
+  static int Boxes(std::string_view item) {
+    return static_cast<int>(std::ranges::count(Playtest::LooseBoxes(), item, &Playtest::BoxContent::item));
+  }
+  // The product and timer of each entry that waits.
+  static std::vector<std::pair<int, int>> Waiting() {
+    std::vector<std::pair<int, int>> waiting;
+    for (const auto& entry : std::span(Orders().Entries()).last(Orders().QueueItems())) {
+      waiting.emplace_back(entry.index, entry.timer);
+    }
+    return waiting;
+  }
+  static void StoreQueue(std::string_view entries, std::string_view time) {
+    Preferences::SetString("ORDERED_DATA_KEY", fmt::format(R"({{"orderedItems":[{}]}})", entries));
+    Preferences::SetString("ORDER_TIME", time);
+  }
+  void WaitForLoad() {
+    driver.WaitUntil("the queue", 20, [] { return OrderSystem::Instance() && Orders().FirstLoaded(); });
+    driver.Wait(0.5f);
+  }
+  void Begin() {
+    Playtest::StageLevel(driver, 1);
+    WaitForLoad();
+  }
+};
+
+TEST_F(OrderSystemTest, TimersGrowWithBoxesAndWithTheQueue) {
+  Begin();
+  const std::tuple<int, int, int> paces[] = {{2, 10, 300}, {4, 1, 15}, {1, 10, 413}};
+  for (const auto& [variant, boxes, seconds] : paces) {
+    ABTestData::SetValue(ABTestType::DeliveryTimeCalculation, variant);
+    EXPECT_EQ(Orders().CalculateTimer(boxes), seconds) << variant;
+  }
+  Orders().OrderItems({{1, 1, OrderType::Product}, {2, 1, OrderType::Product}, {3, 1, OrderType::Furniture}});
+  EXPECT_THAT(Waiting(), ElementsAre(Pair(1, 55), Pair(2, 75), Pair(3, 94)));
+  EXPECT_THAT(Preferences::GetString("ORDERED_DATA_KEY"),
+              testing::EndsWith(R"({"index":3,"quantity":1,"type":1,"delivered":false,"timer":94}]})"));
+  Order(kSugar);
+  EXPECT_EQ(Orders().CalculateTimer(10), 900);
+}
+
+TEST_F(OrderSystemTest, TimeAwayCountsButAClockSetBackDoesNot) {
+  Begin();
+  Order(kOrange);
+  Order(kSugar);
+  Play("pause\nresume -7200");
+  EXPECT_NEAR(Orders().SecondsLeft(), 55, 2);
+  Play("pause\nresume 65\nwait 0.2");
+  EXPECT_EQ(Boxes("Orange"), 1);
+  EXPECT_NEAR(Orders().SecondsLeft(), 65, 3);
+
+  Orders().isAppPaused = true;
+  Play("pause\nresume 30");
+  EXPECT_NEAR(Orders().SecondsLeft(), 65, 3) << "the ad for a skip is not time away";
+  Play("pause\nresume 36000\nwait 0.2\npause\nresume 36000\nwait 61");
+  EXPECT_EQ(Boxes("Orange"), 1);
+  EXPECT_EQ(Boxes("Sugar"), 1);
+  EXPECT_THAT(Orders().Entries(), IsEmpty());
+}
+
+TEST_F(OrderSystemTest, AnEntryInTheSpawnersHandsIsNotSpawnedAgain) {
+  Begin();
+  Order(kOrange, 2);
+  Orders().SkipDeliveryProcess();
+  Orders().SaveData(true);
+  Orders().TimeCalculation();
+  driver.Wait(1);
+  EXPECT_EQ(Boxes("Orange"), 2);
+  EXPECT_TRUE(Orders().Entries().at(0).delivered);
+}
+
+TEST_F(OrderSystemTest, PaidGoodsArriveOnceHoweverTheRunEnds) {
+  Begin();
+  Order(kOrange);
+  driver.Wait(40);
+  Order(kSugar);
+  Play("crash");
+  WaitForLoad();
+  EXPECT_NEAR(Orders().SecondsLeft(), 7, 3) << "time already played is not counted again";
+  driver.Wait(11);
+  ASSERT_EQ(Boxes("Orange"), 1);
+
+  Play("crash 600");
+  WaitForLoad();
+  Play("restart 600");
+  WaitForLoad();
+  EXPECT_EQ(Boxes("Orange"), 1);
+  EXPECT_EQ(Boxes("Sugar"), 1);
+}
+
+TEST_F(OrderSystemTest, AnOrderBeforeTheLoadJoinsTheStoredQueueAndBadEntriesAreDropped) {
+  StoreQueue(R"({"index":77,"quantity":1},{"index":99,"quantity":1,"type":1},{"index":2,"quantity":2000000000},)"
+             R"({"index":2,"quantity":1,"timer":100},{"index":3,"quantity":1,"timer":400})",
+             "2026-06-01 09:57:00");
+  driver.Wait(1);
+  Order(kSugar);
+  WaitForLoad();
+  EXPECT_EQ(Boxes("Orange"), 1);
+  EXPECT_THAT(Waiting(), ElementsAre(Pair(3, testing::AllOf(testing::Ge(314), testing::Le(320))), Pair(kSugar, testing::Ge(51))));
+}
+
+TEST_F(OrderSystemTest, MalformedTextNeverStopsTheStartUp) {
+  StoreQueue(R"({"index":2,"quantity":1,"timer":100})", "2026-02-30 10:00:00");
+  WaitForLoad();
+  EXPECT_NEAR(Orders().SecondsLeft(), 100, 1);
+
+  driver.Restart();
+  StoreQueue("{]", "");
+  WaitForLoad();
+  EXPECT_THAT(Orders().Entries(), IsEmpty());
+}
+
+TEST_F(OrderSystemTest, TheLegacyFileIsMergedSavedAndDeleted) {
+  std::string file = *Files::Read("fixtures/order.dat");
+  const std::string_view stamp = "2026-03-14 09:26:53";
+  file.replace(file.find(stamp), stamp.size(), "2026-06-01 09:55:50");
+  Files::Write(DataFolder::Path("order.dat"), file);
+  Preferences::SetInt("Welcome1", 1);
+  Preferences::SetString("ORDERED_DATA", "{}");
+  StoreQueue(R"({"index":6,"quantity":1,"timer":500})", "2026-06-01 10:00:00");
+  WaitForLoad();
+  EXPECT_FALSE(Files::Exists(DataFolder::Path("order.dat")) || Preferences::HasKey("ORDERED_DATA"));
+
+  Play("crash");
+  WaitForLoad();
+  EXPECT_THAT(Waiting(), ElementsAre(Pair(6, testing::Lt(500)), Pair(2, testing::Le(50)), Pair(3, 300), Pair(4, 400), Pair(5, 500)));
+  EXPECT_FALSE(DecodeOrderFile(*Files::Read("fixtures/shop.dat")));
+}
+
+TEST_F(OrderSystemTest, ThePopUpRoundsUpAndChargesByTheStartedMinute) {
+  Begin();
+  Orders().OnStartDeliveryProcess.Raise(119.5f, 2);
+  Play("wait 0.5\nsees 02:00\nsees +2\nremember energy\ntap SkipForEnergy\nexpect energy == $energy-4");
+}
+
+}  // namespace
+}  // namespace Tillory::Quornfield
