@@ -3,7 +3,9 @@
 
 #include "app/command_line.h"
 #include "app/frame_loop.h"
+#include "engine/scene/object.h"
 #include "engine/window/window.h"
+#include "player/mobile_disable_auto_switch_controls.h"
 
 int main(int argc, char** argv) {
   using namespace Tillory;
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
     if (options.dataFolder.empty()) options.dataFolder = DataFolder::Default();
     options.engine.scheme = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
     App app(options);
-    if (touch) Input::SetSchemeSwitching(false);
+    if (touch) Object::Create("TouchOnly")->Add<Quornfield::MobileDisableAutoSwitchControls>();
     Window window({.title = "Tillory", .size = options.engine.screenSize, .mouseIsFinger = touch});
     RunFrameLoop(app, window);
   });

@@ -8,7 +8,7 @@ namespace Tillory::Quornfield {
 
 class MobileDisableAutoSwitchControls : public Component {
  private:
-  void Start() override { Input::SetSchemeSwitching(false); }
+  void Awake() override { Input::SetSchemeSwitching(false); }
 };
 
 }  // namespace Tillory::Quornfield

@@ -1,7 +1,6 @@
 #include "player/trolley_follower.h"
 
 #include "engine/scene/object.h"
-#include "player/box_interact.h"
 #include "player/first_person_controller.h"
 #include "player/per_frame.h"
 #include "player/trolley.h"
@@ -10,7 +9,7 @@ namespace Tillory::Quornfield {
 namespace {
 
 // Below all three, the trolley stands still.
-constexpr float kAngleDifThreshold = 0.1f;  // Of the squared lag.
+constexpr float kAngleDifThreshold = 0.1f;       // Of the squared lag.
 constexpr float kPlayerPosDifThreshold = 0.01f;  // Metres in a sixtieth of a second.
 constexpr float kWheelRotationThreshold = 1;
 
@@ -26,7 +25,6 @@ void TrolleyFollower::AssignTrolley(Trolley* pushed) {
   if (pushed) Owner()->SetPose(player->Owner()->Position(), player->Owner()->Rotation());
   trolleyInteractBack->SetActive(pushed != nullptr);
   trolleyInteractFront->SetActive(pushed != nullptr);
-  boxDetect->Owner()->SetActive(pushed != nullptr);
 }
 
 void TrolleyFollower::TrolleyMovRot(float /*cameraLookX*/, float yInputValue) {

@@ -6,7 +6,6 @@
 
 namespace Tillory::Quornfield {
 
-class BoxInteract;
 class FirstPersonController;
 class Trolley;
 
@@ -16,7 +15,6 @@ class TrolleyFollower : public Component {
   // Active only while there is a trolley.
   Ref<Object> trolleyInteractBack;
   Ref<Object> trolleyInteractFront;
-  Ref<BoxInteract> boxDetect;
 
   // A lag above the threshold, in degrees, closes at this rate; a smaller one at once.
   float resetRotSpeed = 0;

@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/interruptions.h"
 #include "playtest/measure.h"
+#include "playtest/props.h"
 #include "playtest/script.h"
 #include "playtest/serving.h"
 #include "playtest/shopkeeper.h"
@@ -175,6 +176,11 @@ void Stick(Script& script, Arguments& arguments) {
   PushStick(script.driver, tilt, arguments.Number());
 }
 
+void Deliver(Script& script, Arguments& arguments) {
+  const std::string contents = arguments.Word();
+  StageDelivery(script.driver, contents, static_cast<int>(arguments.Number(1)));
+}
+
 void Crash(Script& script, Arguments& arguments) {
   script.driver.Close(false);
   script.driver.Start(arguments.Number(0));
@@ -231,6 +237,9 @@ const std::vector<Command>& Commands() {
       {"stage account", [](Script&, Arguments&) { Quornfield::SignInPanel::Instance()->OpenPanel(); }},
       {"stage full-store", [](Script& s, Arguments&) { StageFullStore(s.driver); }},
       {"stage pref", StagePreference},
+      {"stage delivery", Deliver},
+      {"stage crate", [](Script& s, Arguments& a) { StageCrate(s.driver, a.Integer()); }},
+      {"stage charge", [](Script&, Arguments& a) { StageCharge(a.Number()); }},
 
       // Looking at the game.
       {"list", [](Script&, Arguments&) { PrintAll(ListTargets()); }},

@@ -2,11 +2,11 @@
 
 #include "core/layers.h"
 #include "engine/anim/animator.h"
-#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "player/box_interact.h"
 #include "player/brackwen_inputs.h"
@@ -15,7 +15,6 @@
 #include "player/door_trigger.h"
 #include "player/first_person_controller.h"
 #include "player/interaction_system.h"
-#include "player/mobile_disable_auto_switch_controls.h"
 #include "player/player_interaction_controller.h"
 #include "player/trolley_follower.h"
 #include "player/trolley_interact.h"
@@ -34,9 +33,11 @@ constexpr float kBodyRadius = 0.32f;
 constexpr float kBodyHeight = 1.8f;
 constexpr float kEyeHeight = 1.62f;
 constexpr int kViewPriority = 10;
-constexpr Vec3 kCarryPoint{0, -0.47f, 0.86f};  // From the eyes.
+constexpr Vec3 kCarryPoint{0, -0.48f, 1.02f};  // From the eyes.
 constexpr float kStrideSeconds = 0.72f;        // Two steps.
 constexpr float kTrolleyAhead = 1.4f;
+
+constexpr Color kRefusalColor = Color::Hex(0xFF5A4E);
 
 constexpr LayerMask kSolid = LayerMask::Of({kDefault, kResting, kObstacle, kWall, kFixture});
 constexpr LayerMask kAlwaysInView = LayerMask::Of({kObstacle, kWall, kFixture, kTrolley});
@@ -48,8 +49,20 @@ Object* AddZone(Object* parent, std::string name, int layer, Vec3 center, Vec3 s
   return zone;
 }
 
+// Comes and goes with the holder, and outlines all that it holds.
+void AddWallFeeler(Object* holder, Vec3 center, Vec3 size) {
+  Object* feeler = holder->AddChild("WallFeeler", center);
+  feeler->SetLayer(kHeld);
+  feeler->Add<BoxCollider>(size);
+  feeler->Add<RigidBody>()->SetConstraints(Constraints::FreezeAll);
+  auto* outline = holder->Add<Outline>();
+  outline->color = kRefusalColor;
+  feeler->Add<BoxInteract>()->redOutLineObj = outline;
+}
+
 void MarkCorners(std::array<Ref<Object>, 4>& corners, Object* parent, const FloorPlan::Area& area) {
-  std::ranges::transform(area.Corners(), corners.begin(), [&](Vec3 corner) { return parent->AddChild("Corner", corner); });
+  std::ranges::transform(area.Corners(), corners.begin(),
+                         [&](Vec3 corner) { return parent->AddChild("Corner", corner); });
 }
 
 void BuildInteractionSystem() {
@@ -57,15 +70,16 @@ void BuildInteractionSystem() {
   auto* system = root->Add<InteractionSystem>();
   system->tempHeight = ThePlayerTuning().itemArcHeight;
   system->RighInteractionColor = Color::Hex(0x8CED30);
-  system->WrongInteractionColor = Color::Hex(0xFF5A4E);
+  system->WrongInteractionColor = kRefusalColor;
   system->RackGreenMat = MakeMaterial({.color = Color::Hex(0x5FE07A, 0.8f), .recolor = true});
-  system->RackRedMat = MakeMaterial({.color = Color::Hex(0xFF5A4E, 0.8f), .recolor = true});
+  system->RackRedMat = MakeMaterial({.color = kRefusalColor.WithAlpha(0.8f), .recolor = true});
   system->RackMat = PlainMaterial();
   MarkCorners(system->shopCorners, root, FloorPlan::kShop);
   MarkCorners(system->storageCorners, root, FloorPlan::kStorage);
 
   const Vec3 opening(FloorPlan::kDoorwaySize, FloorPlan::kWallThickness);
-  Object* doorway = AddZone(root, "Doorway", kIgnoreRaycast, FloorPlan::kDoorway.position + kUp * (opening.y / 2), opening);
+  Object* doorway =
+      AddZone(root, "Doorway", kIgnoreRaycast, FloorPlan::kDoorway.position + kUp * (opening.y / 2), opening);
   doorway->SetRotation(FloorPlan::kDoorway.Rotation());
   doorway->Add<DoorTrigger>();
 }
@@ -98,6 +112,7 @@ void Sway(const Animator& animator, float phase, std::span<JointPose> pose) {
 Animator* BuildBoxHolder(Object* head) {
   Object* holder = head->AddChild("BoxHolder", kCarryPoint, {-12, 0, 0});
   holder->SetLayer(kIgnoreRaycast);
+  AddWallFeeler(holder, {0, 0, -0.4f}, {0.3f, 0.3f, 0.8f});
   holder->SetActive(false);
   auto* animator = holder->Add<Animator>();
   animator->SetJoints({holder});
@@ -112,7 +127,6 @@ FirstPersonController* AddController(Object* player, Object* head) {
   player->Add<CharacterPush>()->pushStrength = tuning.pushStrength;
   player->Add<BrackwenInputs>();
   player->Add<DesktopControls>()->lookPerPixel = tuning.lookPerMousePixel;
-  if (Input::Scheme() == ControlScheme::Touch) player->Add<MobileDisableAutoSwitchControls>();
 
   auto* controller = player->Add<FirstPersonController>();
   controller->MoveSpeed = tuning.walkSpeed;
@@ -154,13 +168,8 @@ Object* BuildTrolleyHolder(FirstPersonController* controller) {
   follower->trolleyInteractFront = AddTrolleyProbe(root, true, {0, 0.8f, kTrolleyAhead + 0.8f}, {0.6f, 1, 0.6f});
   follower->trolleyInteractBack = AddTrolleyProbe(root, false, {0, 0.8f, -0.5f}, {0.5f, 1, 0.6f});
 
-  Object* load = root->AddChild("LoadProbe", {0, 1, kTrolleyAhead + 0.2f});
-  load->SetLayer(kHeld);
-  load->Add<BoxCollider>(Vec3(0.5f, 1, 0.9f));
-  load->Add<RigidBody>()->SetConstraints(Constraints::FreezeAll);
-  follower->boxDetect = load->Add<BoxInteract>();
-
   Object* holder = root->AddChild("TrolleyHolder", kForward * kTrolleyAhead);
+  AddWallFeeler(holder, {0, 1, 0.2f}, {0.5f, 1, 0.9f});
   holder->SetActive(false);
   return holder;
 }

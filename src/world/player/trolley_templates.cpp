@@ -11,7 +11,7 @@
 #include "player/battery_consumer.h"
 #include "player/battery_handler.h"
 #include "player/battery_ui_handler.h"
-#include "player/special_furniture_interact.h"
+#include "player/furniture_interact.h"
 #include "player/trolley.h"
 #include "player/trolley_battery_tutorial.h"
 #include "player/trolley_box_manager.h"
@@ -21,6 +21,7 @@
 #include "world/models/palette.h"
 #include "world/player/player_tuning.h"
 #include "world/player/trolley_model.h"
+#include "world/store/footprint.h"
 #include "world/ui/widget_kit.h"
 
 namespace Tillory::Quornfield {
@@ -32,6 +33,8 @@ constexpr float kStackLimit = 1.3f;
 constexpr float kTrolleyKilograms = 2;
 constexpr int kCellCount = 4;
 constexpr int kPortraitPixels = 192;
+
+Bounds StandingBounds(Vec3 size) { return {-Flat(size) / 2.0f, Flat(size) / 2.0f + kUp * size.y}; }
 
 // A row of charge cells on a dark plate. Returns the plate's object.
 Object* AddGauge(Object* parent, Vec3 position, float tilt, float width, std::vector<Ref<Image>>& cells) {
@@ -58,7 +61,7 @@ MeshRenderer* AddGhostBattery(Object* parent) {
 void BuildBattery(Object* root) {
   auto* battery = root->Add<BatteryUIHandler>();
   battery->batteries = {AddModel(root, "Case", BatteryMesh())};
-  battery->shape = {-Flat(kBattery) / 2.0f, Flat(kBattery) / 2.0f + kUp * kBattery.y};
+  battery->shape = StandingBounds(kBattery);
   battery->uiMain =
       AddGauge(root, {0, kBattery.y - 0.045f, -kBattery.z / 2 - 0.006f}, 0, 0.12f, battery->batteryFiller);
   battery->uiMain->SetActive(false);
@@ -144,6 +147,7 @@ void BuildTrolleyStand(Object* root) {
   stand->trolleyCollider = root->AddChild("Posts", back);
   stand->trolleyCollider->SetLayer(Layers::kResting);
   stand->trolleyCollider->Add<BoxCollider>(Vec3(kStand.x - 0.1f, kStand.y - 0.1f, kStandPostDepth));
+  stand->interact = AddFootprint(root, {StandingBounds(kStand)});
 }
 
 void RegisterPortrait(std::string_view name, MeshPtr mesh) {

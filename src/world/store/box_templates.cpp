@@ -10,7 +10,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "player/battery_box.h"
-#include "player/box_interact.h"
 #include "store/box_manager.h"
 #include "store/cash_counter_box.h"
 #include "store/electronic_equipments_box.h"
@@ -40,7 +39,6 @@ T* AddBox(Object* root, OrderType type, Vec3 size, BoxModel model, const std::st
   box->outline = root->Add<Outline>();
   box->outline->renderers = {box->mesh};
   box->OnContentSet.Add(box, [box, size, model](const std::string& shown) { box->mesh->SetMesh(model(size, shown)); });
-  root->Add<BoxInteract>();
   return box;
 }
 

@@ -1,7 +1,7 @@
 #include "world/store/footprint.h"
 
 #include "engine/physics/collider.h"
-#include "player/furniture_interact.h"
+#include "player/special_furniture_interact.h"
 #include "world/ui/widget_kit.h"
 
 namespace Tillory::Quornfield {
@@ -22,12 +22,10 @@ Image* AddMark(Object* parent, const Bounds& claim) {
   return plate;
 }
 
-}  // namespace
-
-FurnitureInteract* AddFootprint(Object* root, const std::vector<Bounds>& claims, ShopInteractArea area) {
+template <class Check>
+Check* AddCheck(Object* root, const std::vector<Bounds>& claims) {
   Object* footprint = root->AddChild("Footprint");
-  auto* check = footprint->Add<FurnitureInteract>();
-  check->shopInteractArea = area;
+  auto* check = footprint->Add<Check>();
   check->SafeArea = footprint->AddChild("SafeArea");
   check->SafeArea->SetActive(false);
   for (const Bounds& claim : claims) {
@@ -35,6 +33,18 @@ FurnitureInteract* AddFootprint(Object* root, const std::vector<Bounds>& claims,
     check->_safeAreaImages.emplace_back(AddMark(check->SafeArea, claim));
   }
   return check;
+}
+
+}  // namespace
+
+FurnitureInteract* AddFootprint(Object* root, const std::vector<Bounds>& claims, ShopInteractArea area) {
+  auto* check = AddCheck<FurnitureInteract>(root, claims);
+  check->shopInteractArea = area;
+  return check;
+}
+
+FurnitureInteract* AddFootprint(Object* root, const std::vector<Bounds>& claims) {
+  return AddCheck<SpecialFurnitureInteract>(root, claims);
 }
 
 }  // namespace Tillory::Quornfield

@@ -13,5 +13,7 @@ class FurnitureInteract;
 
 // The claims are in the space of `root`, and include the room that people need to use the piece.
 FurnitureInteract* AddFootprint(Object* root, const std::vector<Bounds>& claims, ShopInteractArea area);
+// For equipment, which may stand in either room.
+FurnitureInteract* AddFootprint(Object* root, const std::vector<Bounds>& claims);
 
 }  // namespace Tillory::Quornfield
