@@ -255,6 +255,7 @@ const std::vector<Command>& Commands() {
       {"touchable", AwaitTouchable<true>},
       {"untouchable", AwaitTouchable<false>},
       {"text-fits", ExpectTextFits},
+      {"banner-clear", [](Script&, Arguments&) { ExpectBannerCoversNothing(); }},
   };
   return commands;
 }

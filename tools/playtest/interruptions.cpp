@@ -1,11 +1,16 @@
 #include "playtest/interruptions.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui.h"
 #include "hub/offer_panel.h"
 #include "hub/offers_manager.h"
 #include "hub/out_off_resource_handler.h"
 #include "monetization/ads_caller.h"
 #include "platform/local/placeholder_stage.h"
 #include "playtest/driver.h"
+#include "playtest/targets.h"
 #include "store/shop_manager.h"
 
 namespace Tillory::Playtest {
@@ -32,6 +37,11 @@ std::optional<std::string> OpenOffer() {
   }
   return std::nullopt;
 }
+
+bool CanScrollClear(const Object* control, float pixels) {
+  const ScrollView* list = control->GetInParent<ScrollView>();
+  return list && !list->horizontal && (list->MaxOffset() - list->Offset()) * Canvas::ScreenScale() >= pixels;
+}
 }  // namespace
 
 bool ClearAdsAndOffers(Driver& driver) {
@@ -49,6 +59,20 @@ void WatchAd(Driver& driver) {
   driver.WaitUntil("an ad", kPatienceSeconds, AdShows);
   driver.WaitUntil("the ad to end", kLongestAdSeconds, [] { return !AdShows(); });
   driver.Wait(kReportSeconds);
+}
+
+void ExpectBannerCoversNothing() {
+  Object* banner = Find("AdBanner");
+  const Rect place = RectTransform::Of(banner)->ScreenRect();
+  banner->SetActive(false);
+  const std::vector<Object*> controls = UI::Touchable();
+  banner->SetActive(true);
+  for (Object* control : controls) {
+    const Rect rect = RectTransform::Of(control)->ScreenRect();
+    if (control->Get<Button>() && rect.Overlaps(place) && !CanScrollClear(control, place.max.y - rect.min.y)) {
+      Fail("the banner covers \"{}\"", control->name);
+    }
+  }
 }
 
 }  // namespace Tillory::Playtest

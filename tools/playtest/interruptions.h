@@ -9,5 +9,7 @@ class Driver;
 bool ClearAdsAndOffers(Driver& driver);
 // Waits for a full-screen ad to come, and then for it to go.
 void WatchAd(Driver& driver);
+// Fails when the banner lies over a button that the player cannot scroll out from under it.
+void ExpectBannerCoversNothing();
 
 }  // namespace Tillory::Playtest

@@ -13,7 +13,8 @@ namespace {
 // Covers the corners of the widest screen.
 constexpr float kCircleDiameter = 2400;
 constexpr float kCircleSeconds = 0.6f;
-constexpr Vec2 kPromptOffset{0, Theme::kBannerSize.y + 24};
+// Between the assistant's bubble and the crosshair, where there is no control.
+constexpr Vec2 kPromptOffset{0, -228};
 
 // An animator that does nothing but scale its own object, by a curve over the clip's phase.
 Animator* AddScaleAnimator(Object* object, float seconds, bool loop, float (*scaleAt)(float), std::string trigger = {}) {
@@ -44,6 +45,7 @@ void AddRewardPill(Object* parent, float height) {
 // A disc that beats once a second, with the seconds left on it.
 void AddBeatingClock(Object* prompt, AdsCaller* caller) {
   const Node disc = Kit::Circle(prompt, Theme::kViolet, 44).Hidden();
+  disc.Owner()->SetSiblingIndex(0);
   auto* clock = disc.Owner()->Add<AdsBreak>();
   clock->_TimeTxt = Kit::PlainLabel(disc, {}, Theme::kHeading.Colored(kWhite));
   clock->_Animator = AddScaleAnimator(disc, 1, true, [](float phase) { return 1 + 0.2f * (1 - SmoothStep(phase * 3)); });
@@ -57,11 +59,10 @@ AdsCaller::Prompt AddPrompt(Object* screen, std::string name) {
   const Node plate = Kit::Plate(screen, Theme::kInk.WithAlpha(0.92f), 30)
                          .Named(std::move(name))
                          .Height(60)
-                         .AsRow(Theme::kGap, {16, 0})
-                         .At(Anchor::kBottom, kPromptOffset)
+                         .AsRow(Theme::kGap, {20, 0})
+                         .At(Anchor::kTop, kPromptOffset)
                          .Hidden();
   plate.Owner()->SetLocalScale(0.0f);
-  Kit::Icon(plate, "emoji/2615", 36);
   return {plate, Kit::Label(plate, "AdBreakCountDown", Theme::kHeading.Colored(kWhite))};
 }
 

@@ -88,7 +88,7 @@ OfferPanel* BuildDiscordPanel(Object* screen, const OfferTuning::Discord& tuning
   panel->rewardEnergyCount = tuning.rewardEnergyCount;
   panel->validApplicationPauseDuration = tuning.validApplicationPauseDuration;
 
-  AddStage(body, Theme::kBlue, "emoji/1f4ac");
+  AddStage(body, Theme::kBlue, "icon/discord-logo")->SetColor(Theme::kBlue);
   Kit::Label(body, "DiscordOfferText");
   panel->rewardEnergyText = Kit::Pill(Kit::Row(body), Theme::kEnergyIcon, {}, Theme::kPaper, 56).label;
   Kit::TextButton(

@@ -63,6 +63,7 @@ void AddWording(Object* column, TextStyle title, TextStyle line) {
 RectTransform* AddBanner(Object* screen) {
   const Node slot = Slot(screen, "AdBanner", kBannerSize);
   const Node card = Kit::Tile(slot).Fill({60, 6}).AsRow(16, {16, 0});
+  card.Transform()->SetBlocksPointer(true);
   Kit::Icon(card, kMegaphone, 42);
   AddWording(Kit::Column(card, 0), Theme::kHeading.Sized(20), Theme::kCaption.Sized(16));
   return slot;

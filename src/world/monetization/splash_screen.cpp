@@ -1,5 +1,6 @@
 #include "world/monetization/splash_screen.h"
 
+#include "engine/render/screen_cover.h"
 #include "monetization/mrec_loading_screen.h"
 #include "monetization/splash_screen_manager.h"
 #include "world/monetization/splash_art.h"
@@ -32,6 +33,9 @@ void BuildSplashScreen() {
   splash->bar.loadingFill = BuildCover(screen, 0);
   // The tutorial and the walk graph of a reloaded world wait for it too.
   splash->invokeSplashScreenEndedOnSceneLoad = true;
+  // Models and pictures are made when first drawn. That waits for the full bar, so it holds up nothing that moves.
+  auto* cover = screen.Owner()->Add<ScreenCover>(ScreenOrder::kSplash);
+  splash->onSplashScreenEnded.Add(cover, [cover] { cover->SetEnabled(false); });
 
   const Node corners = Kit::SafeArea(screen, 24);
   splash->versionText = Kit::PlainLabel(corners, {}, Theme::kCaption).At(Anchor::kBottomLeft);

@@ -10,6 +10,7 @@
 #include "engine/render/gpu/world_target.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
+#include "engine/render/screen_cover.h"
 #include "engine/scene/object.h"
 
 namespace Tillory {
@@ -33,7 +34,7 @@ class Renderer {
     device.textures.BeginFrame();
     baker.BeginFrame();
     glClearColor(0, 0, 0, 1);
-    if (const Camera* camera = Camera::Shown()) {
+    if (const Camera* camera = Camera::Shown(); camera && !ScreenCover::HidesWorld()) {
       const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen) * renderScale + 0.5f), 1);
       if (!target || target->Size() != size) target.emplace(size);
       DrawWorld(*camera);

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/screen_cover.h"
 #include "engine/render/gpu/effects.h"
 
 namespace Tillory {
@@ -9,7 +10,8 @@ namespace Tillory {
 void DrawScreenCanvases(Device& device, Vec2 screenSize) {
   std::multimap<int, CanvasRenderer*> canvases;
   for (CanvasRenderer* canvas : CanvasRenderer::Active()) {
-    if (canvas->Space() == CanvasSpace::Screen) canvases.emplace(canvas->order, canvas);
+    if (canvas->Space() != CanvasSpace::Screen || ScreenCover::Hides(canvas->order)) continue;
+    canvases.emplace(canvas->order, canvas);
   }
 
   struct Batch {
