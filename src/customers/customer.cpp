@@ -6,6 +6,7 @@
 #include "customers/cash_counter.h"
 #include "customers/cash_counter_manager.h"
 #include "customers/customer_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/base/time.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/tween/tween.h"
@@ -182,6 +183,7 @@ void Customer::ArriveAtTill() {
   SwitchToAnimation(CustomerAnimationType::Idle);
   currentState = CustomerState::BeingProcessed;
   cashCounter->ReadyToBeProcessed();
+  _animator->SetBool("BasketDown", true);
   EnableSmartPhoneProp(false);
   TogglePropInHand(false);
   AddToWaitingCustomers();

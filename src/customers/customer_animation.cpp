@@ -44,6 +44,7 @@ void Customer::SwitchToAnimation(CustomerReactionType reaction, bool justSetPara
 
 void Customer::SetWalkType(CustomerWalkType type) {
   _animator->SetFloat("WalkSpeed", kWalkSpeed);
+  _animator->SetBool("BasketDown", false);
   _animator->SetFloat("WalkType", BlendValue(type));
   if (propInHand.Get() == stickInHand.Get()) TogglePropInHand(type == CustomerWalkType::Simple);
 }

@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/interruptions.h"
 #include "playtest/measure.h"
+#include "playtest/pop_ups.h"
 #include "playtest/props.h"
 #include "playtest/script.h"
 #include "playtest/serving.h"
@@ -221,6 +222,7 @@ const std::vector<Command>& Commands() {
       {"bot watch-ad", [](Script& s, Arguments&) { WatchAd(s.driver); }},
       {"bot clear-ads", [](Script& s, Arguments&) { ClearAdsAndOffers(s.driver); }},
       {"bot days", [](Script& s, Arguments& a) { KeepShop(s.driver, a.Integer()); }},
+      {"bot clear-pop-ups", [](Script& s, Arguments&) { ClearPopUps(s.driver); }},
       {"bot tend", [](Script& s, Arguments&) { TendShop(s.driver); }},
       {"bot serve", [](Script& s, Arguments&) { ServeCustomer(s.driver); }},
       {"bot scan", [](Script& s, Arguments&) { ScanGoods(s.driver); }},

@@ -18,8 +18,7 @@ namespace Tillory::Playtest {
 using namespace Quornfield;
 
 namespace {
-constexpr size_t kMostBoxesAnOrder = 4;
-constexpr int kLowStockUnits = 10;
+constexpr int kMostBoxesAnOrder = 3;
 constexpr float kCashForStock = 25;
 // The shop that the player is given.
 constexpr int kFirstRacks = 3;
@@ -35,18 +34,15 @@ std::vector<const Item*> LicensedProducts() {
   return products;
 }
 
-// What is on the shelves or on its way there, and the shelves that are left for more.
+// What is on the shelves or in boxes, and the shelves that are left for more.
 struct Supply {
   std::map<ItemType, int> units;
   std::map<RackType, int> freeShelves;
-  int total = 0;
 
   void Add(ItemType product, int count) {
     units[product] += count;
-    total += count;
     --freeShelves[Catalogue().FindMeItem(product).rackType];
   }
-  void AddFullBox(ItemType product) { Add(product, Catalogue().FindMeItem(product).unitCount); }
 };
 
 Supply TakeStock() {
@@ -58,10 +54,6 @@ Supply TakeStock() {
   for (const auto& box : BoxManager::Instance()->boxesWeHave) {
     if (const auto* goods = box.As<ProductBox>(); goods && goods->ItemsAvailable())
       supply.Add(goods->type, goods->ItemsCount());
-  }
-  for (const OrderItemAsync& entry : OrderSystem::Instance()->Entries()) {
-    if (entry.delivered || entry.type != OrderType::Product) continue;
-    for (int box = 0; box < entry.quantity; ++box) supply.AddFullBox(static_cast<ItemType>(entry.index));
   }
   return supply;
 }
@@ -95,21 +87,20 @@ std::optional<Investment> NextOf(Investment::Kind kind, const std::vector<Licens
 }  // namespace
 
 std::vector<ItemType> GoodsToOrder() {
+  // Every line that is waiting makes the next one slower, while more boxes on one line cost little time.
+  if (OrderSystem::Instance()->QueueItems() > 0) return {};
   Supply supply = TakeStock();
-  const bool low = supply.total < kLowStockUnits;
-  std::vector<ItemType> boxes;
-  for (float cash = Prefs::UserCash(); boxes.size() < kMostBoxesAnOrder;) {
-    const Item* scarcest = nullptr;
-    for (const Item* item : LicensedProducts()) {
-      if (supply.freeShelves[item->rackType] <= 0 || Catalogue().FindMeItemPrice(item->itemType) > cash) continue;
-      if (!scarcest || supply.units[item->itemType] < supply.units[scarcest->itemType]) scarcest = item;
+  const auto mostBoxes = [&](const Item* item) {
+    const auto affordable = static_cast<int>(Prefs::UserCash() / Catalogue().FindMeItemPrice(item->itemType));
+    return std::min({kMostBoxesAnOrder, supply.freeShelves[item->rackType], affordable});
+  };
+  const Item* scarcest = nullptr;
+  for (const Item* item : LicensedProducts()) {
+    if (mostBoxes(item) > 0 && (!scarcest || supply.units[item->itemType] <= supply.units[scarcest->itemType])) {
+      scarcest = item;
     }
-    if (!scarcest) break;
-    boxes.push_back(scarcest->itemType);
-    supply.AddFullBox(scarcest->itemType);
-    cash -= Catalogue().FindMeItemPrice(scarcest->itemType);
   }
-  return low || boxes.size() == kMostBoxesAnOrder ? boxes : std::vector<ItemType>{};
+  return scarcest ? std::vector(mostBoxes(scarcest), scarcest->itemType) : std::vector<ItemType>{};
 }
 
 std::optional<Investment> NextInvestment() {

@@ -8,8 +8,8 @@
 
 namespace Tillory::Playtest {
 
-// One entry for each box: what empty shelves are waiting for, as far as the cash goes. Empty while it is not worth
-// the walk to the laptop.
+// One entry for each box: what empty shelves are waiting for, as far as the cash goes. Empty while an
+// order is on its way.
 std::vector<Quornfield::ItemType> GoodsToOrder();
 
 struct Investment {

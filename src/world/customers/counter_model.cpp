@@ -20,8 +20,9 @@ struct Livery {
 };
 
 // From market stall to flagship.
-constexpr std::array<Livery, kLevels> kLiveries{
-    {{kWood, kPaleWood, kCream, kDarkWood}, {kGreen, kMint, kCream, kDarkGreen}, {kSnow, kTeal, kPaleWood, kSlate}}};
+constexpr std::array<Livery, kLevels> kLiveries{{{kWood, kPaleWood, kPaleWood.Mixed(kWood, 0.35f), kDarkWood},
+                                                 {kGreen, kMint, kPaleWood, kDarkGreen},
+                                                 {kSnow, kTeal, kMint.Mixed(kTeal, 0.3f), kSlate}}};
 constexpr int kLampLevel = 2;
 constexpr int kSweetsLevel = 3;
 constexpr int kPlantLevel = 3;
@@ -59,9 +60,9 @@ void AddBeltAndScanner(MeshKit kit, const Livery& livery) {
   scanner.Paint(kSteel).Box({}, {0.22f, 0.02f, 0.3f}, 0.008f).Paint(kInk).Box({0, 0.01f, 0}, {0.15f, 0.004f, 0.2f});
   scanner.Paint(kRed, Finish::Glow).Box({0, 0.012f, 0}, {0.007f, 0.002f, 0.18f});
 
-  kit.Paint(livery.trim.Mixed(kSlate, 0.5f))
-      .At({kDish.x, kTop, kDish.z}, {}, {1.2f, 1, 1})
-      .Lathe({}, {{0.11f, 0}, {0.14f, 0.022f}, {0.13f, 0.022f}, {0.11f, 0.008f}, {0, 0.008f}}, 18);
+  MeshKit dish = kit.At({kDish.x, kTop, kDish.z}, {}, {1.2f, 1, 1});
+  dish.Paint(kSnow).Lathe({}, {{0.115f, 0}, {0.14f, 0.022f}, {0.128f, 0.022f}, {0.11f, 0.006f}}, 24);
+  dish.Paint(kDarkGreen).Cylinder({}, 0.114f, 0.008f, 24);
 }
 
 void AddTill(MeshKit kit) {
@@ -104,7 +105,7 @@ void AddTerminal(MeshKit kit) {
 
 void AddExtras(MeshKit kit, const Livery& livery, int level) {
   if (level >= kLampLevel) {
-    constexpr Vec3 kPole{1.13f, kTop, -0.33f};
+    constexpr Vec3 kPole{1.15f, kTop, -0.35f};
     kit.Paint(kSteel).Cylinder(kPole, 0.016f, 1.1f, 8);
     kit.Paint(livery.trim).Cylinder(kPole + kUp * 1.08f, 0.07f, 0.03f);
     kit.Paint(kLime.Lighter(0.3f), Finish::Glow).Sphere(kPole + kUp * 1.2f, 0.11f, 12);
@@ -118,7 +119,7 @@ void AddExtras(MeshKit kit, const Livery& livery, int level) {
     }
   }
   if (level >= kPlantLevel) {
-    constexpr Vec3 kPot{0.93f, kTop, -0.28f};
+    constexpr Vec3 kPot{1.06f, kTop, 0.28f};
     kit.Paint(kYellow).Cone(kPot, 0.05f, 0.07f, 0.1f).Paint(kLeaf).Sphere(kPot + kUp * 0.18f, 0.1f, 8);
   }
 }

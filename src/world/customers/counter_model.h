@@ -14,11 +14,11 @@ inline constexpr float kTop = kSize.y;
 inline constexpr Vec3 kBeltCenter{-0.66f, kTop + 0.012f, -0.02f};
 inline constexpr Vec3 kDish{0.1f, kTop + 0.012f, -0.22f};
 inline constexpr Vec3 kDrawer{0.62f, kTop, 0.17f};
-inline constexpr Vec3 kBagPlace{1.02f, kTop, 0.12f};
+inline constexpr Vec3 kBagPlace{1.05f, kTop, -0.12f};
 
 // The middle of the glass of each display, which is read looking along its +Z.
 inline constexpr Vec3 kMonitor{0.6f, kTop + 0.42f, 0.1f};
-inline constexpr Vec3 kMonitorAngles{14, 156, 0};
+inline constexpr Vec3 kMonitorAngles{16, 168, 0};
 inline constexpr Vec2 kMonitorSize{0.52f, 0.36f};
 inline constexpr Vec3 kTerminal{0.2f, kTop + 0.13f, 0.2f};
 inline constexpr Vec3 kTerminalAngles{52, 172, 0};

@@ -68,7 +68,7 @@ void BuildCurrencyProp(Object* root) {
 
 void AddPaymentPlaces(CashCounter* counter) {
   Object* root = counter->Owner();
-  counter->bagArt = root->AddChild("CounterBag", kBagPlace, {0, 70, 0});
+  counter->bagArt = root->AddChild("CounterBag", kBagPlace, {0, 20, 0});
   AddModel(counter->bagArt, "Paper", BagMesh(), kUp * kBagDrop);
   counter->cardTrans = AddModel(root, "CardInTerminal", CardMesh())->Owner();
   const Quat terminal = Euler(kTerminalAngles);

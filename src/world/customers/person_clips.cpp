@@ -71,7 +71,7 @@ void Cheer(Stance& stance, float phase) {
 // The left hand holds the basket or the bag level, and clear of the legs.
 void Carry(Stance& stance, const Animator& animator) {
   const auto load = Variant<CustomerWalkType>(animator, "WalkType");
-  if (load == CustomerWalkType::Simple) return;
+  if (load == CustomerWalkType::Simple || animator.Bool("BasketDown")) return;
   const float sway = StrideSwing(animator);
   stance.hands[kLeft] = {{-0.33f, 0.84f, 0.03f - 0.04f * sway}, Vec3(4 * sway, 0, 0)};
   stance.chest.z -= 1.5f;

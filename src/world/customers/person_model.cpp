@@ -107,7 +107,7 @@ void AddHips(MeshKit kit, const Outfit& outfit) {
   MeshKit hips = kit.Joint(Rig::kHips).Paint(outfit.bottomColor).At({}, {}, {1, 1, kTrunkDepth});
   hips.Lathe({}, {{0, 0.7f}, {0.15f, 0.73f}, {0.168f, 0.82f}, {0.125f, 0.95f}}, kTrunkSides);
   if (outfit.bottom == Bottom::Skirt) {
-    hips.Lathe({}, {{0, 0.68f}, {0.215f, 0.66f}, {0.168f, 0.85f}}, kTrunkSides);
+    kit.At({}, {}, {1, 1, 0.85f}).Lathe({}, {{0, 0.64f}, {0.25f, 0.57f}, {0.185f, 0.78f}, {0.135f, 0.86f}}, 14);
   }
   if (outfit.top == Top::Apron) {
     hips.Paint(outfit.accent).Lathe({}, {{0, 0.68f}, {0.215f, 0.66f}, {0.178f, 0.86f}}, kTrunkSides);
@@ -145,8 +145,8 @@ void AddLeg(MeshKit kit, const Outfit& outfit, Rig::Side side) {
   kit.Joint(Rig::Leg(side)).Paint(leg).Lathe(knee, {{girth, 0}, {girth + 0.016f, Rig::kLegBone}}, 8);
   kit.Paint(outfit.bottomColor);
   if (outfit.bottom == Bottom::Shorts) kit.Cone(hip - kUp * 0.22f, 0.08f, 0.084f, 0.22f, 8);
-  // Each thigh carries half of a skirt, which therefore follows a stride or a crouch.
-  if (outfit.bottom == Bottom::Skirt) kit.Cone(hip - kUp * 0.27f, 0.155f, 0.092f, 0.27f, 10);
+  // Under the skirt, so that a long stride or a crouch pushes out cloth and not a knee.
+  if (outfit.bottom == Bottom::Skirt) kit.Cone(hip - kUp * 0.22f, 0.125f, 0.085f, 0.22f, 8);
   kit.Joint(Rig::Leg(side) + 1).Paint(leg).Capsule(knee, ankle + kUp * 0.03f, girth, girth - 0.012f);
 
   const Vec3 sole{ankle.x, 0, 0.04f};

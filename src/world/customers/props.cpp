@@ -117,10 +117,10 @@ MeshPtr BagMesh() {
           {{0.075f, kRim, -0.06f}, {0.01f, -0.01f, -0.03f}, {0.01f, -0.01f, 0.03f}, {0.075f, kRim, 0.06f}}, 0.006f, 4);
       MeshKit badge = side.At({0.074f, -0.25f, 0}, {0, 0, -92});
       badge.Paint(kGreen)
-          .Cylinder({}, 0.07f, 0.004f)
+          .Cylinder({}, 0.07f, 0.004f, 18)
           .Paint(kCream)
           .At({}, {0, 40, 0})
-          .Ellipsoid({}, {0.045f, 0.007f, 0.022f}, 6);
+          .Ellipsoid({}, {0.045f, 0.007f, 0.024f}, 10);
     }
   });
 }

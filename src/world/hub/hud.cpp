@@ -2,6 +2,7 @@
 #include "engine/tween/ease.h"
 #include "hub/hud_panel_manager.h"
 #include "hub/ui_manager.h"
+#include "player/interaction_system.h"
 #include "world/hub/hub_screens.h"
 #include "world/hub/loop_animation.h"
 #include "world/hub/pointing_hand.h"
@@ -131,6 +132,8 @@ void BuildHud(UIManager* hub) {
   hub->mainCanvas = hands;
   hub->itemPickHand = AddPointingHand(hands);
   hub->cashPickHand = AddPointingHand(hands);
+  // A hand's origin is its fingertip, and an item's is its underside.
+  InteractionSystem::Instance()->itemOffset = {0, 8};
 }
 
 }  // namespace Tillory::Quornfield
