@@ -24,6 +24,8 @@ void ShowIndicator(Text* indicator, std::string_view text, bool loss, Color gain
   animator->SetInt("AdditionState", loss ? -1 : 1);
   indicator->SetText(text);
   indicator->SetColor(loss ? kLossColor : gainColor);
+  // Red cannot be read inside a dark edge.
+  indicator->SetOutline(loss ? kWhite : gainColor.Darker(0.8f), 3);
 }
 }  // namespace
 

@@ -134,6 +134,7 @@ TEST_F(UiTest, SlidersStepAndFieldsEditWholeCharacters) {
   const Node field = Kit::Field(screen, "Field").Width(400);
   field->characterLimit = 3;
   field->masked = true;
+  field->SetText("old");
   Tap(field);
   InputFeed::Text("aя店x");
   Step();

@@ -49,16 +49,17 @@ TEST_F(CustomizationTest, APreviewIsUndoneAndAPurchaseIsChargedOnceAndInFull) {
 }
 
 TEST_F(CustomizationTest, RenamesAreFreeAtFirstAndThenCostOnceForEachOpening) {
-  const auto rename = [this](const std::string& ending, int energy) {
-    Play(fmt::format("remember energy\ntap ShopNameField\ntype {}\ntap SaveName\nexpect energy == $energy-{}", ending, energy));
+  const auto rename = [this](const std::string& name, int energy) {
+    Play(fmt::format("remember energy\ntap ShopNameField\ntype {}\ntap SaveName\nexpect energy == $energy-{}", name, energy));
   };
   OpenPage();
   rename("1", 0);
   rename("2", 0);
   Play("tap StoreClose\ntap GotIt\ntap ShopButton\ntap CustomizeButton");
   rename("3", 20);
-  rename("4", 0);
-  EXPECT_EQ(Preferences::GetString("SHOP_NAME"), "SUPERMARKET1234");
+  rename("four", 0);
+  rename("FOUR", 0);
+  EXPECT_EQ(Preferences::GetString("SHOP_NAME"), "four");
 }
 
 }  // namespace

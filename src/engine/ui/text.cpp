@@ -117,6 +117,7 @@ void Text::SetOutline(Color edge, float units) {
 
 bool Text::Overflows() { return !FitInto(Transform()->Size()).fits; }
 bool Text::LacksGlyph() { return Shaped().LacksGlyph(); }
+bool Text::RightToLeft() { return Shaped().RightToLeft(); }
 
 const ShapedText& Text::Shaped() {
   const std::string& current = GetText();
@@ -150,22 +151,24 @@ std::optional<float> Text::ContentHeight(float width) {
   return std::max(fitted.block.size.y * fitted.fontSize, ShapedText::kLineHeight * fontSize);
 }
 
-// The left end of the line's baseline. Lines that read from the right hang from the right of their block.
-Vec2 Text::LineOrigin(const Rect& rect, const Fitted& fitted, size_t line) const {
+Rect Text::BlockIn(const Rect& rect, const Fitted& fitted) const {
   const Vec2 size = fitted.block.size * fitted.fontSize;
   const Vec2 corner = rect.min + (rect.Size() - size) * alignment;
-  const float width = line < fitted.block.lines.size() ? fitted.block.lines[line].width * fitted.fontSize : 0;
-  const float side = shaped->RightToLeft() ? std::max(alignment.x, 1 - alignment.x) : alignment.x;
-  const float drop = (kBaseline + shaped->LineSpacing() * static_cast<float>(line)) * fitted.fontSize;
-  return corner + Vec2((size.x - width) * side, size.y - drop);
+  return {corner, corner + size};
 }
 
-Rect Text::Caret() {
+// The left end of the line's baseline. Lines that read from the right hang from the right of their block.
+Vec2 Text::LineOrigin(const Rect& rect, const Fitted& fitted, size_t line) const {
+  const Rect block = BlockIn(rect, fitted);
+  const float spare = block.Size().x - fitted.block.lines[line].width * fitted.fontSize;
+  const float side = shaped->RightToLeft() ? std::max(alignment.x, 1 - alignment.x) : alignment.x;
+  const float drop = (kBaseline + shaped->LineSpacing() * static_cast<float>(line)) * fitted.fontSize;
+  return {block.min.x + spare * side, block.max.y - drop};
+}
+
+Rect Text::TextBounds() {
   const Rect rect = Transform()->LocalRect();
-  const Fitted& fitted = FitInto(rect.Size());
-  Vec2 foot = LineOrigin(rect, fitted, 0) - Vec2(0, fitted.fontSize * kLeading);
-  if (!shaped->RightToLeft()) foot.x += fitted.block.size.x * fitted.fontSize;
-  return {foot, foot + Vec2(0, fitted.fontSize * ShapedText::kLineHeight)};
+  return BlockIn(rect, FitInto(rect.Size()));
 }
 
 void Text::Paint(const PaintState& state, const Rect& rect) {

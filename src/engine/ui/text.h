@@ -42,9 +42,9 @@ class Text final : public Graphic {
   // Too large for its rectangle even when shrunk.
   bool Overflows();
   bool LacksGlyph();
-
-  // Where the next character would go, in its rectangle: a line as high as the text.
-  Rect Caret();
+  bool RightToLeft();
+  // What its lines cover of its rectangle.
+  Rect TextBounds();
 
  private:
   struct Fitted;
@@ -58,6 +58,7 @@ class Text final : public Graphic {
   void Show(std::string value);
   const ShapedText& Shaped();
   const Fitted& FitInto(Vec2 room);
+  Rect BlockIn(const Rect& rect, const Fitted& fitted) const;
   Vec2 LineOrigin(const Rect& rect, const Fitted& fitted, size_t line) const;
 
   std::string term;

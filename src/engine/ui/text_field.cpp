@@ -14,6 +14,7 @@ namespace {
 constexpr char32_t kMask = U'•';
 constexpr float kBlinkSeconds = 1;
 constexpr float kCaretWidth = 2;
+constexpr float kSelectionAlpha = 0.3f;
 
 AppStatic<Ref<TextField>> focused;
 
@@ -29,10 +30,16 @@ void TextField::SetText(std::string_view value) {
   label->SetText(masked ? Utf8::Encode(std::u32string(Utf8::Decode(text).size(), kMask)) : text);
 }
 
+void TextField::OnPointerClick(const PointerData& /*pointer*/) {
+  ChangeLook(allSelected, false);
+  BeginEdit();
+}
+
 void TextField::BeginEdit() {
   if (Editing() || !interactable || !ActiveAndEnabled()) return;
   if (TextField* other = Focused()) other->EndEdit();
   *focused = this;
+  ChangeLook(allSelected, !text.empty());
   Input::SetTextEntry(true);
   edit = StartRoutine(Edit());
 }
@@ -43,6 +50,7 @@ void TextField::EndEdit() {
   edit.Stop();
   Input::SetTextEntry(false);
   ChangeLook(caretShown, false);
+  ChangeLook(allSelected, false);
   onEndEdit.Raise(text);
 }
 
@@ -60,9 +68,10 @@ Routine TextField::Edit() {
 }
 
 void TextField::TakeTyping() {
+  if (Input::KeyPressed(Key::Right) || Input::KeyPressed(Key::End)) ChangeLook(allSelected, false);
   const bool erase = Input::KeyTyped(Key::Backspace);
   if (!erase && Input::TypedText().empty()) return;
-  std::u32string characters = Utf8::Decode(text);
+  std::u32string characters = ChangeLook(allSelected, false) ? U"" : Utf8::Decode(text);
   if (erase && !characters.empty()) characters.pop_back();
   for (const char32_t typed : Utf8::Decode(Input::TypedText())) {
     if (typed >= U' ' && std::ssize(characters) < characterLimit) characters += typed;
@@ -74,10 +83,13 @@ void TextField::TakeTyping() {
 }
 
 void TextField::PaintOverChildren(const PaintState& state, const Rect& rect) {
-  if (!caretShown || !label) return;
-  Rect caret = Transformed(label->Transform()->ToParent(rect), label->Caret());
-  caret.max.x += kCaretWidth;
-  state.Add({.rect = caret, .color = label->GetColor()});
+  if (!label || !(caretShown || allSelected)) return;
+  Rect mark = Transformed(label->Transform()->ToParent(rect), label->TextBounds());
+  if (!allSelected) {
+    mark.min.x = label->RightToLeft() ? mark.min.x - kCaretWidth : mark.max.x;
+    mark.max.x = mark.min.x + kCaretWidth;
+  }
+  state.Add({.rect = mark, .color = label->GetColor().WithAlpha(allSelected ? kSelectionAlpha : 1)});
 }
 
 }  // namespace Tillory

@@ -1,4 +1,5 @@
-// One line that the player types into. A press begins the edit; Enter, Escape or a press elsewhere ends it.
+// One line that the player types into. A press begins the edit with all selected, so that typing replaces it, and a
+// second press puts the caret at the end. Enter, Escape or a press elsewhere ends the edit.
 #pragma once
 
 #include <string>
@@ -34,7 +35,7 @@ class TextField final : public Widget, public PointerHandler {
   // The one that is being typed into, if any.
   static TextField* Focused();
 
-  void OnPointerClick(const PointerData& /*pointer*/) override { BeginEdit(); }
+  void OnPointerClick(const PointerData& pointer) override;
   bool KeepsDrag() const override { return false; }
   bool TakesInput() const override { return interactable; }
 
@@ -46,6 +47,7 @@ class TextField final : public Widget, public PointerHandler {
 
   RoutineHandle edit;
   bool caretShown = false;
+  bool allSelected = false;
   std::string text;
 };
 

@@ -75,6 +75,7 @@ Object* AddList(Object* page, Object* tabs, ShopPanelManager* store, const Growt
 void BuildGrowthPage(Object* page, ShopPanelManager* store) {
   using Store = ShopPanelManager;
   const ShopData& shop = ShopCatalogue().shop;
+  RegisterSectionPlans();
   const Node tabs = TabBar(page);
   store->OwnedLicenceColor = Theme::kTeal.Lighter(0.25f);
   store->UnOwnedLicenceColor = Theme::kGreen;

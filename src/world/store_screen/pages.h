@@ -15,6 +15,8 @@ void BuildCustomizationPage(Object* page, ShopPanelManager* store, Customization
 void BuildLookPreview(CustomizationManagement* looks);
 void BuildServiceExplanations(ShopPanelManager* store);
 void BuildDeliveryPopUp(Object* parent);
+// "plan/Shop1" and on, "plan/Storage1" and on.
+void RegisterSectionPlans();
 
 namespace StoreParts {
 

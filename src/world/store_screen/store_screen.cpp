@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kHeaderHeight = 96;
 constexpr float kSideBarWidth = 148;
+constexpr float kTaglineWidth = 320;
 
 struct PageLook {
   const char* name;
@@ -32,7 +33,7 @@ constexpr PageLook kPages[] = {{"Goods", "emoji/1f6d2", Theme::kTeal},
 // The wallet of the HUD shows through on its right.
 void BuildHeader(Object* panel, ShopPanelManager* store) {
   const Node header = Kit::Plate(panel, Theme::kTeal, 0).Named("Header").Height(kHeaderHeight);
-  header.AsRow(16, {24, 0, 560, 0}, Anchor::kLeft)->SetGradient(Theme::kTeal.Darker(0.15f));
+  header.AsRow(34, {34, 0, 560, 0}, Anchor::kLeft)->SetGradient(Theme::kTeal.Darker(0.15f));
   Kit::Icon(Kit::Circle(header, Theme::kCream, 64), "emoji/1f69a", 46);
   Kit::Label(header, "StoreTitle", Theme::kTitle.Colored(kWhite)).Align(Anchor::kLeft).Grow()->SetWraps(false);
 
@@ -107,7 +108,7 @@ void BuildStoreScreen() {
   BuildSideBar(body, store);
   BuildPages(body, store, looks);
   // In the strip that the ad banner takes, and narrow enough to vanish behind it.
-  Kit::Label(panel, "StoreTagline", Theme::kCaption).Size(Theme::kBannerSize.x - 40, Theme::kBannerSize.y - 20).At(Anchor::kBottom, {0, 10});
+  Kit::Label(panel, "StoreTagline", Theme::kCaption).Size(kTaglineWidth, Theme::kBannerSize.y - 20).At(Anchor::kBottom, {0, 10});
 
   BuildServiceExplanations(store);
   BuildDeliveryPopUp(root);
