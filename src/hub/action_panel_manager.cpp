@@ -54,11 +54,12 @@ void ActionPanelManager::ShowCarryButtons(const InteractionProperties& propertie
     return;
   }
   if (type == Rack || type == CashCounter || type == SpecialFurniture) return HideCarryButtons();
+  if (UIManager::Instance()->sBPBox->ActiveInHierarchy()) return HideCarryButtons();
 
   PutBackButton->SetActive(interaction.InteractionPicked.As<ProductBox>() && KnowsBoxes());
   if (type == BasketBall) return;
   BoxPlaceButton->SetActive(KnowsBoxes());
-  ThrowButton->SetActive(!UIManager::Instance()->sBPBox->ActiveInHierarchy());
+  ThrowButton->SetActive(true);
 }
 
 void ActionPanelManager::ShowLidButtons(const InteractionProperties& properties) {

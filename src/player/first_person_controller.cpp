@@ -50,6 +50,9 @@ bool IsCameraBlending() {
 void FirstPersonController::Awake() {
   controller = Owner()->Get<CharacterController>();
   input = Owner()->Get<BrackwenInputs>();
+  actualCenter = controller->Center();
+  actualRadius = controller->Radius();
+  localPos = CameraTarget->LocalPosition();
   _jumpTimeoutDelta = JumpTimeout;
   skipJump = false;
 }
@@ -97,20 +100,23 @@ void FirstPersonController::JumpAndGravity() {
     _jumpTimeoutDelta -= Time::Delta();
   } else if (input->jump) {
     _verticalVelocity = std::sqrt(JumpHeight * -2 * Gravity);
-    if (!std::exchange(_playingJumpingSound, true)) SoundManager::Instance()->PlaySound(SoundType::PlayerJump, hapticForce::Light);
+    if (!std::exchange(_playingJumpingSound, true))
+      SoundManager::Instance()->PlaySound(SoundType::PlayerJump, hapticForce::Light);
   }
   if (_verticalVelocity < kTerminalVelocity) _verticalVelocity += Gravity * Time::Delta();
 }
 
 void FirstPersonController::GroundedCheck() {
-  Grounded = Physics::CheckSphere(Owner()->Position() - kUp * GroundedOffset, GroundedRadius, GroundLayers, Triggers::Ignore);
+  Grounded =
+      Physics::CheckSphere(Owner()->Position() - kUp * GroundedOffset, GroundedRadius, GroundLayers, Triggers::Ignore);
 }
 
 void FirstPersonController::Move() {
   const float seconds = Time::Delta();
   const Vec2 stick = input->move;
   const float topSpeed = input->sprint ? SprintSpeed : MoveSpeed;
-  const float eased = Lerp(glm::length(Flat(controller->Velocity())), topSpeed * glm::length(stick), seconds * SpeedChangeRate);
+  const float eased =
+      Lerp(glm::length(Flat(controller->Velocity())), topSpeed * glm::length(stick), seconds * SpeedChangeRate);
   _speed = RoundToInt(eased * 1000) / 1000.0f;
   SoundManager::Instance()->playerIsWalking = canMove && stick != Vec2();
 
@@ -121,7 +127,8 @@ void FirstPersonController::Move() {
     const float climb = _verticalVelocity - Gravity * seconds / 2;
     controller->Move((direction * _speed + kUp * climb) * seconds);
   }
-  if (boxHolderAnimator && boxHolderAnimator->ActiveAndEnabled()) boxHolderAnimator->SetFloat("speed", _speed / MoveSpeed);
+  if (boxHolderAnimator && boxHolderAnimator->ActiveAndEnabled())
+    boxHolderAnimator->SetFloat("speed", _speed / MoveSpeed);
 }
 
 void FirstPersonController::LateUpdate() {
@@ -148,15 +155,11 @@ void FirstPersonController::TrolleySwitcher(bool isStatus) {
   isControllingTrolley = isStatus;
   trolleyDrive.currentSpeed = 0;
   clearPose.reset();
-  if (isStatus) {
-    actualCenter = controller->Center();
-    actualRadius = controller->Radius();
-    localPos = CameraTarget->LocalPosition();
-  }
   MoveSpeed *= isStatus ? kTrolleyWalkShare : 1 / kTrolleyWalkShare;
   controller->SetCenter(isStatus ? centerToBe : actualCenter);
   controller->SetRadius(isStatus ? radiusToBe : actualRadius);
-  CameraTarget->SetLocalPosition(isStatus ? cameraLocalPos : localPos);
+  Tween::StopAll(CameraTarget);
+  Tween::LocalPosition(CameraTarget, isStatus ? cameraLocalPos : localPos, kStepBackSeconds);
 }
 
 void FirstPersonController::ControlTrolley() {

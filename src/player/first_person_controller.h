@@ -91,7 +91,7 @@ class FirstPersonController : public Component {
   float _jumpTimeoutDelta = 0;
   bool _playingJumpingSound = false;
 
-  // The walking capsule and pivot, kept while the trolley is pushed.
+  // The walking capsule and pivot, to go back to after the trolley.
   Vec3 actualCenter;
   float actualRadius = 0;
   Vec3 localPos;

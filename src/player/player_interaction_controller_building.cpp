@@ -203,10 +203,10 @@ void PlayerInteractionController::OnBoxPlace() {
   boxTrans->ApplyHoldingLayer(Layers::kBoxInPlacement);
   boxTrans->OnBoxPlacement(true);
   boxTrans->ChangeMaterial(interactionSystem->RackGreenMat);
-  ClearInteraction();
   boxTrans->Owner()->SetParent(AssetBuildHolder);
   BoxHolder->SetActive(false);
   UIManager::Instance()->ShowStoreBuildPanel(BuildPanelType::Box);
+  ClearInteraction();
   boxTrans->GlideTo({0, 0, -boxTrans->collide->Size().z / 2}, PickupSpeedTime);
 }
 
@@ -252,6 +252,7 @@ void PlayerInteractionController::OnBoxCancel() {
   Carry(box);
   box->ApplyHoldingLayer(Layers::kHeld);
   box->GlideTo({}, PickupSpeedTime);
+  ClearInteraction();
 }
 
 void PlayerInteractionController::EndBoxPlacement() {

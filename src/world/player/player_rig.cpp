@@ -144,9 +144,9 @@ FirstPersonController* AddController(Object* player, Object* head) {
                               .acceleration = tuning.trolleyAcceleration,
                               .deceleration = tuning.trolleyDeceleration};
   controller->centerToBe = {0, kBodyHeight / 2, 0.8f};
-  controller->cameraLocalPos = {0, kEyeHeight + 0.1f, -0.1f};
+  controller->cameraLocalPos = {0, kEyeHeight - 0.08f, -0.25f};
   const float nose = kTrolleyAhead + TrolleyShape::kDeck.z / 2 - 0.2f;
-  controller->trolleyBumpers = {{-0.12f, 0.55f, nose}, {0.12f, 0.55f, nose}, {0, 1.2f, -0.1f}};
+  controller->trolleyBumpers = {{-0.12f, 0.55f, nose}, {0.12f, 0.55f, nose}, {0, 1.2f, -0.25f}};
   controller->trolleyObstacles = kSolid;
   return controller;
 }

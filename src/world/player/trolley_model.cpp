@@ -10,7 +10,8 @@ using namespace TrolleyShape;
 
 // One unit high, facing -Z.
 void Bolt(MeshKit kit) {
-  kit.Extrude({{0.16f, 0.5f}, {-0.3f, -0.08f}, {-0.04f, -0.08f}, {-0.16f, -0.5f}, {0.3f, 0.1f}, {0.04f, 0.1f}}, -0.03f, 0);
+  kit.Extrude({{0.16f, 0.5f}, {-0.3f, -0.08f}, {-0.04f, -0.08f}, {-0.16f, -0.5f}, {0.3f, 0.1f}, {0.04f, 0.1f}}, -0.03f,
+              0);
 }
 
 void Deck(MeshKit& kit) {
@@ -24,8 +25,14 @@ void Deck(MeshKit& kit) {
 
 void RightSide(MeshKit kit) {
   constexpr float kPost = 0.29f;
-  kit.Paint(Palette::kSteel).Tube({{kPost, kDeck.y - 0.02f, -0.46f}, {kPost, 0.92f, -0.46f}, {kPost, 1.06f, -0.5f}, {kPost - 0.03f, kHandleHeight, -0.56f}}, 0.02f, 8);
-  kit.Paint(Palette::kInk).Capsule({0.14f, kHandleHeight, -0.56f}, {kPost - 0.02f, kHandleHeight, -0.56f}, 0.027f, 0.027f);
+  kit.Paint(Palette::kSteel)
+      .Tube({{kPost, kDeck.y - 0.02f, -0.46f},
+             {kPost, 0.92f, -0.46f},
+             {kPost, 1.06f, -0.5f},
+             {kPost - 0.03f, kHandleHeight, -0.56f}},
+            0.02f, 8);
+  kit.Paint(Palette::kInk)
+      .Capsule({0.14f, kHandleHeight, -0.56f}, {kPost - 0.02f, kHandleHeight, -0.56f}, 0.027f, 0.027f);
   kit.Paint(Palette::kLamp, Finish::Glow).Box({0.23f, kDeck.y - 0.045f, kDeck.z / 2 + 0.024f}, {0.08f, 0.022f, 0.008f});
   kit.Paint(Palette::kDarkSteel);
   for (const Vec3& wheel : {kFrontWheel, kBackWheel}) kit.Tube({{0.2f, wheel.y + 0.03f, wheel.z}, wheel}, 0.014f);
@@ -33,7 +40,8 @@ void RightSide(MeshKit kit) {
 
 // The motor's case, with the open bay that takes the battery.
 void PowerPack(MeshKit& kit) {
-  kit.Paint(Palette::kOrange).Box({0, 0.54f, -0.475f}, {0.54f, 0.6f, 0.08f}, 0.025f);
+  kit.Paint(Palette::kOrange).Box({0, 0.535f, -0.475f}, {0.34f, 0.6f, 0.08f}, 0.025f);
+  kit.Paint(Palette::kSteel).Tube({{-0.29f, 0.76f, -0.46f}, {0.29f, 0.76f, -0.46f}}, 0.014f);
   kit.Paint(Palette::kInk).Box(kBatteryMount + Vec3(0, 0.12f, 0.058f), {0.26f, 0.3f, 0.012f});
   kit.Paint(Palette::kSlate).Box(kBatteryMount - kUp * 0.015f, {0.28f, 0.03f, 0.15f}, 0.008f);
   for (const float side : {-1.0f, 1.0f}) {
@@ -80,7 +88,8 @@ MeshPtr TrolleyStandMesh() {
 
     // On the sign: a trolley with a box, and a bolt.
     MeshKit sign = kit.At({-0.1f, kStand.y - 0.2f, back - 0.05f});
-    sign.Paint(Palette::kDarkGreen).Tube({{-0.17f, 0.1f, 0}, {-0.12f, 0.1f, 0}, {-0.11f, -0.06f, 0}, {0.14f, -0.06f, 0}}, 0.011f);
+    sign.Paint(Palette::kDarkGreen)
+        .Tube({{-0.17f, 0.1f, 0}, {-0.12f, 0.1f, 0}, {-0.11f, -0.06f, 0}, {0.14f, -0.06f, 0}}, 0.011f);
     for (const float x : {-0.07f, 0.1f}) sign.Ellipsoid({x, -0.1f, 0}, {0.024f, 0.024f, 0.008f}, 8);
     sign.Paint(Palette::kCardboard).Box({0.015f, 0.015f, 0}, {0.17f, 0.12f, 0.014f});
     Bolt(sign.Paint(Palette::kOrange).At({0.31f, 0, 0.004f}, {}, Vec3(0.22f)));

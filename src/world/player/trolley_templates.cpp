@@ -29,7 +29,7 @@ namespace {
 
 using namespace TrolleyShape;
 
-constexpr float kStackLimit = 1.3f;
+constexpr float kStackLimit = 1.25f;
 constexpr float kTrolleyKilograms = 2;
 constexpr int kCellCount = 4;
 constexpr int kPortraitPixels = 192;
