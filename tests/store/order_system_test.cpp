@@ -23,6 +23,9 @@ constexpr int kSugar = 5;
 
 class OrderSystemTest : public GameTest {
  protected:
+  // The built-in pace, whichever one the remote configuration ships.
+  OrderSystemTest() { ABTestData::SetValue(ABTestType::DeliveryTimeCalculation, 1); }
+
   static OrderSystem& Orders() { return *OrderSystem::Instance(); }
   static void Order(int product, int boxes = 1) { Orders().OrderItems({{product, boxes, OrderType::Product}}); }
   static int Boxes(std::string_view item) {
