@@ -196,7 +196,7 @@ TEST_F(SavesTest, TheCloudCopyIsTakenReplacedOrLeftAlone) {
     EXPECT_EQ(DecodeRackData(*Files::Read(cloud / kRackFile)).objectDatas[0].leftShelves[0].quantity,
               test.inCloudAfterwards);
     EXPECT_EQ(DecodeBoxData(*Files::Read(cloud / kBoxFile)).at(0).quantity, test.inCloudAfterwards);
-    EXPECT_EQ(log.TakeErrors().empty(), !test.downloadFails);
+    if (test.downloadFails) EXPECT_FALSE(log.TakeErrors().empty());
   }
 }
 

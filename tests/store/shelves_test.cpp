@@ -1,5 +1,7 @@
 #include "core/item_manager.h"
+#include "core/layers.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -71,6 +73,31 @@ TEST_F(ShelvesTest, EveryProductGoesFromItsBoxOntoEveryRackOfItsKind) {
     }
     Racks().DeleteRackData(rack->mainTransform);
     rack->mainTransform->Destroy();
+  }
+}
+
+TEST_F(ShelvesTest, EveryShelfAndTagCanBeAimedAtFromTheAisle) {
+  constexpr Vec3 kFrontRow{0, 0.1f, -0.15f};
+  const LayerMask forShelves = LayerMask::Of({Layers::kShelf});
+  const LayerMask forFingers = LayerMask::Of({Layers::kShelf, Layers::kResting});
+  for (const Furniture& furniture : ShopCatalogue().shop.furnitures) {
+    Object* root = Playtest::StageRack(furniture.rackType, furniture.variationType, furniture.designType, {0, 0, -5})
+                       ->mainTransform;
+    Playtest::StageStock();
+    for (const RackProduction* side : root->GetAllInChildren<RackProduction>()) {
+      const Vec3 eye = side->standPoints.front()->Position() - side->Owner()->Forward() * 0.6f + kUp * 1.62f;
+      const auto seen = [eye](const Component* target, Vec3 spot, LayerMask mask) {
+        const auto hit = Physics::Raycast({eye, Normalized(target->Owner()->TransformPoint(spot) - eye)}, 3, mask);
+        return hit && hit->collider->Owner() == target->Owner();
+      };
+      for (const ShelfProduct* shelf : side->shelves) {
+        EXPECT_TRUE(seen(shelf->priceTag, {}, forFingers)) << furniture.name << ", tag " << shelf->GetIndex();
+        EXPECT_TRUE(seen(shelf, kFrontRow, forShelves)) << furniture.name << ", shelf " << shelf->GetIndex();
+      }
+    }
+    Racks().DeleteRackData(root);
+    root->Destroy();
+    driver.Step();
   }
 }
 

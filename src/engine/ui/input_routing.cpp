@@ -22,9 +22,7 @@ namespace {
 
 // Units that a finger may slip on a button before the list around it begins to scroll.
 constexpr float kDragThreshold = 12;
-// Presses on the world go through this layer.
-constexpr int kIgnoreRaycastLayer = 2;
-constexpr LayerMask kPressableLayers = ~LayerMask::Of({kIgnoreRaycastLayer});
+AppStatic<LayerMask> pressableLayers{LayerMask::All()};
 
 struct Press {
   PointerData pointer;
@@ -164,10 +162,12 @@ void RouteInput() {
   RouteKeys();
 }
 
+void SetPressableLayers(LayerMask layers) { pressableLayers = layers; }
+
 Object* WorldObjectAt(Vec2 pixel) {
   const Camera* camera = Camera::Shown();
   if (!camera) return nullptr;
-  const auto hit = Physics::Raycast(camera->ScreenPointToRay(pixel), camera->farPlane, kPressableLayers);
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(pixel), camera->farPlane, pressableLayers);
   return hit ? hit->collider->Owner() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/fwd.h"
+#include "engine/scene/layer_mask.h"
 
 namespace Tillory::UI {
 
@@ -19,6 +20,8 @@ Object* TopAt(Vec2 pixel);
 bool BlocksWorldAt(Vec2 pixel);
 // The object whose collider a press there reaches when no widget stops it, or null.
 Object* WorldObjectAt(Vec2 pixel);
+// A press passes through colliders on any other layer. At first it is all of them.
+void SetPressableLayers(LayerMask layers);
 // A pixel at which a press reaches that control now; none when it is hidden, covered, scrolled away or switched off.
 std::optional<Vec2> TouchPoint(Object* control);
 // Every control that has a touch point.

@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/layer_mask.h"
+#include "engine/ui/ui.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -33,6 +34,7 @@ constexpr Meeting kMeetings[] = {
 }  // namespace
 
 void SetUpPhysicsLayers() {
+  UI::SetPressableLayers(~LayerMask::Of({kIgnoreRaycast, kFootprint, kTrolleyProbe}));
   for (int a = 0; a < kLayerCount; ++a) {
     for (int b = a; b < kLayerCount; ++b) Physics::SetLayersCollide(a, b, false);
   }

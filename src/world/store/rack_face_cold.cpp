@@ -31,7 +31,7 @@ void SidePanel(MeshKit kit, const std::vector<Vec2>& outline, float fromX, float
 void ChillerCore(MeshKit& kit, const RackFace& face, Color shell, Color sign) {
   const Vec3 half = face.size / 2.0f;
   const float inner = half.x - kWall, floor = face.tiers.front().height, signBottom = face.size.y - 0.26f;
-  kit.Paint(shell).Block({-inner, 0, -half.z + 0.01f}, {inner, floor - 0.03f, half.z - kWall});
+  kit.Paint(shell).Block({-inner, 0, -half.z + 0.01f}, {inner, floor - 0.1f, half.z - kWall});
   kit.Block({-inner, 0, half.z - kWall}, {inner, face.size.y, half.z});
   Vents(kit, {0, 0.1f, -half.z + 0.01f}, 1.1f);
   kit.Paint(kChill, Finish::Glow)
@@ -97,7 +97,7 @@ void FreezerModel(MeshKit& kit, const RackFace& face, DesignType design) {
   for (int bay = 0; bay < face.bays; ++bay) {
     const float x = face.BayX(bay);
     if (bay > 0) kit.Paint(rim).Box({x - kBayPitch / 2, top - 0.02f, 0}, {0.025f, 0.025f, face.size.z - lip});
-    kit.Picture({x, 0.42f, -half.z - 0.003f}, Vec2(bay == 1 ? 0.32f : 0.2f), Pictures::Get("icon/snowflake"), rim);
+    kit.Picture({x, 0.39f, -half.z - 0.003f}, Vec2(bay == 1 ? 0.32f : 0.2f), Pictures::Get("icon/snowflake"), rim);
   }
   kit.DarkenBelow(0.3f);
   kit.At(kUp * (top - 0.015f), {90, 0, 0})
@@ -140,7 +140,7 @@ void DeliModel(MeshKit& kit, const RackFace& face) {
 RackFace UprightChiller(void (*model)(MeshKit&, const RackFace&)) {
   RackFace face = Cabinet(2, 2.02f, 0.62f);
   for (const float level : {0.31f, 0.68f, 1.05f, 1.42f})
-    face.tiers.push_back({level, 0.01f, 0, 0.37f, level - 0.03f, -0.265f});
+    face.tiers.push_back({level, 0.01f, 0, 0.31f, level - 0.03f, -0.265f});
   // The tags hang behind the door, so the body ends there too.
   face.body.front().min.z = -0.26f;
   face.model = [face, model](MeshKit& kit) { model(kit, face); };
@@ -154,8 +154,8 @@ RackFace FridgeFace() { return UprightChiller(FridgeModel); }
 RackFace OpenChillerFace() { return UprightChiller(OpenChillerModel); }
 
 RackFace FreezerFace(DesignType design) {
-  RackFace face = Cabinet(3, 0.88f, 0.64f);
-  face.tiers = {{0.57f, 0, 0, 0.34f, 0.82f, -0.345f}};
+  RackFace face = Cabinet(3, 0.8f, 0.64f);
+  face.tiers = {{0.5f, 0, 0, 0.34f, 0.74f, -0.345f}};
   face.model = [face, design](MeshKit& kit) { FreezerModel(kit, face, design); };
   return face;
 }
@@ -163,7 +163,7 @@ RackFace FreezerFace(DesignType design) {
 RackFace DeliFace() {
   RackFace face = Cabinet(2, 1.26f, 1.06f);
   const Vec3 half = face.size / 2.0f;
-  face.tiers = {{0.7f, -0.245f, 0, 0.22f, 0.645f, -half.z - 0.02f}, {0.96f, 0.255f, 0, 0.28f, 0.915f, 0}};
+  face.tiers = {{0.7f, -0.245f, 0, 0.17f, 0.645f, -half.z - 0.02f}, {0.96f, 0.255f, 0, 0.28f, 0.915f, 0}};
   face.body = {{{-half.x, 0, -half.z}, {half.x, 0.7f, 0}}, {{-half.x, 0, 0}, {half.x, face.size.y, half.z}}};
   face.model = [face](MeshKit& kit) { DeliModel(kit, face); };
   return face;

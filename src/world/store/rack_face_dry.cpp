@@ -9,7 +9,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kShelvingLevels[] = {0.2f, 0.58f, 0.96f, 1.34f};
-constexpr float kShelvingClearance = 0.38f;
+constexpr float kShelvingClearance = 0.32f;
 constexpr Vec3 kShelvingSize{1.52f, 1.86f, 0.56f};
 constexpr float kRoundRadius = 0.96f;
 constexpr float kCrateTilt = 16;
@@ -58,7 +58,7 @@ void ShelvingModel(MeshKit& kit, DesignType design) {
     kit.Paint(colors.trim)
         .Block({-side - 0.005f, level - 0.055f, front}, {side + 0.005f, level + 0.008f, front + 0.02f}, 0.006f);
     // The shade under the board above.
-    const float top = level + kShelvingClearance - 0.03f, z = back - 0.003f;
+    const float top = level + kShelvingClearance + 0.03f, z = back - 0.003f;
     const Color shade{0.62f, 0.62f, 0.66f};
     kit.Paint(colors.back)
         .Face({{-side, level, z}, {-side, top, z}, {side, top, z}, {side, level, z}}, {kWhite, shade, shade, kWhite});
@@ -77,8 +77,8 @@ void ShelvingModel(MeshKit& kit, DesignType design) {
 void ProduceCrate(MeshKit kit, DesignType design, Color color) {
   const Vec3 half{kBayPitch / 2 - 0.002f, 0, kBayDepth / 2 + 0.02f};
   const float wall = 0.014f;
-  kit.Paint(design == DesignType::Plastic ? color.Darker(0.25f) : kLeaf.Darker(0.25f))
-      .Block({-half.x, -0.03f, -half.z}, {half.x, 0, half.z});
+  kit.Paint(design == DesignType::Plastic ? color.Darker(0.35f) : kDarkWood)
+      .Block({wall - half.x, -0.03f, -half.z}, {half.x - wall, 0, half.z});
   kit.Paint(color).Block({-half.x, -0.05f, -half.z - wall}, {half.x, 0.05f, -half.z + wall}, 0.008f);
   kit.Block({-half.x, -0.05f, half.z - wall}, {half.x, 0.11f, half.z + wall});
   for (MeshKit end : {kit, kit.MirroredX()}) {
@@ -101,7 +101,12 @@ void ProduceModel(MeshKit& kit, const RackFace& face, DesignType design) {
                                 {back, 0}};
   kit.At({}, {0, -90, 0}).Paint(stand).Extrude(steps, 0.02f - side, side - 0.02f);
   for (const float y : {0.1f, 0.24f, 0.38f}) {
-    kit.Paint(stand.Lighter(0.18f)).Box({0, y, 0.035f - back}, {2 * side - 0.02f, 0.115f, 0.04f}, 0.008f);
+    kit.Paint(stand.Lighter(0.18f))
+        .Block({0.008f - side, y - 0.058f, 0.015f - back}, {side - 0.008f, y + 0.058f, back + 0.004f}, 0.008f);
+  }
+
+  for (const float y : {0.52f, 0.66f, 0.8f}) {
+    kit.Block({0.008f - side, y - 0.058f, 0.02f}, {side - 0.008f, y + 0.058f, back + 0.004f});
   }
 
   constexpr Color kPlasticColors[] = {kLime, kOrange, kYellow, kRed};
@@ -138,7 +143,7 @@ RackFace ProduceFace(DesignType design, int bays) {
   const Vec3 half = size / 2.0f;
   RackFace face{.bays = bays,
                 .size = size,
-                .tiers = {{0.64f, -0.23f, kCrateTilt, 0.3f, 0.55f, -half.z - 0.025f},
+                .tiers = {{0.64f, -0.23f, kCrateTilt, 0.21f, 0.55f, -half.z - 0.025f},
                           {1.02f, 0.24f, kCrateTilt, 0.3f, 0.94f, -0.045f}},
                 .body = {{{-half.x, 0, -half.z}, {half.x, 0.62f, 0}}, {{-half.x, 0, 0}, {half.x, 1.15f, half.z}}}};
   face.model = [face, design](MeshKit& kit) { ProduceModel(kit, face, design); };

@@ -16,8 +16,10 @@ RackRoot::RackRoot(Object* object, RackKey rackKey, MeshPtr mesh, Bounds claim, 
       model(AddModel(object, "Model", std::move(mesh))),
       outline(model->Owner()->Add<Outline>()),
       footprint(AddFootprint(object, {claim}, area)) {
-  const bool fillsItsSquare = key.variation != VariationType::Round && key.variation != VariationType::Corner;
-  model->contactShadow = fillsItsSquare ? ContactShadow::Square : ContactShadow::Round;
+  // One patch would also darken the open part of a corner rack, whose sides bring their own.
+  if (key.variation != VariationType::Corner) {
+    model->contactShadow = key.variation == VariationType::Round ? ContactShadow::Round : ContactShadow::Square;
+  }
   root->SetLayer(Layers::kResting);
   root->tag = "Rack";
 }
@@ -42,7 +44,9 @@ void RackRoot::Adopt(Rack* side, const std::vector<Bounds>& body) const {
 void FitShelf(Shelf* shelf, Rack* rack, Vec3 room) {
   Object* object = shelf->Owner();
   object->SetLayer(Layers::kShelf);
-  object->Add<BoxCollider>(room, kUp * (room.y / 2))->SetTrigger(true);
+  // The edge under the goods, where the tag hangs, belongs to this shelf too.
+  constexpr float kEdge = 0.06f;
+  object->Add<BoxCollider>(room + kUp * kEdge, kUp * ((room.y - kEdge) / 2))->SetTrigger(true);
   shelf->interactionType = InteractionType::Shelf;
   shelf->rack = rack;
   shelf->stock = object->AddChild("Stock");

@@ -53,6 +53,12 @@ void AddShelves(RackProduction* rack, const RackFace& face) {
   }
 }
 
+void AddShadowPatch(Object* side, Vec3 faceSize) {
+  const MeshPtr sole =
+      MakeMesh([faceSize](MeshKit& kit) { kit.Paint(kBlack).Box(kUp * 0.005f, Flat(faceSize - 0.14f) + kUp * 0.01f); });
+  side->AddChild("Sole")->Add<MeshRenderer>(sole, ContactShadow::Square);
+}
+
 Bounds ClaimOf(const RackPlan& plan) {
   const Vec3 half = plan.face.size / 2.0f;
   const Bounds face{{-half.x, 0, -half.z - kRackApproach}, {half.x, plan.face.size.y, half.z}};
@@ -75,6 +81,7 @@ void BuildSalesRack(Object* root, RackKey key, const RackPlan& plan) {
     auto* rack = object->Add<RackProduction>();
     whole.Adopt(rack, plan.face.body);
     AddShelves(rack, plan.face);
+    if (key.variation == VariationType::Corner) AddShadowPatch(object, plan.face.size);
   }
 }
 

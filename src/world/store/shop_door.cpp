@@ -14,15 +14,16 @@ namespace {
 
 constexpr Vec2 kLeaf{FloorPlan::kDoorwaySize.x / 2, FloorPlan::kDoorwaySize.y};
 // The leaves run along the inside of the wall.
-constexpr float kTrackZ = FloorPlan::kWallThickness / 2 + 0.04f;
+constexpr float kTrackZ = FloorPlan::kWallThickness / 2 + 0.1f;
 constexpr float kTravel = kLeaf.x - 0.06f;
 constexpr float kSlideSeconds = 0.45f;
 constexpr float kSensorRadius = 1;
 constexpr float kSensorSeconds = 0.1f;
-// Thick enough to be aimed at from both sides of the wall.
-constexpr float kAimDepth = FloorPlan::kWallThickness + 0.2f;
-constexpr Vec3 kSignCenter{kLeaf.x / 2, 1.5f, 0};
-constexpr Vec2 kSignSize{0.72f, 0.32f};
+constexpr Vec2 kSignSize{0.72f, 0.3f};
+// "Closed" hangs on the right leaf, "open" over the way in.
+constexpr Vec3 kClosedSignCenter{kLeaf.x / 2, 1.5f, 0};
+constexpr Vec3 kOpenSignCenter{0, kLeaf.y - 0.26f, -kTrackZ};
+constexpr float kOpenAimHeight = 0.55f;
 
 // The door in one state of the shop. Open, its leaves stay aside; closed, they part only for whoever walks up, as the
 // player must carry stock in and the last customers must get out.
@@ -41,9 +42,10 @@ class SlidingLeaves final : public Component {
     left->SetLocalPosition(-right->LocalPosition());
     InvokeRepeating("Sense", 0, kSensorSeconds, [this] { Slide(staysApart || SomeoneIsNear()); });
 
-    // An open doorway is for walking through: only the leaf with the sign answers.
-    aim->SetSize({staysApart ? kLeaf.x : 2 * kLeaf.x, kLeaf.y, kAimDepth});
-    aim->SetCenter({staysApart ? kTravel + kLeaf.x / 2 : 0, kLeaf.y / 2, 0});
+    // An open doorway is for walking through: only its top, where the sign hangs, answers.
+    const float height = staysApart ? kOpenAimHeight : kLeaf.y;
+    aim->SetSize({2 * kLeaf.x, height, FloorPlan::kWallThickness});
+    aim->SetCenter(kUp * (kLeaf.y - height / 2));
   }
 
   void OnDisable() override { CancelAllInvokes(); }
@@ -76,15 +78,15 @@ void RightLeaf(MeshKit& kit) {
   kit.Paint(Palette::kGlass, Finish::Glass).Box({kLeaf / 2.0f, 0}, {kLeaf - kFrame, 0.008f});
 }
 
-void AddSign(Object* leaf, std::string_view term, Color color) {
-  AddModel(leaf, "Sign", MakeMesh([color](MeshKit& kit) {
-             const Vec3 top = kSignCenter + kUp * (kSignSize.y / 2), spread = kRight * 0.24f;
-             kit.Paint(color).Box(kSignCenter, {kSignSize, 0.04f}, 0.018f);
-             kit.Paint(Palette::kCream).Tube({top - spread, top + kUp * 0.22f, top + spread}, 0.009f, 4);
+void AddSign(Object* holder, Vec3 center, std::string_view term, Color color) {
+  AddModel(holder, "Sign", MakeMesh([center, color](MeshKit& kit) {
+             const Vec3 top = center + kUp * (kSignSize.y / 2), spread = kRight * 0.24f;
+             kit.Paint(color).Box(center, {kSignSize, 0.04f}, 0.018f);
+             kit.Paint(Palette::kCream).Tube({top - spread, top + kUp * 0.13f, top + spread}, 0.009f, 4);
            }));
   for (const float yaw : {0.0f, 180.0f}) {
-    const auto face = Kit::WorldScreen(leaf, "SignFace", kSignSize * 400.0f, kSignSize.x);
-    face.Owner()->SetLocalPose(kSignCenter + Euler(0, yaw, 0) * Vec3(0, 0, -0.023f), Euler(0, yaw, 0));
+    const auto face = Kit::WorldScreen(holder, "SignFace", kSignSize * 400.0f, kSignSize.x);
+    face.Owner()->SetLocalPose(center + Euler(0, yaw, 0) * Vec3(0, 0, -0.023f), Euler(0, yaw, 0));
     Kit::Plate(face, color, 16).Fill({8, 8, 8, 8})->SetBorder(Palette::kCream, 5);
     const auto word = Kit::Label(face, term).Fill({20, 20, 20, 20});
     word->SetFontSize(64);
@@ -102,7 +104,11 @@ Outline* AddLeaves(Gate* gate, BoxCollider* aim, bool shopIsOpen) {
   const MeshPtr leaf = CachedMesh("DoorLeaf", RightLeaf);
   leaves->right = AddModel(pair, "RightLeaf", leaf)->Owner();
   leaves->left = AddModel(pair, "LeftLeaf", leaf, {}, {0, 180, 0})->Owner();
-  AddSign(leaves->right, shopIsOpen ? "DoorSignOpen" : "DoorSignClosed", shopIsOpen ? Palette::kLeaf : Palette::kRed);
+  if (shopIsOpen) {
+    AddSign(pair, kOpenSignCenter, "DoorSignOpen", Palette::kLeaf);
+  } else {
+    AddSign(leaves->right, kClosedSignCenter, "DoorSignClosed", Palette::kRed);
+  }
   pair->SetActive(!shopIsOpen);
   return pair->Add<Outline>();
 }
@@ -114,6 +120,10 @@ Gate* BuildShopDoor() {
   door->SetPose(FloorPlan::kDoorway.position, FloorPlan::kDoorway.Rotation());
   auto* aim = door->Add<BoxCollider>();
   aim->SetTrigger(true);
+
+  AddModel(door, "Track", MakeMesh([](MeshKit& kit) {
+             kit.Paint(Palette::kSteel).Box({0, kLeaf.y + 0.05f, kTrackZ - 0.03f}, {4 * kLeaf.x, 0.12f, 0.16f}, 0.02f);
+           }));
 
   auto* gate = door->Add<Gate>();
   gate->interactionType = InteractionType::ShopGate;

@@ -15,7 +15,7 @@ constexpr float kHeight = 2;
 constexpr float kPost = 0.06f;
 constexpr float kBeam = 0.1f;
 constexpr float kLevels[] = {1.58f, 1.1f, 0.62f, 0.14f};
-constexpr float kClearance = 0.48f;
+constexpr float kClearance = 0.42f;
 constexpr float kBoxPitch = 0.565f;
 
 int SpansOf(VariationType variation) { return variation == VariationType::Double ? 2 : 1; }
@@ -47,7 +47,8 @@ std::vector<Bounds> Body(int spans) {
 void AddShelf(RackStorage* rack, Vec3 position) {
   auto* shelf =
       rack->Owner()->AddChild(fmt::format("StorageShelf{}", rack->shelves.size() + 1), position)->Add<ShelfStorage>();
-  FitShelf(shelf, rack, {kSpan, kClearance, kDepth});
+  // Shallower than a box, so that a finger reaches the boxes first.
+  FitShelf(shelf, rack, {kSpan, kClearance, kDepth / 2});
 
   ShelfPlacement row{.placements = {-kRight * kBoxPitch, {}, kRight * kBoxPitch}};
   for (const Packing& packing : Packings()) row.storageType = row.storageType | packing.storageType;
