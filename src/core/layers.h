@@ -19,6 +19,7 @@ inline constexpr int kFixture = 17;
 inline constexpr int kBoxInPlacement = 18;
 inline constexpr int kTrolley = 20;  // Let go or parked, and the battery in its slot.
 inline constexpr int kEjectedBattery = 21;
+inline constexpr int kCourtEdge = 22;  // The triggers that send the ball back.
 inline constexpr int kJustThrown = 23;
 
 // What a request for `layer` gives something that is only ever in the hands or standing in the world.

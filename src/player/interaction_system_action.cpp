@@ -1,4 +1,5 @@
 // The action button, and the buttons for what is carried.
+#include "arcade/basket_ball.h"
 #include "core/haptics_manager.h"
 #include "core/sound_manager.h"
 #include "engine/io/preferences.h"
@@ -142,6 +143,7 @@ void InteractionSystem::ActionClickedUp(float timer) {
     if (tappedCounter) CashCounterClicked(InteractionInView, false);
   } else if (HeldType() == InteractionType::BasketBall && ballInHand && !isBoxCollidingWall) {
     _UIVirtualActionButton->isContinualActionBall = false;
+    InteractionPicked.As<BasketBall>()->Throw(timer);
     DropClicked();
   }
 }
@@ -176,6 +178,7 @@ bool InteractionSystem::PreparePickUp(Interactable* target) {
       ui->ShowStoreBuildPanel(BuildPanelType::SpecialFurniture);
       return true;
     case InteractionType::BasketBall:
+      if (dynamic_cast<BasketBall&>(*target).IsRespawning()) return false;
       isBallInHold = true;
       picked = false;
       return true;

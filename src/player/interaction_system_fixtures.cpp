@@ -1,4 +1,5 @@
 // Using the things that stay where they are: door, laptop, counters, price tags, candidates and cabinets.
+#include "arcade/arcade_machine.h"
 #include "core/prefs.h"
 #include "customers/cash_counter.h"
 #include "customers/cashier_outline.h"
@@ -58,7 +59,8 @@ void InteractionSystem::CashCounterClicked(Interactable* counter, bool checkUI) 
   till.Activate();
   ResumeCheckoutHint(till);
   const auto& customers = CustomerManager::Instance();
-  if (ReportAndComplete(AlertName::StartCheckOut, TutorialStepType::enterCheckout) && !customers->HasCustomersInShop()) {
+  if (ReportAndComplete(AlertName::StartCheckOut, TutorialStepType::enterCheckout) &&
+      !customers->HasCustomersInShop()) {
     customers->SendCustomerImmediately();
   }
 }
@@ -80,6 +82,7 @@ void InteractionSystem::CashierClicked(Interactable* candidate, bool checkUI) {
 
 void InteractionSystem::ArcadeMachineClicked(Interactable* cabinet, bool checkUI) {
   if (!canInteract || !CanUse(cabinet, checkUI)) return;
+  dynamic_cast<ArcadeMachine&>(*cabinet).Activate();
   HideActionTutorialHand();
 }
 

@@ -1,5 +1,6 @@
 // The view ray, and carrying boxes.
 #include "player/player_interaction_controller.h"
+#include "arcade/basket_ball.h"
 
 #include "core/layers.h"
 #include "customers/cash_counter_manager.h"
@@ -131,8 +132,9 @@ void PlayerInteractionController::OnInteractionPicked() {
     TakeFurniture(furniture);
   } else if (auto* trolley = InteractionPicked.As<Trolley>()) {
     TakeTrolley(trolley);
-  } else if (interactionSystem->isBallInHold) {
-    Carry(InteractionPicked);
+  } else if (auto* ball = InteractionPicked.As<BasketBall>()) {
+    Carry(ball);
+    ball->OnBasketBallPicked();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "world/build_world.h"
 
+#include "world/arcade/build_arcade.h"
 #include "world/core/core_services.h"
 #include "world/core/sign_in_screen.h"
 #include "world/customers/build_customers.h"
@@ -7,8 +8,8 @@
 #include "world/monetization/build_monetization.h"
 #include "world/player/player_rig.h"
 #include "world/store/build_store.h"
-#include "world/street/premises.h"
 #include "world/store_screen/store_screen.h"
+#include "world/street/premises.h"
 
 namespace Tillory::Quornfield {
 
@@ -43,6 +44,7 @@ void BuildWorld() {
   BuildOffers();
 
   // The arcade.
+  BuildArcade();
 
   // The tutorial.
   BuildTutorial();

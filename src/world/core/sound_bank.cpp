@@ -25,18 +25,23 @@ struct SoundsFile {
   Instruments instruments;
   std::map<SoundType, Description> effects;
   std::map<ContinuesSoundType, Description> loops;
+  std::map<std::string, Description> clips;
 };
-TILLORY_RECORD(SoundsFile, instruments, effects, loops)
+TILLORY_RECORD(SoundsFile, instruments, effects, loops, clips)
+
+std::string_view NameOf(const std::string& name) { return name; }
+std::string_view NameOf(auto type) { return EnumName(type); }
 
 template <class Type>
-std::map<Type, SoundBank::Sound> Compose(const std::map<Type, Description>& described, const Instruments& instruments) {
+std::map<Type, SoundBank::Sound> Compose(std::string_view section, const std::map<Type, Description>& described,
+                                         const Instruments& instruments) {
   constexpr bool kLoops = std::is_same_v<Type, ContinuesSoundType>;
   std::map<Type, SoundBank::Sound> sounds;
   for (const auto& [type, sound] : described) {
     try {
       sounds.insert({type, {Score(sound.tracks, instruments, sound.room, kLoops), sound.volume, sound.category}});
     } catch (const FormatError& error) {
-      FailContent(kFile, fmt::format("{}.{}: {}", kLoops ? "loops" : "effects", EnumName(type), error.what()));
+      FailContent(kFile, fmt::format("{}.{}: {}", section, NameOf(type), error.what()));
     }
   }
   return sounds;
@@ -50,7 +55,18 @@ std::shared_ptr<AudioClip> ClipOf(const Score& score) {
 
 SoundBank SoundBank::Load() {
   const auto file = LoadContent<SoundsFile>(kFile);
-  return {Compose(file.effects, file.instruments), Compose(file.loops, file.instruments)};
+  return {Compose("effects", file.effects, file.instruments), Compose("loops", file.loops, file.instruments),
+          Compose("clips", file.clips, file.instruments)};
+}
+
+std::shared_ptr<AudioClip> SoundBank::Clip(const std::string& name) const {
+  const auto sound = clips.find(name);
+  if (sound == clips.end()) FailContent(kFile, fmt::format("clips.{}: missing", name));
+  return std::make_shared<AudioClip>(sound->second.score.Seconds(), [clip = sound->second] {
+    std::vector<float> samples = clip.score.Render();
+    for (float& sample : samples) sample *= clip.volume;
+    return samples;
+  });
 }
 
 void SoundBank::FillIn(SoundManager& manager) const {

@@ -22,6 +22,10 @@
 
 namespace Tillory::Quornfield {
 namespace {
+
+class SeeThroughMask : public Component, public PointerHandler {
+  bool PassesPressToWorld() const override { return true; }
+};
 constexpr Vec3 kFreeBoxPoint{1.7f, 0.35f, 5.1f};
 constexpr Vec3 kFruitRackPoint{-0.75f, 0, 14.5f};
 
@@ -107,9 +111,9 @@ void WireStoreCues(const UIManager& hub, Object* shopButton) {
   store.TutorialShopBtnHand = AddPointingHand(shopButton);
   TrolleyBatteryTutorial::Instance()->shopHand = AddPointingHand(shopButton);
   store.FirstTimeDayEndTutorialHand = AddPointingHand(hub.clock.dayEndBtn);
-  // Keeps presses from the HUD and the world around a cabinet's own controls.
+  // Keeps presses from the HUD, and lets them through to the cabinet's screen.
   auto mask = Kit::Group(Kit::Screen("ArcadeMaskScreen", ScreenOrder::kCheckout - 1, hub.Owner()), "ArcadeMask");
-  mask.Fill().Hidden()->SetBlocksPointer(true);
+  mask.Fill().Hidden().Owner()->Add<SeeThroughMask>();
   store.arcadeMaskPanel = mask;
 }
 

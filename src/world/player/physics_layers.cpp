@@ -22,7 +22,8 @@ constexpr Meeting kMeetings[] = {
     {kPlayer, kScenery | LayerMask::Of({kResting, kTrolley, kIgnoreRaycast})},
     {kResting, kScenery | LayerMask::Of({kResting, kTrolley, kJustThrown, kIgnoreRaycast})},
     {kTrolley, kScenery},
-    {kJustThrown, kScenery},
+    {kJustThrown, kScenery | LayerMask::Of({kIgnoreRaycast})},
+    {kCourtEdge, LayerMask::Of({kResting, kHeld, kJustThrown})},
     {kEjectedBattery, kScenery},
     {kPeople, LayerMask::Of({kIgnoreRaycast})},
     // What is carried feels the walls, but does not plough through the stock on the floor.

@@ -1,0 +1,14 @@
+// What a cabinet shows round its game: the lock, and the start, play, pause and game-over screens.
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/fwd.h"
+
+namespace Tillory::Quornfield {
+
+class ArcadeMachine;
+
+// Puts the screen on `mount` and wires it. Returns the empty playfield that lies behind those screens.
+Object* BuildCabinetScreens(ArcadeMachine& cabinet, Object* mount, float widthInMetres, Color accent);
+
+}  // namespace Tillory::Quornfield
