@@ -62,7 +62,7 @@ void AddWording(Object* column, TextStyle title, TextStyle line) {
 
 RectTransform* AddBanner(Object* screen) {
   const Node slot = Slot(screen, "AdBanner", kBannerSize);
-  const Node card = Kit::Tile(slot).Fill({60, 6}).AsRow(16, {16, 0});
+  const Node card = Kit::Tile(slot).Fill({0, 6}).AsRow(16, {16, 0});
   card.Transform()->SetBlocksPointer(true);
   Kit::Icon(card, kMegaphone, 42);
   AddWording(Kit::Column(card, 0), Theme::kHeading.Sized(20), Theme::kCaption.Sized(16));
@@ -89,8 +89,9 @@ void AddFullScreen(Object* screen, PlaceholderScreen* view) {
   view->fullScreen = backdrop;
   view->progress = Kit::Bar(card, Theme::kViolet).fill;
   view->status = Kit::Label(card, {}, Theme::kHeading);
-  const Node close = Kit::IconButton(Kit::SafeArea(backdrop, 24), "AdClose", "icon-bold/x", Theme::kLightButton, Key::Escape)
-                         .At(Anchor::kTopRight);
+  const Node close =
+      Kit::IconButton(Kit::SafeArea(backdrop, 24), "AdClose", "icon-bold/x", Theme::kLightButton, Key::Escape)
+          .At(Anchor::kTopRight);
   close->onClick.Add(view, [] { PlaceholderStage::Get().Skip(); });
   view->close = close;
 }
