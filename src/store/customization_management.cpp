@@ -119,6 +119,7 @@ void CustomizationManagement::SetPreviewShown(bool shown) {
   insideCam->SetActive(shown && inside);
   outsideCam->SetActive(shown && !inside);
   lookOutCanvas->SetVisible(shown);
+  storeCover->SetEnabled(!shown);
   for (Canvas* canvas : Canvas::OnScreen()) {
     if (shown && canvas->SortOrder() < lookOutCanvas->SortOrder()) mainCanvas.emplace_back(canvas);
   }

@@ -47,6 +47,8 @@ class CustomizationManagement : public AbstractSingleton<CustomizationManagement
   Ref<Object> insideCam;
   // The screens behind it make way while it shows.
   Ref<Canvas> lookOutCanvas;
+  // While enabled, the world is not drawn behind the store screen.
+  Ref<Component> storeCover;
   Ref<Text> title;
   Ref<Image> logoImage;
   Ref<Image> bannerImg;

@@ -5,7 +5,9 @@
 #include "engine/input/input_feed.h"
 #include "engine/nav/nav.h"
 #include "hub/shop_panel_manager.h"
+#include "hub/ui_manager.h"
 #include "monetization/ab_test_data.h"
+#include "player/interaction_system.h"
 #include "store/cart_system.h"
 #include "support/game_test.h"
 #include "world/floor_plan.h"
@@ -84,6 +86,15 @@ TEST_F(ShopPanelTest, ServicesAreExplainedOneAtATimeOnceTheScreenCloses) {
   Play("tap TrolleyService/Buy\ntap StorageService/Buy\nuntouchable GotIt\ntap StoreClose");
   Play("tap ExplainStorage/GotIt\ntap ExplainTrolley/GotIt\nuntouchable GotIt");
   Play("restart\nbot start\ntap ShopButton\ntap GrowthButton\ntouchable StorageExpansionTab\nuntouchable CounterUpgradeTab");
+}
+
+TEST_F(ShopPanelTest, MoreOffersUndoAForcedOpeningOfThePricePanel) {
+  Play("stage level 1");
+  InteractionSystem::Instance()->isForceOpen = true;
+  UIManager::Instance()->ShowPriceChangePanel(ItemType::Apple);
+  ShopPanelManager::Instance()->ShowMoreOffer(0.6f);
+  Play("touchable FreeCash 1");
+  EXPECT_FALSE(InteractionSystem::Instance()->isForceOpen);
 }
 
 TEST_F(ShopPanelTest, EveryPageFitsAtEverySize) {

@@ -9,6 +9,7 @@
 #include "monetization/ab_test_data.h"
 #include "playtest/starting.h"
 #include "playtest/stock.h"
+#include "store/box_manager.h"
 #include "support/game_test.h"
 
 namespace Tillory::Quornfield {
@@ -87,15 +88,36 @@ TEST_F(OrderSystemTest, TimeAwayCountsButAClockSetBackDoesNot) {
   EXPECT_THAT(Orders().Entries(), IsEmpty());
 }
 
-TEST_F(OrderSystemTest, AnEntryInTheSpawnersHandsIsNotSpawnedAgain) {
+TEST_F(OrderSystemTest, AnEntryInTheSpawnersHandsIsNeitherSpawnedAgainNorShifted) {
   Begin();
-  Order(kOrange, 2);
+  for (const int product : {kOrange, kSugar, kOrange}) Order(product);
   Orders().SkipDeliveryProcess();
-  Orders().SaveData(true);
-  Orders().TimeCalculation();
   driver.Wait(1);
-  EXPECT_EQ(Boxes("Orange"), 2);
-  EXPECT_TRUE(Orders().Entries().at(0).delivered);
+  // Without a delivery point the spawner takes the entry and never reports back.
+  const auto points = std::exchange(BoxManager::Instance()->spawnPoints, {});
+  Orders().SkipDeliveryProcess();
+  BoxManager::Instance()->spawnPoints = points;
+  log.TakeErrors();
+
+  Play("pause\nresume\nwait 65");
+  EXPECT_EQ(Boxes("Sugar"), 0);
+  EXPECT_EQ(Orders().Entries().size(), 3u);
+  Orders().BoxIsAvailable(1);
+  driver.Step();
+  ASSERT_EQ(Orders().Entries().size(), 1u);
+  EXPECT_FALSE(Orders().Entries()[0].delivered);
+}
+
+TEST_F(OrderSystemTest, TheNotificationCountsWhatWaitsAndReplacesTheLast) {
+  Begin();
+  Order(kOrange, 10);
+  Order(kSugar);
+  Orders().SaveData(true);
+  EXPECT_TRUE(log.Logged("Notifications: 1 scheduled in 8 min"));
+  Orders().SkipDeliveryProcess();
+  driver.Wait(1);
+  EXPECT_TRUE(log.Logged("Notifications: 1 cancelled"));
+  EXPECT_TRUE(log.Logged("Notifications: 2 scheduled in 1 min"));
 }
 
 TEST_F(OrderSystemTest, PaidGoodsArriveOnceHoweverTheRunEnds) {

@@ -16,7 +16,7 @@ constexpr float kSlack = 0.05f;
 constexpr float kBaseline = 0.98f;
 constexpr float kLeading = 0.25f;
 // Larger glyphs are put on whole pixels.
-constexpr int kLargestPhasedGlyph = 36;
+constexpr int kLargestPhasedGlyph = 26;
 constexpr int kLargestGlyph = 192;
 
 // In the world, glyphs come in two sizes: for labels, and for signs that are read from across the street.

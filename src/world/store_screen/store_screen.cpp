@@ -1,5 +1,6 @@
 #include "world/store_screen/store_screen.h"
 
+#include "engine/render/screen_cover.h"
 #include "hub/shop_panel_manager.h"
 #include "hub/ui_manager.h"
 #include "player/interaction_system.h"
@@ -102,6 +103,7 @@ void BuildStoreScreen() {
   const Node screen = Kit::Screen("StoreScreen", ScreenOrder::kStore, root);
   const Node panel = Kit::Backdrop(screen, "StorePanel", Theme::kCream).AsColumn(0).Hidden();
   store->StorePanel = panel;
+  looks->storeCover = panel.Owner()->Add<ScreenCover>(ScreenOrder::kStore);
   InteractionSystem::Instance()->ExtraPanels.push_back(panel);
   BuildHeader(panel, store);
   const Node body = Kit::Row(panel, 0).Grow();
