@@ -121,7 +121,7 @@ struct View {
   Vec3 position;
   Vec3 euler;
 };
-inline constexpr View kOutsideView{{3.4f, 2.3f, -2.2f}, {-3, -22, 0}};
+inline constexpr View kOutsideView{{3.2f, 1.3f, -1.2f}, {-8, -22, 0}};
 inline constexpr View kInsideView{{1.2f, 2.1f, 7.6f}, {12, -24, 0}};
 
 }  // namespace Tillory::Quornfield::FloorPlan
