@@ -45,6 +45,7 @@ class ArcadeMachine : public Tappable {
   Ref<Object> _pauseBtn;
   Ref<Object> _gameplayScorebar;
   Ref<Animator> _handAnimator;
+  Ref<Object> firstTapArea;
   Ref<ButtonWorld> _startBtn;
   Ref<ButtonWorld> _tapBtn;
   Ref<ButtonWorld> _failPlayBtn;
@@ -73,6 +74,8 @@ class ArcadeMachine : public Tappable {
   int Score() const { return _score; }
   int HighScore() const;
   int DifficultyStep() const { return currDifficultyLvlIndex; }
+  float Speed() const { return _playerCurrSpeed; }
+  bool IsActivated() const { return _isActivated; }
   bool IsRunning() const { return _isStarted && !_isPaused; }
   static ContinuesSoundType GetContinuesSoundType(ArcadeGameName arcadeGameName);
 

@@ -31,6 +31,7 @@ void ArcadeMachine::ResetGameSettings() {
   currDifficultyLvlIndex = 0;
   _score = 0;
   _scoreTxt->SetText("0");
+  firstTapArea->SetActive(false);
   _startBtn->SetInteractable(true);
   _failPlayBtn->SetInteractable(false);
   _tapBtn->SetInteractable(false);
@@ -66,6 +67,7 @@ void ArcadeMachine::OpenTapToStart() {
     _tapToStartPanelPM->Open([this] {
       _handAnimator->SetEnabled(true);
       _startBtn->SetInteractable(false);
+      firstTapArea->SetActive(true);
       _canInteract = true;
     });
   });
@@ -73,13 +75,12 @@ void ArcadeMachine::OpenTapToStart() {
 
 void ArcadeMachine::TapToStartGame() {
   if (_isPaused || !_canInteract) return;
-  // The screen that asks for the tap takes a moment to go, and hears the next one too.
-  if (!std::exchange(_isStarted, true)) {
-    _handAnimator->SetEnabled(false);
-    _tapToStartPanelPM->Close();
-    _tapBtn->SetInteractable(true);
-    OnGameStarted();
-  }
+  _isStarted = true;
+  _handAnimator->SetEnabled(false);
+  _tapToStartPanelPM->Close();
+  firstTapArea->SetActive(false);
+  _tapBtn->SetInteractable(true);
+  OnGameStarted();
   Jump();
 }
 

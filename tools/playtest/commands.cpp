@@ -5,6 +5,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/ui.h"
+#include "playtest/arcade_player.h"
 #include "playtest/driver.h"
 #include "playtest/interruptions.h"
 #include "playtest/measure.h"
@@ -229,6 +230,7 @@ const std::vector<Command>& Commands() {
       {"bot take-payment", [](Script& s, Arguments&) { TakePayment(s.driver); }},
       {"bot type-bill", [](Script& s, Arguments& a) { TypeBill(s.driver, a.Number(0)); }},
       {"bot count-change", [](Script& s, Arguments& a) { CountOutChange(s.driver, a.Number(0)); }},
+      {"bot arcade", [](Script& s, Arguments& a) { PlayCabinet(s.driver, a.Integer()); }},
       {"bot start", [](Script& s, Arguments&) { StartGame(s.driver); }},
 
       // Staging.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "arcade/basket_ball.h"
+#include "arcade/side_scroller.h"
 #include "core/catalogue.h"
 #include "core/order_type.h"
 #include "core/prefs.h"
@@ -23,6 +25,7 @@
 #include "player/interaction_system.h"
 #include "player/trolley.h"
 #include "player/trolley_battery_tutorial.h"
+#include "playtest/arcade_player.h"
 #include "playtest/driver.h"
 #include "playtest/stock.h"
 #include "playtest/targets.h"
@@ -135,6 +138,17 @@ void AddPeople(Facts& facts) {
   facts["bill"] = Hundredths(counter ? counter->TotalBillAmount() : 0);
 }
 
+void AddGames(Facts& facts) {
+  if (const SideScroller* game = CabinetInUse()) {
+    facts["arcade"] = {{"score", game->Score()}, {"highScore", game->HighScore()}, {"step", game->DifficultyStep()}};
+  }
+  for (const Object* ball : FindAll("BasketBall")) {
+    facts["hoop"] = {{"streak", ball->Get<BasketBall>()->Streak()},
+                     {"ballZ", Hundredths(ball->Position().z)},
+                     {"held", InteractionSystem::Instance()->isBallInHold}};
+  }
+}
+
 Facts Gather(const Driver& driver) {
   Facts facts;
   facts["ready"] = IsReady();
@@ -148,6 +162,7 @@ Facts Gather(const Driver& driver) {
   AddAds(facts);
   AddHands(facts);
   AddTrolley(facts);
+  AddGames(facts);
   return facts;
 }
 

@@ -107,8 +107,7 @@ void BuildTapToStartScreen(ArcadeMachine& cabinet) {
     pose[0].scale = Vec3(1 - 0.2f * Pulse(phase));
   });
   panel.Label("ArcadeTapToStart", kSmall.Sized(44), 130);
-  panel.animator->_elements.emplace_back(
-      TapArea(panel.Root(), "ArcadeTapToStart", cabinet, &ArcadeMachine::TapToStartGame)->Owner());
+  cabinet.firstTapArea = TapArea(panel.Root(), "ArcadeTapToStart", cabinet, &ArcadeMachine::TapToStartGame)->Owner();
   cabinet._tapToStartPanelPM = panel.animator;
 }
 
