@@ -17,6 +17,7 @@
 #include "playtest/staging_store.h"
 #include "playtest/starting.h"
 #include "playtest/state.h"
+#include "playtest/stocking.h"
 #include "playtest/targets.h"
 #include "playtest/walking.h"
 #include "store/rack_manager.h"
@@ -153,6 +154,11 @@ void StagePayment(Script&, Arguments& arguments) {
   customers->exceededToExactCashProbability = Coin(way == "cash" ? Coin::kCertain : 0);
 }
 
+void Place(Script& script, Arguments& arguments) {
+  const Quornfield::FloorPlan::Spot spot{{arguments.Number(), 0, arguments.Number()}, arguments.Number()};
+  if (!PlaceFurniture(script.driver, spot)) Fail("it does not fit there");
+}
+
 void Hold(Script& script, Arguments& arguments) {
   const std::string name = arguments.Word();
   script.driver.Hold(name, arguments.Number());
@@ -225,6 +231,7 @@ const std::vector<Command>& Commands() {
       {"bot days", [](Script& s, Arguments& a) { KeepShop(s.driver, a.Integer()); }},
       {"bot clear-pop-ups", [](Script& s, Arguments&) { ClearPopUps(s.driver); }},
       {"bot tend", [](Script& s, Arguments&) { TendShop(s.driver); }},
+      {"bot place", Place},
       {"bot serve", [](Script& s, Arguments&) { ServeCustomer(s.driver); }},
       {"bot scan", [](Script& s, Arguments&) { ScanGoods(s.driver); }},
       {"bot take-payment", [](Script& s, Arguments&) { TakePayment(s.driver); }},

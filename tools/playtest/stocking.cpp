@@ -150,13 +150,20 @@ bool PlaceFurniture(Driver& driver, FloorPlan::Spot spot) {
 }
 
 std::vector<FloorPlan::Spot> FreeRackSpots() {
+  constexpr float kWidestRack = 2.36f;
+  constexpr float kDeepestRack = 1.14f;
+  constexpr float kTwoRowDepth = 7;
   // Along the first room's west side, leaving a way through, and then an island in each new room.
-  std::vector<FloorPlan::Spot> spots{{{-3.35f, 0, 11.55f}, 270}};
+  std::vector<FloorPlan::Spot> spots{{{-3.35f, 0, 11.25f}, 270}};
   for (int room = 0; room < ItemManager::Instance()->TotalPurchasedExpensions(); ++room) {
-    const Vec3 middle = FloorPlan::kShopExpansions.at(room).Center();
-    for (const float x : {-0.85f, 0.85f}) {
-      spots.push_back({middle + Vec3(x, 0, -0.55f), 0});
-      spots.push_back({middle + Vec3(x, 0, 0.55f), 180});
+    const FloorPlan::Area& area = FloorPlan::kShopExpansions.at(room);
+    for (const float x : {-kWidestRack / 2, kWidestRack / 2}) {
+      if (area.Depth() < kTwoRowDepth) {
+        spots.push_back({area.Center() + Vec3(x, 0, kDeepestRack / 2), 0});
+      } else {
+        spots.push_back({area.Center() + Vec3(x, 0, -kDeepestRack / 2), 0});
+        spots.push_back({area.Center() + Vec3(x, 0, kDeepestRack / 2), 180});
+      }
     }
   }
   std::erase_if(spots, [](const FloorPlan::Spot& spot) {

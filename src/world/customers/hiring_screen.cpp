@@ -45,7 +45,7 @@ void BuildHiringPanel() {
   auto screen = Kit::Screen("HiringScreen", ScreenOrder::kPanel);
   auto* panel = screen.Owner()->Add<CashierHiringPanel>();
   // Faint, because the candidate stands beside the card.
-  panel->_bgImage = Kit::Backdrop(screen, "HiringBackdrop", Theme::kBackdrop.WithAlpha(0.12f));
+  panel->_bgImage = Kit::Backdrop(screen, "HiringBackdrop", Theme::kBackdrop.WithAlpha(0.04f));
 
   auto card = Kit::Card(screen, "HiringPanel").At(Anchor::kRight, {-48, -4}).Width(520);
   card.AsColumn(Theme::kGap, {Theme::kPadding, 16, Theme::kPadding, Theme::kPadding});

@@ -87,13 +87,13 @@ void BuildCustomer(Object* root, GenderType gender, int variant) {
 
 CashierInfoPanel* AddInfoPanel(Object* root) {
   auto* info = root->Add<CashierInfoPanel>();
-  info->infoPanel = root->AddChild("InfoPanel", {0, 2.02f, 0});
+  info->infoPanel = root->AddChild("InfoPanel", {0, 2.08f, 0});
   auto* turn = info->infoPanel->Add<LookAtConstraint>();
   turn->source = Camera::Main() ? Camera::Main()->Owner() : nullptr;
   turn->constraintActive = turn->keepUpright = true;
   turn->rotationOffset = {0, 180, 0};
 
-  auto badge = Kit::Plate(Kit::WorldScreen(info->infoPanel, "Badge", {300, 110}, 0.72f), Theme::kCream, 28);
+  auto badge = Kit::Plate(Kit::WorldScreen(info->infoPanel, "Badge", {300, 110}, 0.95f), Theme::kCream, 28);
   badge.Fill().AsRow(Theme::kGap, 12);
   info->faceImage = Kit::Icon(badge, "", 86);
   auto lines = Kit::Column(badge, 0).Grow();

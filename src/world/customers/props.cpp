@@ -164,7 +164,9 @@ MeshPtr CvMesh() {
 
 MeshPtr HeadArrowMesh() {
   return CachedMesh("HeadArrow", [](MeshKit& kit) {
-    kit.Paint(kYellow).Lathe({}, {{0, 0}, {0.15f, 0.19f}, {0.06f, 0.19f}, {0.06f, 0.34f}, {0, 0.34f}}, 12);
+    kit.Paint(kYellow, Finish::Glow)
+        .Lathe({}, {{0, 0}, {0.15f, 0.19f}, {0.06f, 0.19f}, {0.06f, 0.34f}, {0, 0.34f}}, 16);
+    kit.Shade([](Vec3 /*position*/, Vec3 normal) { return 0.92f + 0.08f * normal.x; });
   });
 }
 
