@@ -59,6 +59,17 @@ TEST_F(BoxesTest, ACrateWhoseRackCannotBeMadeStaysInTheHands) {
   EXPECT_EQ(crate->Owner()->Parent(), nullptr);
 }
 
+TEST_F(BoxesTest, ACancelledStandGoesBackIntoItsCrateAndOutOfTheSave) {
+  Boxes().CreateBoxWithSpecialFurniture(ElectronicEquipmentType::Trolley, 1, -1);
+  Play("wait 3\n goto TrolleyCrate\n tap ActionButton\n wait 0.6\n tap OpenButton\n wait 0.5");
+  ASSERT_EQ(Racks().allSpecialFurnitures.size(), 1);
+  EXPECT_TRUE(Boxes().boxesWeHave.empty());
+
+  Play("tap BuildCancel\n wait 0.5");
+  EXPECT_TRUE(Racks().allSpecialFurnitures.empty());
+  EXPECT_EQ(Boxes().GetBoxDataArrayToSave().value().at(0).orderType, OrderType::ElectronicEquipments);
+}
+
 TEST_F(BoxesTest, TheBinSwallowsABoxThrownAtIt) {
   const Ref<ProductBox> box = Playtest::StageBox(ItemType::Milk, {1, 0.2f, 2});
   Play("wait 0.5\n goto MilkBox\n tap ActionButton\n wait 0.5\n goto TrashBin\n tap ThrowButton\n wait 2");

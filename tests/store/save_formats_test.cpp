@@ -22,7 +22,7 @@ TEST(SaveFormatsTest, BoxFilesMatchAnIndependentWriterByteForByte) {
       {.position = {2, 0.125f, 6}, .orderType = Battery, .quantity = 3},
   };
   for (const auto& [file, records] : {std::pair{"box.dat", boxes}, {"box-empty.dat", {}}}) {
-    const std::string bytes = Files::Read(std::string("store/fixtures/") + file).value();
+    const std::string bytes = Files::Read(std::string("fixtures/") + file).value();
     EXPECT_EQ(EncodeBoxData(records), bytes);
     EXPECT_EQ(EncodeBoxData(DecodeBoxData(bytes)), bytes);
     for (size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_THROW(DecodeBoxData(bytes.substr(0, cut)), FormatError);

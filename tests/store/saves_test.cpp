@@ -108,6 +108,25 @@ TEST_F(SavesTest, WithNoFilesTheShopIsNewButGetsNoSecondStorageRack) {
   EXPECT_EQ(Racks().RackCount(), 2);
 }
 
+TEST_F(SavesTest, ADefaultRackThatCannotBeLoadedIsLeftOut) {
+  RestartWith([&] {
+    RemoveMainFiles();
+    fs::remove_all(driver.DataPath() / "BackUpFiles");
+    driver.Step();
+    Racks().rackPrefabs[0].reference = "rack/Lost";
+  });
+  EXPECT_EQ(Racks().RackCount(), 1);
+  EXPECT_EQ(log.TakeErrors().size(), 1);
+}
+
+TEST_F(SavesTest, LeavingDuringTheLoadCostsNothing) {
+  RestartWith([&] {
+    WriteBoth(driver.DataPath(), 2);
+    Play("wait 0.8\n pause\n wait 3\n resume");
+  });
+  ExpectSugar(2);
+}
+
 TEST_F(SavesTest, BadRecordsAreSkippedAndARackWithoutATemplateIsKept) {
   const ObjectData roundDeli{.rackType = 5, .variationType = 3, .leftShelves = {{71, 2}}};
   RackData racks{
@@ -196,8 +215,10 @@ TEST_F(SavesTest, TheCloudCopyIsTakenReplacedOrLeftAlone) {
     EXPECT_EQ(DecodeRackData(*Files::Read(cloud / kRackFile)).objectDatas[0].leftShelves[0].quantity,
               test.inCloudAfterwards);
     EXPECT_EQ(DecodeBoxData(*Files::Read(cloud / kBoxFile)).at(0).quantity, test.inCloudAfterwards);
-    if (test.downloadFails) EXPECT_FALSE(log.TakeErrors().empty());
+    EXPECT_EQ(log.Logged("Failed to download rack data."), test.downloadFails);
   }
+  // The other saves have no cloud copy here, and say so.
+  log.TakeErrors();
 }
 
 }  // namespace

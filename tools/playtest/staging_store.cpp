@@ -16,6 +16,7 @@
 #include "store/rack_production.h"
 #include "store/rack_storage.h"
 #include "store/shelf_product.h"
+#include "store/shelf_storage.h"
 #include "store/shop_manager.h"
 
 namespace Tillory::Playtest {
@@ -100,6 +101,17 @@ void ScatterBoxes() {
   }
 }
 
+void FillStorage() {
+  constexpr int kBoxesToAShelf = 3;
+  int turn = 0;
+  for (const auto& rack : RackManager::Instance()->allRacks) {
+    for (ShelfStorage* shelf : rack->Owner()->GetAllInChildren<ShelfStorage>()) {
+      const Item& item = ProductCatalogue().items.at(turn++);
+      shelf->StartAsync(shelf->SetData(item.itemType, std::vector<int>(kBoxesToAShelf, item.unitCount)));
+    }
+  }
+}
+
 void GatherCrowd(Driver& driver) {
   CustomerManager& customers = *CustomerManager::Instance();
   const auto topUp = [&customers] {
@@ -161,6 +173,7 @@ void StageFullStore(Driver& driver) {
   Player()->SetPosition(kViewPoint);
   FaceDirection(driver, kViewAngles.x, kViewAngles.y);
   StageStock();
+  FillStorage();
   ScatterBoxes();
   GatherCrowd(driver);
 }
