@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdio>
 
 #include "core/sign_in_panel.h"
@@ -11,6 +12,7 @@
 #include "playtest/measure.h"
 #include "playtest/pop_ups.h"
 #include "playtest/props.h"
+#include "playtest/newcomer.h"
 #include "playtest/script.h"
 #include "playtest/serving.h"
 #include "playtest/shopkeeper.h"
@@ -239,6 +241,7 @@ const std::vector<Command>& Commands() {
       {"bot count-change", [](Script& s, Arguments& a) { CountOutChange(s.driver, a.Number(0)); }},
       {"bot arcade", [](Script& s, Arguments& a) { PlayCabinet(s.driver, a.Integer()); }},
       {"bot start", [](Script& s, Arguments&) { StartGame(s.driver); }},
+      {"bot tutorial", [](Script& s, Arguments& a) { PlayTutorial(s.driver, a.Empty() ? INT_MAX : a.Integer()); }},
 
       // Staging.
       {"stage level", [](Script& s, Arguments& a) { StageLevel(s.driver, a.Integer()); }},

@@ -82,7 +82,7 @@ Object* CounterWithCustomer() {
   return nullptr;
 }
 
-bool HasCustomerAtOwnCounter() { return IsServing(Counter()); }
+bool HasCustomerAtOwnCounter() { return IsAtCounter() && IsServing(Counter()); }
 bool IsInMidSale() { return HasCustomerAtOwnCounter() && Counter().TotalBillAmount() > 0; }
 
 void ScanGoods(Driver& driver) {

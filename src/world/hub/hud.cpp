@@ -86,7 +86,7 @@ void BuildWallet(HUDPanelManager* hud, Object* area) {
 }
 
 void BuildBoxInfo(BoxInfoWidgets& info, Object* screen) {
-  constexpr Vec2 kBesideCrosshair{190, 10};
+  constexpr Vec2 kBesideCrosshair{270, 20};
   auto card = Kit::Plate(screen, Theme::kCream).Named("BoxInfo").AsRow(10, {10, 8, 18, 8});
   card.At(Anchor::kCenter, kBesideCrosshair)->SetShadow(Theme::kShadow, 10);
   info.infoPanel = card;

@@ -10,12 +10,16 @@ namespace Tillory::Quornfield {
 
 Object* AddMarkerArrow(Object* parent, Vec3 localPosition) {
   const MeshPtr mesh = CachedMesh("MarkerArrow", [](MeshKit& kit) {
-    kit.Paint(Palette::kYellow, Finish::Glow).Taper({0, -0.5f, 0}, {0.02f, 0.02f}, {0.36f, 0.36f}, 0.28f);
+    kit.Paint(Palette::kOrange.Mixed(Palette::kYellow, 0.35f), Finish::Glow)
+        .Taper({0, -0.5f, 0}, {0.02f, 0.02f}, {0.36f, 0.36f}, 0.28f);
     kit.Box({0, -0.09f, 0}, {0.16f, 0.28f, 0.16f}, 0.02f);
     // It gives its own light, so its sides need painted shade to be told apart.
     kit.Shade([](Vec3, Vec3 normal) { return 1 - 0.2f * std::abs(normal.x); });
   });
   Object* arrow = AddModel(parent, "MarkerArrow", mesh, localPosition)->Owner();
+  auto* outline = arrow->Add<Outline>();
+  outline->width = 3;
+  outline->SetEnabled(true);
   arrow->Add<ArrowAnimateObject>()->yoyoAmplitude = 0.1f;
   return arrow;
 }

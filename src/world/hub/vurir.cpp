@@ -9,8 +9,8 @@
 
 namespace Tillory::Quornfield {
 namespace {
-constexpr float kPortraitSize = 150;
-constexpr float kBubbleWidth = 430;
+constexpr float kPortraitSize = 124;
+constexpr float kBubbleWidth = 372;
 
 enum Joint { kPortrait, kBubble, kPaw, kEyes };
 using Pose = std::span<JointPose>;
@@ -65,13 +65,13 @@ Object* AddLayer(Object* portrait, std::string_view picture, Vec2 pivot) {
 
 Node<Image> AddBubble(AlertSystem* tutorial, Object* parent) {
   auto bubble = Kit::Plate(parent, Theme::kCream, 20).Named("VurirBubble").Width(kBubbleWidth);
-  bubble.AsColumn(2, {20, 10, 18, 14}).At(Anchor::kTopLeft, {kPortraitSize + 4, -12});
+  bubble.AsColumn(2, {20, 10, 18, 14}).At(Anchor::kTopLeft, {kPortraitSize + 10, -8});
   bubble->SetShadow(Theme::kShadow, 14);
   Kit::Plate(bubble, Theme::kCream, 4).Size(22, 22).At(Anchor::kTopLeft, {-8, -50}).Owner()->SetLocalEuler({0, 0, 45});
   tutorial->VurirPopBubble = bubble;
   tutorial->vurirTitleText =
       Kit::PlainLabel(bubble, "", Theme::kHeading.Sized(17).Colored(Theme::kTeal)).Align(Anchor::kLeft);
-  tutorial->localText = Kit::PlainLabel(bubble, "", Theme::kBody).Align(Anchor::kLeft);
+  tutorial->localText = Kit::PlainLabel(bubble, "", Theme::kBody.Sized(21)).Align(Anchor::kLeft);
   return bubble;
 }
 // While the store screen is open he sits in its header, where he covers nothing that is touched.
@@ -97,6 +97,9 @@ Object* BuildVurir(AlertSystem* tutorial, Object* screen) {
   auto portrait = Kit::Group(root, "Portrait").Size(kPortraitSize, kPortraitSize);
   portrait.Transform()->SetAnchors(Anchor::kLeft, Anchor::kLeft);
   portrait.Transform()->SetAnchoredPosition({kPortraitSize / 2, 0});
+  auto medallion = Kit::Circle(portrait, Theme::kBlue.Lighter(0.55f), kPortraitSize - 8).At(Anchor::kBottom, {0, -6});
+  medallion->SetBorder(Theme::kCream, 5);
+  medallion->SetShadow(Theme::kShadow, 12);
   Object* paw = AddLayer(portrait, VurirPictures::kPaw, VurirPictures::kShoulder);
   AddLayer(portrait, VurirPictures::kBody, Anchor::kCenter);
   Object* eyes = AddLayer(portrait, VurirPictures::kEyes, VurirPictures::kEyeLine);

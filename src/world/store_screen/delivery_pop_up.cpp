@@ -36,7 +36,7 @@ void BuildDeliveryPopUp(Object* parent) {
   const Node screen = Kit::Screen("DeliveryScreen", ScreenOrder::kHud, parent);
   auto* popUp = screen.Owner()->Add<NextDeliveryPopUp>();
   const Node card = Kit::Card(Kit::SafeArea(screen), "NextDelivery").Width(kWidth).AsColumn(8, 12);
-  popUp->Anim = AddSlide(card.At(Anchor::kTopLeft, {0, -72}));
+  popUp->Anim = AddSlide(card.At(Anchor::kTopLeft, {0, -212}));
 
   const Node top = Kit::Row(card, 10);
   Kit::Icon(top, "emoji/1f69a", 54);
