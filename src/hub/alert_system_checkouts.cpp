@@ -65,8 +65,10 @@ void AlertSystem::SpawnAppleOnRackLoad() {
   RackManager& racks = *RackManager::Instance();
   const bool canRestock = Prefs::CustomerProcessed() != 0 && activeAlert >= AlertName::LaptopInteractToOpenShop;
   if (canRestock || racks.RackCount() == 0) return racks.OnRackPopulated.Remove(this);
-  const bool hasGoods = !racks.availableRacks.empty() || !BoxManager::Instance()->boxesWeHave.empty() || boxOnItsWay;
-  if (!hasGoods && Preferences::HasKey(kFreeBoxesKey)) StartAsync(GiveAppleBox());
+  // Goods on a shelf do not help with the steps that are about the box itself.
+  const bool needsBox = racks.availableRacks.empty() || activeAlert <= AlertName::DumpEmptyBox;
+  const bool hasBox = !BoxManager::Instance()->boxesWeHave.empty() || boxOnItsWay;
+  if (needsBox && !hasBox && Preferences::HasKey(kFreeBoxesKey)) StartAsync(GiveAppleBox());
 }
 
 Routine AlertSystem::GiveAppleBox() {

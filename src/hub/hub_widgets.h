@@ -27,6 +27,8 @@ struct ToastWidgets {
 struct ClockWidgets {
   Ref<Text> dayText;
   Ref<Text> timeText;
+  Ref<Object> sunIcon;
+  Ref<Object> moonIcon;
   Ref<Object> dayEndBtn;
   Ref<CanvasGroup> dayEndBtnCanvasGroup;
 };

@@ -90,7 +90,6 @@ void ShopPanelManager::ShowStorePanel() {
   RefreshOffers();
   // A prompt about something in the shop means nothing here.
   UIManager::Instance()->PopOutToastMsg();
-  OnOpened.Raise();
 }
 
 void ShopPanelManager::RefreshOffers() {
@@ -142,9 +141,12 @@ void ShopPanelManager::ApplyChangesToShop() {
 
 void ShopPanelManager::ExplainNewServices() {
   const std::pair<ServicesType, CanvasGroup*> explanations[] = {
-      {ServicesType::Customization, customizationTutorialPanel}, {ServicesType::RackVariation, rackTutorialPanel},
-      {ServicesType::CashCounter, cashCounterTutorialPanel},     {ServicesType::Cashier, cashierTutorialPanel},
-      {ServicesType::Storage, storageTutorialPanel},             {ServicesType::Trolley, trolleyTutorialPanel}};
+      {ServicesType::Customization, customizationTutorialPanel},
+      {ServicesType::RackVariation, rackTutorialPanel},
+      {ServicesType::CashCounter, cashCounterTutorialPanel},
+      {ServicesType::Cashier, cashierTutorialPanel},
+      {ServicesType::Storage, storageTutorialPanel},
+      {ServicesType::Trolley, trolleyTutorialPanel}};
   for (const auto& [service, panel] : explanations) {
     if (std::ranges::count(pending.services, service) == 0) continue;
     panel->SetVisible(true);

@@ -32,7 +32,6 @@ class ShopPanelManager : public Component {
 
   // Opening and closing.
   Ref<Object> StorePanel;
-  Event<> OnOpened;
   Event<> OnClosed;
   bool IsOpen() const;
   void OpenShopPanelFromLaptop();

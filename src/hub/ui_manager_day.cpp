@@ -119,6 +119,8 @@ void UIManager::UpdateSunset() {
   const float blend =
       InverseLerp(static_cast<float>(startSunSetAfterTime), kDuskEndsAt, static_cast<float>(_remainingDayTime));
   sky->blendFactor = blend;
+  clock.sunIcon->SetActive(blend < 1);
+  clock.moonIcon->SetActive(blend >= 1);
   sunlight->intensity = Lerp(1.0f, kEveningSunIntensity, blend);
 }
 

@@ -141,7 +141,7 @@ void AwaitDelivery(Driver& driver) {
 // Keeps shop until the price is saved up, and then follows the hands for as far as they lead.
 void SaveUpFor(Driver& driver, float price, const std::function<void()>& buy) {
   if (Prefs::UserCash() < price + kCashForGoods || Held() || IsInMidSale() || IsPricePanelOpen()) {
-    return TendShop(driver);
+    return TendShop(driver, Spending::SavingUp);
   }
   if (IsAtCounter()) LeaveCounter(driver);
   if (FollowHand(driver)) return;
@@ -197,7 +197,7 @@ void DoAsTold(Driver& driver, AlertName step) {
       return AwaitDelivery(driver);
     case PickUpDelivery:
     case Complete5Checkouts:
-      return TendShop(driver);
+      return TendShop(driver, Spending::SavingUp);
     default:
       return Grow(driver, step);
   }
@@ -208,7 +208,7 @@ void MakeMove(Driver& driver) {
   driver.WaitUntil("the camera's turn to end", kReadingSeconds, [] { return !Tutorial().camera->IsTurning(); });
   if (Tutorial().IsFinished()) return;
   // The day has ended or the door is shut: that is a shopkeeper's business.
-  if (Tutorial().UrgentAlertHasTrrigered) return TendShop(driver);
+  if (Tutorial().UrgentAlertHasTrrigered) return TendShop(driver, Spending::SavingUp);
   DoAsTold(driver, Tutorial().activeAlert);
 }
 }  // namespace

@@ -82,30 +82,32 @@ void Invest(Driver& driver, Investment investment) {
   BuyGrowth(driver, investment.kind == Investment::kLicense ? "License" : "Expansion", investment.index);
 }
 
-void VisitLaptop(Driver& driver) {
+void VisitLaptop(Driver& driver, Spending spending) {
   OpenLaptop(driver);
-  if (const std::vector<ItemType> boxes = GoodsToOrder(); !boxes.empty()) OrderGoods(driver, boxes);
-  if (const std::optional<Investment> investment = NextInvestment()) Invest(driver, *investment);
+  if (const std::vector<ItemType> boxes = GoodsToOrder(spending); !boxes.empty()) OrderGoods(driver, boxes);
+  if (const std::optional<Investment> investment = NextInvestment(spending)) Invest(driver, *investment);
   CloseStore(driver);
 }
 
 // What there is to do away from the counter.
-Chore ChoreOnTheFloor() {
+Chore ChoreOnTheFloor(Spending spending) {
   if (Interactable* held = InteractionSystem::Instance()->InteractionPicked) return EmptyTheHands(held);
   if (Object* tag = TagToPrice()) return [tag](Driver& driver) { OpenPricePanel(driver, tag); };
   if (UIManager::Instance()->clock.dayEndBtn->ActiveSelf()) return EndDay;
   if (DayIsOver()) return {};
   if (Object* box = BoxToFetch()) return [box](Driver& driver) { PickUpBox(driver, box); };
-  if (OrderSystem::Instance()->FirstLoaded() && (!GoodsToOrder().empty() || NextInvestment())) return VisitLaptop;
+  if (OrderSystem::Instance()->FirstLoaded() && (!GoodsToOrder(spending).empty() || NextInvestment(spending))) {
+    return [spending](Driver& driver) { VisitLaptop(driver, spending); };
+  }
   if (!ShopManager::Instance()->isOpened) return OpenDoor;
   return {};
 }
 
-Chore NextChore() {
+Chore NextChore(Spending spending) {
   if (IsPricePanelOpen()) return SetMarketPrice;
   if (IsStoreOpen()) return CloseStore;
   Object* waiting = CounterWithCustomer();
-  Chore chore = ChoreOnTheFloor();
+  Chore chore = ChoreOnTheFloor(spending);
   if (IsAtCounter()) {
     if (IsInMidSale() || (!chore && HasCustomerAtOwnCounter())) return ServeCustomer;
     if (chore || waiting) return LeaveCounter;
@@ -132,10 +134,10 @@ void EndDay(Driver& driver) {
   driver.Wait(2 * kIdleSeconds);
 }
 
-void TendShop(Driver& driver) {
+void TendShop(Driver& driver, Spending spending) {
   ClearPopUps(driver);
   try {
-    NextChore()(driver);
+    NextChore(spending)(driver);
   } catch (const Failure&) {
     // Whatever came up in the middle of the chore is to blame, and the next round takes it up again.
     if (!ClearPopUps(driver)) throw;

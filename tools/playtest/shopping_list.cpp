@@ -19,6 +19,7 @@ using namespace Quornfield;
 
 namespace {
 constexpr int kMostBoxesAnOrder = 3;
+constexpr int kLowStockUnits = 12;
 constexpr float kCashForStock = 25;
 // The shop that the player is given.
 constexpr int kFirstRacks = 3;
@@ -86,10 +87,13 @@ std::optional<Investment> NextOf(Investment::Kind kind, const std::vector<Licens
 }
 }  // namespace
 
-std::vector<ItemType> GoodsToOrder() {
+std::vector<ItemType> GoodsToOrder(Spending spending) {
   // Every line that is waiting makes the next one slower, while more boxes on one line cost little time.
   if (OrderSystem::Instance()->QueueItems() > 0) return {};
   Supply supply = TakeStock();
+  int unitsInStock = 0;
+  for (const auto& [product, units] : supply.units) unitsInStock += units;
+  if (spending == Spending::SavingUp && unitsInStock > kLowStockUnits) return {};
   const auto mostBoxes = [&](const Item* item) {
     const auto affordable = static_cast<int>(Prefs::UserCash() / Catalogue().FindMeItemPrice(item->itemType));
     return std::min({kMostBoxesAnOrder, supply.freeShelves[item->rackType], affordable});
@@ -103,7 +107,8 @@ std::vector<ItemType> GoodsToOrder() {
   return scarcest ? std::vector(mostBoxes(scarcest), scarcest->itemType) : std::vector<ItemType>{};
 }
 
-std::optional<Investment> NextInvestment() {
+std::optional<Investment> NextInvestment(Spending spending) {
+  if (spending == Spending::SavingUp) return std::nullopt;
   const ShopData& shop = Catalogue().shop->shop;
   if (!shop.licenses.at(1).purchased) return NextOf(Investment::kLicense, shop.licenses);
   if (IsRackOnItsWay()) return std::nullopt;

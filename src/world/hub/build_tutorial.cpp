@@ -28,6 +28,8 @@ class SeeThroughMask : public Component, public PointerHandler {
 };
 constexpr Vec3 kFreeBoxPoint{1.7f, 0.35f, 5.1f};
 constexpr Vec3 kFruitRackPoint{-0.75f, 0, 14.5f};
+constexpr Vec3 kDownToPriceTag{0, -0.8f, 0};
+constexpr float kTagArrowScale = 0.6f;
 
 // Where the camera turns to, and how far above that the arrow hovers.
 struct Sight {
@@ -59,7 +61,10 @@ std::vector<Ref<Object>> AddMarkers(Object* parent, const TutorialStepData& step
   if (step.target == StepTarget::None) return {};
   const Sight sight = SightOf(step.target);
   Object* focus = parent->AddChild(fmt::format("{}Focus", EnumName(step.alertName)), sight.point);
-  Object* arrow = AddMarkerArrow(parent, sight.point + sight.arrowHeight * kUp);
+  Object* arrow = parent->AddChild("Marker", sight.point + sight.arrowHeight * kUp);
+  // The rules hang this marker well above the tag; so small a thing needs its arrow close by.
+  const bool forTag = step.target == StepTarget::PriceTag;
+  AddMarkerArrow(arrow, forTag ? kDownToPriceTag : Vec3())->SetLocalScale(forTag ? kTagArrowScale : 1);
   focus->SetActive(false);
   arrow->SetActive(false);
   return {focus, arrow};
@@ -126,6 +131,13 @@ void WireControls(AlertSystem* tutorial, const UIManager& hub) {
   tutorial->RemaingBtnsToBeOn = {actions.ActionButton, actions.gameplayPanel->FindChild("JumpSlot")};
   for (Object* button : tutorial->RemaingBtnsToBeOn) button->SetActive(false);
 }
+
+void WireLeaveHand(AlertSystem* tutorial) {
+  Object* button = CheckoutPanel::Instance()->leaveButtonRt->Owner();
+  Object* hand = AddPointingHand(button);
+  button->Get<Button>()->onClick.Add(hand, [hand] { hand->SetActive(false); });
+  tutorial->LeaveCheckoutTutorialHand = hand;
+}
 }  // namespace
 
 void BuildTutorial() {
@@ -143,7 +155,9 @@ void BuildTutorial() {
   tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
   tutorial->TruckBoxPoint = root->AddChild("TruckBoxPoint", kFreeBoxPoint);
   tutorial->GateInteractionCollider = ShopManager::Instance()->shopGate->Owner()->Get<Collider>();
-  tutorial->LeaveCheckoutTutorialHand = AddPointingHand(CheckoutPanel::Instance()->Owner()->FindChild("LeaveCounter"));
+  WireLeaveHand(tutorial);
+  // The step after the licence then waits for the store screen to close.
+  hub.OnLicensePurchased.Add(tutorial, [tutorial] { tutorial->isShopOpen = true; });
 }
 
 }  // namespace Tillory::Quornfield

@@ -23,8 +23,10 @@ Text* AddLine(SummaryWidgets& summary, Object* card, std::string_view icon, std:
 // Its amount stands under its wording.
 Text* AddRewardButton(Node<RectTransform> slot, std::string name, std::string_view term, ButtonStyle style, Key key) {
   auto button = Kit::TextButton(slot, std::move(name), {.style = style, .key = key, .height = kButtonHeight}).Fill();
-  Kit::Label(button, term, Theme::kHeading.Sized(19).Colored(style.ink)).Fill({16, 6, 16, 44});
-  return Kit::PlainLabel(button, "", Theme::kHeading.Colored(style.ink)).Fill({16, 32, 16, 10});
+  button->label->SetVisible(false);
+  auto lines = Kit::Column(button, 0).Width(1).Grow();
+  Kit::Label(lines, term, Theme::kHeading.Sized(19).Colored(style.ink)).Height(26);
+  return Kit::PlainLabel(lines, "", Theme::kHeading.Colored(style.ink)).Height(32);
 }
 
 // Either the first shows, or the other two side by side.

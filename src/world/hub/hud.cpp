@@ -36,7 +36,8 @@ void BuildLevelBar(HUDPanelManager* hud, Object* area) {
 
 void BuildClock(UIManager* hub, Object* area) {
   auto capsule = AddCapsule(area, "Clock").Width(252).At(Anchor::kTopLeft, {248, kTopInset}).AsRow(8, {8, 0, 18, 0});
-  Kit::Icon(capsule, "emoji/2600-fe0f", 38);
+  hub->clock.sunIcon = Kit::Icon(capsule, "emoji/2600-fe0f", 38);
+  hub->clock.moonIcon = Kit::Icon(capsule, "emoji/1f319", 38).Hidden();
   hub->clock.dayText = Kit::Label(capsule, "HudDay", Theme::kHeading.Sized(19).Colored(Theme::kSoftInk)).Size(74, 30);
   hub->clock.dayText->SetParameter("VALUE", 1);
   hub->clock.timeText = Kit::PlainLabel(capsule, "", Theme::kHeading.Sized(22)).Size(106, 30).Align(Anchor::kRight);

@@ -25,7 +25,7 @@ void PaintRays(Painter& painter) {
 
 void AddRays(Object* parent) {
   Pictures::Paint(kRaysPicture, 512, 512, PaintRays);
-  Object* rays = Kit::Icon(parent, kRaysPicture, 1000, Theme::kAmber.WithAlpha(0.55f));
+  Object* rays = Kit::Icon(parent, kRaysPicture, 1000, kWhite.WithAlpha(0.4f));
   AddLoop(rays, {rays}, 3,
           [](float phase, std::span<JointPose> pose) { pose[0].rotation = Euler(0, 0, phase * 360 / kRayCount); });
 }
@@ -70,7 +70,8 @@ void BuildUnlockRow(Object* root) {
 }  // namespace
 
 void BuildLevelUpPopUp(HUDPanelManager* hud, Object* screen) {
-  auto panel = Kit::Backdrop(screen, "LevelUpPanel", Theme::kBackdrop.WithAlpha(0.82f)).Hidden();
+  auto panel = Kit::Backdrop(screen, "LevelUpPanel", Color::Hex(0x1E4FB8, 0.93f)).Hidden();
+  panel->SetGradient(Color::Hex(0x5B36B5, 0.93f));
   hud->levelUpPanel = panel;
   AddRays(panel);
 

@@ -1,5 +1,6 @@
 #include "world/hub/marker_arrow.h"
 
+#include "core/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "hub/arrow_animate_object.h"
@@ -17,6 +18,8 @@ Object* AddMarkerArrow(Object* parent, Vec3 localPosition) {
     kit.Shade([](Vec3, Vec3 normal) { return 1 - 0.2f * std::abs(normal.x); });
   });
   Object* arrow = AddModel(parent, "MarkerArrow", mesh, localPosition)->Owner();
+  // What the player carries is drawn over everything, so on that layer no wall hides the way.
+  arrow->SetLayer(Layers::kHeld);
   auto* outline = arrow->Add<Outline>();
   outline->width = 3;
   outline->SetEnabled(true);

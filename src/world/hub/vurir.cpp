@@ -2,15 +2,14 @@
 
 #include "engine/tween/ease.h"
 #include "hub/alert_system.h"
-#include "hub/shop_panel_manager.h"
 #include "world/hub/loop_animation.h"
 #include "world/hub/vurir_pictures.h"
+#include "world/hub/vurir_seat.h"
 #include "world/ui/widget_kit.h"
 
 namespace Tillory::Quornfield {
 namespace {
 constexpr float kPortraitSize = 124;
-constexpr float kBubbleWidth = 372;
 
 enum Joint { kPortrait, kBubble, kPaw, kEyes };
 using Pose = std::span<JointPose>;
@@ -64,39 +63,23 @@ Object* AddLayer(Object* portrait, std::string_view picture, Vec2 pivot) {
 }
 
 Node<Image> AddBubble(AlertSystem* tutorial, Object* parent) {
-  auto bubble = Kit::Plate(parent, Theme::kCream, 20).Named("VurirBubble").Width(kBubbleWidth);
-  bubble.AsColumn(2, {20, 10, 18, 14}).At(Anchor::kTopLeft, {kPortraitSize + 10, -8});
+  auto bubble = Kit::Plate(parent, Theme::kCream, 20).Named("VurirBubble").At(Anchor::kTopLeft);
+  bubble.AsColumn(2, {20, 8, 18, 12});
   bubble->SetShadow(Theme::kShadow, 14);
-  Kit::Plate(bubble, Theme::kCream, 4).Size(22, 22).At(Anchor::kTopLeft, {-8, -50}).Owner()->SetLocalEuler({0, 0, 45});
+  Kit::Plate(bubble, Theme::kCream, 4).Size(22, 22).At(Anchor::kTopLeft, {-7, -34}).Owner()->SetLocalEuler({0, 0, 45});
   tutorial->VurirPopBubble = bubble;
   tutorial->vurirTitleText =
       Kit::PlainLabel(bubble, "", Theme::kHeading.Sized(17).Colored(Theme::kTeal)).Align(Anchor::kLeft);
   tutorial->localText = Kit::PlainLabel(bubble, "", Theme::kBody.Sized(21)).Align(Anchor::kLeft);
   return bubble;
 }
-// While the store screen is open he sits in its header, where he covers nothing that is touched.
-void KeepClearOfStore(RectTransform* vurir) {
-  const auto inShop = [vurir] {
-    vurir->Place(Anchor::kTop, {-20, -80});
-    vurir->Owner()->SetLocalScale(1);
-  };
-  inShop();
-  ShopPanelManager::Instance()->OnClosed.Add(vurir, inShop);
-  ShopPanelManager::Instance()->OnOpened.Add(vurir, [vurir] {
-    vurir->Place(Anchor::kTopLeft, {4, 0});
-    vurir->Owner()->SetLocalScale(0.76f);
-  });
-}
-
 }  // namespace
 
 Object* BuildVurir(AlertSystem* tutorial, Object* screen) {
   VurirPictures::Register();
-  auto root = Kit::Group(screen, "Vurir").Size(kPortraitSize + kBubbleWidth, kPortraitSize);
-  KeepClearOfStore(root);
-  auto portrait = Kit::Group(root, "Portrait").Size(kPortraitSize, kPortraitSize);
-  portrait.Transform()->SetAnchors(Anchor::kLeft, Anchor::kLeft);
-  portrait.Transform()->SetAnchoredPosition({kPortraitSize / 2, 0});
+  auto root = Kit::Group(screen, "Vurir").Size(1, 1).At(Anchor::kTopLeft);
+  auto frame = Kit::Group(root, "Frame").Size(kPortraitSize, kPortraitSize).At(Anchor::kTopLeft);
+  auto portrait = Kit::Group(frame, "Portrait").Fill();
   auto medallion = Kit::Circle(portrait, Theme::kBlue.Lighter(0.55f), kPortraitSize - 8).At(Anchor::kBottom, {0, -6});
   medallion->SetBorder(Theme::kCream, 5);
   medallion->SetShadow(Theme::kShadow, 12);
@@ -105,12 +88,15 @@ Object* BuildVurir(AlertSystem* tutorial, Object* screen) {
   Object* eyes = AddLayer(portrait, VurirPictures::kEyes, VurirPictures::kEyeLine);
 
   auto bubble = AddBubble(tutorial, root);
+  auto* seat = root.Owner()->Add<VurirSeat>();
+  seat->portrait = frame;
+  seat->bubble = bubble;
   portrait.Owner()->SetLocalScale(0);
   bubble.Owner()->SetLocalScale(0);
   tutorial->AlertAnim = AddAnimator(root, {portrait, bubble, paw, eyes}, Behaviour());
 
   auto next = Kit::PrimaryButton(bubble, "TutorialNext", "TutorialNext", Key::Enter);
-  next.At(Anchor::kBottomRight, {0, -Theme::kTouchSize - Theme::kGap}).Hidden();
+  next.Width(170).At(Anchor::kBottomRight, {0, -Theme::kTouchSize - Theme::kGap}).Hidden();
   next->onClick.Add(tutorial, &AlertSystem::OnAlertStepCompleted);
   return next;
 }

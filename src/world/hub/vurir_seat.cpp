@@ -1,0 +1,47 @@
+#include "world/hub/vurir_seat.h"
+
+#include "engine/anim/animator.h"
+#include "engine/ui/rect_transform.h"
+#include "hub/alert_system.h"
+#include "hub/shop_panel_manager.h"
+#include "hub/ui_manager.h"
+
+namespace Tillory::Quornfield {
+
+struct VurirSeat::Seat {
+  // Where his top left corner goes.
+  Vec2 anchor;
+  Vec2 offset;
+  float scale;
+  float portraitScale;
+  float bubbleWidth;
+};
+
+const VurirSeat::Seat* VurirSeat::Choose() const {
+  // For his welcome, under the view of the shop; under the level bar; and in the header of a panel.
+  static constexpr Seat kCentreStage{Anchor::kBottom, {-390, 236}, 1.2f, 1.3f, 470};
+  static constexpr Seat kCorner{Anchor::kTopLeft, {16, -80}, 1, 1, 372};
+  static constexpr Seat kHeader{Anchor::kTopLeft, {12, -2}, 1, 0.7f, 700};
+
+  if (ShopPanelManager::Instance()->IsOpen() || UIManager::Instance()->price.panel->ActiveSelf()) return &kHeader;
+  const bool stillOnStage = seat == &kCentreStage && Owner()->Get<Animator>()->StateName() != "Away";
+  const AlertSystem& tutorial = *AlertSystem::Instance();
+  const bool welcoming = tutorial.activeAlert <= AlertName::Instruction && !tutorial.UrgentAlertHasTrrigered;
+  return welcoming || stillOnStage ? &kCentreStage : &kCorner;
+}
+
+void VurirSeat::LateUpdate() {
+  constexpr Vec2 kBubbleGap{10, -6};
+  const Seat* chosen = Choose();
+  if (std::exchange(seat, chosen) == chosen) return;
+
+  RectTransform* root = RectTransform::Of(Owner());
+  root->SetAnchors(seat->anchor, seat->anchor);
+  root->SetAnchoredPosition(seat->offset);
+  Owner()->SetLocalScale(seat->scale);
+  portrait->Owner()->SetLocalScale(seat->portraitScale);
+  bubble->SetSizeDelta({seat->bubbleWidth, 0});
+  bubble->SetAnchoredPosition(kBubbleGap + Vec2(portrait->SizeDelta().x * seat->portraitScale, 0));
+}
+
+}  // namespace Tillory::Quornfield

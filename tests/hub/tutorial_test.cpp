@@ -1,0 +1,77 @@
+#include "customers/customer_manager.h"
+#include "engine/io/preferences.h"
+#include "hub/hub_test.h"
+#include "hub/tutorial_camera.h"
+#include "player/first_person_controller.h"
+
+namespace Tillory::Quornfield {
+namespace {
+using enum AlertName;
+
+class TutorialSteps : public HubTest {
+ protected:
+  void StartAt(AlertName step) {
+    for (const auto& earlier : EnumEntries<AlertName>()) {
+      if (earlier.value < step) Preferences::SetBool(earlier.name, true);
+    }
+    Play("bot start");
+  }
+  static bool ControlsAreOn() { return Tutorial().camera->FPS->IsControlsActive(); }
+};
+
+TEST_F(TutorialSteps, AnUrgentAlertEndsACameraTurn) {
+  StartAt(BoxPick);
+  driver.WaitUntil("the turn", 5, [] { return Tutorial().camera->IsTurning(); });
+  EXPECT_FALSE(ControlsAreOn());
+  Tutorial().ShowUrgentVurirAlert(LocalizationType::Onboarding30);
+  EXPECT_TRUE(ControlsAreOn());
+  Play("remember yaw player.yaw\nwait 2\nexpect player.yaw == $yaw\nsees Your store is closed");
+}
+
+TEST_F(TutorialSteps, CheckoutsUnderAnUrgentAlertCountWhenItGoes) {
+  StartAt(Complete5Checkouts);
+  Play("wait 2\nsees Your store is closed");
+  for (int customer = 0; customer < 5; ++customer) Tutorial().OnCustomerProcessed();
+  EXPECT_EQ(Tutorial().activeAlert, Complete5Checkouts);
+  Play("goto ShopDoor\ntap ShopDoor\nwait 2\nsees new licence\ntouchable ShopButton");
+}
+
+TEST_F(TutorialSteps, AStepDoneEarlyIsPassedAndReportedInItsTurn) {
+  StartAt(AddProductToCart);
+  EXPECT_FALSE(Tutorial().CompleteOrMarkDone(BuyProduct));
+  EXPECT_TRUE(Tutorial().CompleteIfActive(AddProductToCart));
+  EXPECT_EQ(Tutorial().activeAlert, DeliveryWaiting);
+  EXPECT_THAT(Sent("tutorialInProgress", "stepName"),
+              testing::ElementsAre("languageSelected", "cartUpdated", "orderQueued"));
+}
+
+TEST_F(TutorialSteps, SkippingOpensEverythingAndMayBeRepeated) {
+  Play("bot start");
+  Tutorial().SkipAlerts();
+  Tutorial().SkipAlerts();
+  EXPECT_TRUE(CustomerManager::Instance()->canSpawnCustomer);
+  Play("expect tutorialStep == 21\ntouchable ShopButton\ngoto Laptop\ntap Laptop\nuntouchable ActionButton");
+}
+
+TEST_F(TutorialSteps, WithNothingOnSaleThePriceStepStillShowsAndTheApplesComeBack) {
+  Preferences::SetInt("FirstOrangeBox", 1);
+  StartAt(PriceAdjust);
+  Play("wait 4\nsees need a price\nexpect boxes == 1");
+  Play("goto AppleBox\ntap ActionButton\nwait 1\ngoto TrashBin\ntap ActionButton\nwait 2\nexpect boxes == 1");
+  EXPECT_EQ(Preferences::GetInt("FirstOrangeBox"), 3);
+}
+
+TEST_F(TutorialSteps, ItResumesAtEveryStepAndCanStillBeFinished) {
+  for (int step = 0; step < EnumCount<AlertName>(); ++step) {
+    SCOPED_TRACE(step);
+    Play(fmt::format("bot tutorial {}", step));
+    const AlertName before = Tutorial().activeAlert;
+    Play("restart\nbot start");
+    // The delivery arrives behind the splash.
+    EXPECT_EQ(Tutorial().activeAlert, before == DeliveryWaiting ? PickUpDelivery : before);
+  }
+  Play("bot tutorial\nexpect tutorialStep == 21");
+}
+
+}  // namespace
+}  // namespace Tillory::Quornfield
