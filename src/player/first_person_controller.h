@@ -78,6 +78,8 @@ class FirstPersonController : public Component {
   void Move();
   void CameraRotation();
   void FitCapsuleToTrolley();
+  Vec3 CapsuleCenter() const;
+  void SweepCapsuleFrom(Vec3 from);
   void KeepTrolleyClear();
   Vec3 TrolleyIntrusion() const;
 
@@ -89,7 +91,6 @@ class FirstPersonController : public Component {
   float _speed = 0;
   float _verticalVelocity = 0;
   float _jumpTimeoutDelta = 0;
-  bool _playingJumpingSound = false;
 
   // The walking capsule and pivot, to go back to after the trolley.
   Vec3 actualCenter;

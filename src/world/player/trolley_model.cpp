@@ -49,7 +49,9 @@ void PowerPack(MeshKit& kit) {
   }
   Bolt(kit.Paint(Palette::kSnow).At({0, 0.37f, -0.514f}, {}, Vec3(0.16f)));
   kit.Paint(Palette::kSteel).Tube({{-0.16f, kHandleHeight, -0.56f}, {0.16f, kHandleHeight, -0.56f}}, 0.018f, 8);
-  kit.Paint(Palette::kOrange).At(kDisplay, {kDisplayTilt, 0, 0}).Box({0, 0, 0.024f}, {0.26f, 0.11f, 0.04f}, 0.014f);
+  MeshKit display = kit.At(kDisplay, {kDisplayTilt, 0, 0});
+  display.Paint(Palette::kOrange).Box({0, 0, 0.026f}, {0.26f, 0.11f, 0.04f}, 0.014f);
+  display.Paint(Palette::kInk).Panel({0, 0, 0.004f}, {0.21f, 0.064f});
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ MeshPtr TrolleyWheelMesh() {
 MeshPtr TrolleyStandMesh() {
   return CachedMesh("TrolleyStand", [](MeshKit& kit) {
     const float back = (kStand.z - kStandPostDepth) / 2;
-    kit.Paint(Palette::kSlate).Box({0, 0.006f, 0}, {kStand.x, 0.012f, kStand.z});
+    kit.Paint(Palette::kSlate).Box({0, 0.003f, 0}, {kStand.x, 0.006f, kStand.z});
     for (const float side : {-1.0f, 1.0f}) {
       kit.Paint(Palette::kYellow).Box({side * (kStand.x / 2 - 0.035f), 0.03f, 0}, {0.07f, 0.06f, kStand.z}, 0.018f);
       kit.Paint(Palette::kSteel).Cylinder({side * 0.36f, 0, back}, 0.028f, kStand.y - 0.2f, 8);

@@ -13,7 +13,7 @@ inline constexpr float kWheelRadius = 0.085f;
 inline constexpr Vec3 kFrontWheel{0.33f, kWheelRadius, 0.34f};  // The right one.
 inline constexpr Vec3 kBackWheel{0.33f, kWheelRadius, -0.32f};
 inline constexpr float kHandleHeight = 1.12f;
-inline constexpr Vec3 kDisplay{0, 1.15f, -0.53f};
+inline constexpr Vec3 kDisplay{0, 1.175f, -0.55f};
 inline constexpr float kDisplayTilt = 40;
 inline constexpr Vec3 kBatteryMount{0, 0.52f, -0.575f};
 inline constexpr Vec3 kBattery{0.2f, 0.22f, 0.11f};  // Its origin is the middle of its base.

@@ -31,6 +31,7 @@ using namespace TrolleyShape;
 
 constexpr float kStackLimit = 1.25f;
 constexpr float kTrolleyKilograms = 2;
+constexpr float kHintArrowDrop = 1;
 constexpr int kCellCount = 4;
 constexpr int kPortraitPixels = 192;
 
@@ -137,7 +138,7 @@ void BuildTrolleyStand(Object* root) {
   stand->mainTransform = root;
   stand->mesh = AddModel(root, "Stand", TrolleyStandMesh());
   // The hands park the trolley on the root's second child, turned half round.
-  stand->_trolley = BuildTrolley(root->AddChild("ParkingPlace", {0, 0.012f, 0.05f}, {0, 180, 0}));
+  stand->_trolley = BuildTrolley(root->AddChild("ParkingPlace", {0, 0, 0.05f}, {0, 180, 0}));
   stand->outline = AddOutline(root, {stand->mesh});
 
   // The player aims at the sign and the mat, and is stopped by the posts.
@@ -148,6 +149,14 @@ void BuildTrolleyStand(Object* root) {
   stand->trolleyCollider->SetLayer(Layers::kResting);
   stand->trolleyCollider->Add<BoxCollider>(Vec3(kStand.x - 0.1f, kStand.y - 0.1f, kStandPostDepth));
   stand->interact = AddFootprint(root, {StandingBounds(kStand)});
+}
+
+// The tutorial places these high overhead, so the arrow itself hangs lower, within sight of someone close by.
+Object* AddHintArrow(Object* parent) {
+  Object* hook = parent->AddChild("BatteryHint");
+  hook->SetActive(false);
+  AddMarkerArrow(hook, -kUp * kHintArrowDrop);
+  return hook;
 }
 
 void RegisterPortrait(std::string_view name, MeshPtr mesh) {
@@ -166,10 +175,8 @@ void BuildTrolleyServices() {
   root->Add<TrolleyBoxManager>();
   auto* tutorial = root->Add<TrolleyBatteryTutorial>();
   tutorial->batteryShow = AddGhostBattery(root)->Owner();
-  tutorial->batteryPickArrow = AddMarkerArrow(root, {});
-  tutorial->batteryPlaceArrow = AddMarkerArrow(root, {});
-  tutorial->batteryPickArrow->SetActive(false);
-  tutorial->batteryPlaceArrow->SetActive(false);
+  tutorial->batteryPickArrow = AddHintArrow(root);
+  tutorial->batteryPlaceArrow = AddHintArrow(root);
 }
 
 }  // namespace Tillory::Quornfield
