@@ -81,6 +81,9 @@ void PlayerInteractionController::Update() {
       Physics::Raycast(view, rayDistance, interactionSystem->isBoxInHold ? ShelfIntractLayerMask : IntractLayerMask);
   Collider* collider = hit ? hit->collider : nullptr;
   if (collider == hitCollider && !InteractionInView.Dangling()) return;
+  // A box in flight crosses the reticle, and must not take the view from the bin that it was aimed at.
+  const auto* thrown = interactionSystem->tempPicked.As<Box>();
+  if (thrown && thrown->hasThrown && collider == thrown->collide) return;
   Engage(collider);
   hitCollider = collider;
 }

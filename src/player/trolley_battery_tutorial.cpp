@@ -87,7 +87,7 @@ void TrolleyBatteryTutorial::SettingPlaceBattery(Trolley* trolley) {
   };
   show(batteryPlaceArrow, trolley->Owner(), kPlaceArrowOffset);
   show(batteryShow, trolley->batterySlot->miscPlacementPoint.front(), {});
-  PointOut(batteryPlaceArrow, LocalizationType::BatteryTutorial_2);
+  PointOut(batteryShow, LocalizationType::BatteryTutorial_2);
 }
 
 void TrolleyBatteryTutorial::HideStepHint() {
