@@ -38,6 +38,19 @@ TEST_F(Checkout, AnItemIsScannedOnceAndAQuickScanLocksThePlayerIn) {
   EXPECT_FLOAT_EQ(Counter().TotalBillAmount(), customer->purchasedItems.front().price);
 }
 
+TEST_F(Checkout, OnADesktopThePointerIsFreeToClickTheGoods) {
+  AwaitCustomer(CustomerState::BeingProcessed);
+  TakeCounter(driver, Counter().Owner());
+  driver.PressKey(Key::Shift);
+  driver.Step(2);
+  ASSERT_EQ(Input::Scheme(), ControlScheme::KeyboardMouse);
+  EXPECT_FALSE(Input::PointerLocked());
+  const Vec2 pixel = TapPoint(Counter().firstItem()).value();
+  driver.Touch(PointerPhase::Down, kMousePointer, pixel);
+  driver.Touch(PointerPhase::Up, kMousePointer, pixel);
+  EXPECT_EQ(Counter().Items().size(), 3u);
+}
+
 TEST_F(Checkout, GoodsOnAnotherCounterCannotBeScanned) {
   CashCounter& other = AddCounter();
   AI_Manager::Instance()->ScanPath();

@@ -1,5 +1,7 @@
+#include "core/cashier_data.h"
 #include "core/static_data_manager.h"
 #include "customers/ai_manager.h"
+#include "customers/cashier_manager.h"
 #include "customers/shop_test.h"
 #include "playtest/shopkeeper.h"
 #include "playtest/stocking.h"
@@ -147,6 +149,19 @@ TEST_F(Trading, NoMoreComeInThanTheQueueHoldsAtItsLevel) {
     driver.Wait(15);
     EXPECT_EQ(Customers().CustomersInShop().size(), places);
   }
+}
+
+TEST_F(ShopTest, CustomersFindTheirWayRoundEveryKindOfRack) {
+  Play("stage full-store");
+  Prefs::SetUserCash(0);
+  CashierManager::Instance()->FetchSavedCashier({{"Ada", 999}});
+  Auditor auditor;
+  driver.afterFrame = [&] { auditor.Watch(); };
+  driver.Wait(240);
+  driver.afterFrame = {};
+  auditor.ExpectBooksBalance();
+  EXPECT_GT(auditor.customersServed, 15);
+  EXPECT_EQ(auditor.unitsCarriedOff, 0);
 }
 
 TEST_F(ShopTest, AReloadedWorldGetsAWalkGraph) {

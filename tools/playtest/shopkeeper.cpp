@@ -2,6 +2,7 @@
 
 #include "core/item_manager.h"
 #include "core/prefs.h"
+#include "engine/base/time.h"
 #include "hub/alert_system.h"
 #include "hub/ui_manager.h"
 #include "player/interaction_system.h"
@@ -38,6 +39,9 @@ constexpr float kHighestBox = 1.8f;
 using Chore = std::function<void(Driver&)>;
 
 bool DayIsOver() { return UIManager::Instance()->_dayEnded; }
+
+// Game time stands still during a full-screen ad.
+float SecondsStopped() { return Time::RealNow() - Time::Now(); }
 
 void PutRackSomewhere(Driver& driver) {
   for (const FloorPlan::Spot& spot : FreeRackSpots()) {
@@ -136,11 +140,13 @@ void EndDay(Driver& driver) {
 
 void TendShop(Driver& driver, Spending spending) {
   ClearPopUps(driver);
+  const float stoppedBefore = SecondsStopped();
   try {
     NextChore(spending)(driver);
   } catch (const Failure&) {
     // Whatever came up in the middle of the chore is to blame, and the next round takes it up again.
-    if (!ClearPopUps(driver)) throw;
+    const bool hadAd = SecondsStopped() - stoppedBefore > 1;
+    if (!ClearPopUps(driver) && !hadAd) throw;
   }
 }
 

@@ -34,8 +34,8 @@ constexpr int kBoxes = 100;
 constexpr int kPeople = 20;
 constexpr float kWallsSinkSeconds = 4.2f;
 constexpr float kCrowdSeconds = 20;
-constexpr Vec3 kViewPoint{0.6f, 0, 8.2f};
-constexpr Vec2 kViewAngles{-48, 6};
+constexpr Vec3 kViewPoint{1.7f, 0, 7.7f};
+constexpr Vec2 kViewAngles{-42, 6};
 
 struct Row {
   RackType type;

@@ -6,6 +6,7 @@
 #include "customers/cashier_manager.h"
 #include "customers/customer_manager.h"
 #include "engine/nav/nav.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/render/virtual_camera.h"
 #include "store/shop_laptop.h"
 #include "world/customers/checkout_screens.h"
@@ -14,6 +15,7 @@
 #include "world/customers/people.h"
 #include "world/customers/person_clips.h"
 #include "world/floor_plan.h"
+#include "world/models/mesh_kit.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -32,11 +34,20 @@ void BuildWalkGraph(Object* root) {
   constexpr float kFloorSlack = 0.15f;
   Nav::Configure({.area = {kWalkArea.Min(-kFloorSlack), kWalkArea.Max(kFloorSlack)},
                   .layers = LayerMask::Of({kDefault, kGround, kResting, kObstacle, kWall, kFixture})});
+  // People step round the player as they do round each other.
+  auto* player = Object::FindByTag("Player")->Add<NavAgent>();
+  player->canMove = false;
+  player->radius = 0.4f;
+
   auto* ai = root->AddChild("AI_Manager")->Add<AI_Manager>();
   ai->shopDoorPoint = root->AddChild("ShopDoorPoint", kInsideDoorPoint);
   ai->sleepingPoint = root->AddChild("SleepingPoint", {kWalkWestEnd, -10, 0});
   ai->poolContainer = root->AddChild("People");
   ai->aiWalkablesContainer = root->AddChild("Walkables");
+  AddModel(ai->aiWalkablesContainer, "WalkArea", MakeMesh([](MeshKit& kit) {
+             kit.Paint(Color::Hex(0x2AA7FF, 0.3f), Finish::Halo).Block(kWalkArea.Min(), kWalkArea.Max(0.02f));
+           }));
+  ai->ToggleAIWalkableMesh(false);
 }
 
 void AddRoutes(CustomerManager* manager) {

@@ -75,7 +75,9 @@ void AddTop(MeshKit kit, const Outfit& outfit) {
   Tailor tailor(kit, outfit.gender);
   tailor.Trunk(outfit.topColor);
   const bool shirt = outfit.top == Top::Jacket || outfit.top == Top::Jumper;
-  kit.Paint(shirt ? Palette::kSnow : outfit.topColor.Darker(0.15f)).Cone({0, 1.325f, 0}, 0.095f, 0.068f, 0.035f, 8);
+  kit.Paint(shirt ? Palette::kSnow : outfit.topColor.Darker(0.15f))
+      .At({}, {}, {1, 1, 0.85f})
+      .Cone({0, 1.333f, 0}, 0.1f, 0.075f, 0.035f, kTrunkSides);
 
   switch (outfit.top) {
     case Top::Tee:

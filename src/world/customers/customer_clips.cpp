@@ -1,72 +1,16 @@
-#include "world/customers/person_clips.h"
-
-#include "customers/cashier_types.h"
+// How customers stand, walk, wait, reach, pay and react.
+#include "world/customers/clip_kit.h"
 #include "world/customers/gait.h"
+#include "world/customers/person_clips.h"
 
 namespace Tillory::Quornfield {
 namespace {
 using Rig::kLeft;
 using Rig::kRight;
-using Clip = std::function<void(Stance&, const Animator&, float phase)>;
 
-constexpr Vec3 kFingersDown{};
 constexpr Vec3 kFingersForward{-90, 0, 0};
-constexpr float kFadeSeconds = 0.22f;
-
-float Wave(float phase, float cycles = 1) { return std::sin(2 * kPi * phase * cycles); }
-float Ramp(float phase, float from, float to) { return SmoothStep(InverseLerp(from, to, phase)); }
-// Rises from 0 at the start of a clip, and is back there by its end.
-float Swell(float phase, float edge = 0.2f) { return Ramp(phase, 0, edge) * Ramp(phase, 1, 1 - edge); }
-
-// Which of `count` variants a blend parameter asks for.
-int Variant(const Animator& animator, std::string_view parameter, int count) {
-  return RoundToInt(animator.Float(parameter) * static_cast<float>(count - 1));
-}
-template <class E>
-E Variant(const Animator& animator, std::string_view parameter) {
-  return static_cast<E>(Variant(animator, parameter, EnumCount<E>()));
-}
-
-template <class E>
-std::function<bool(const Animator&)> MainStateIs(E type) {
-  return [type](const Animator& animator) { return animator.Int("MainState") == static_cast<int>(type); };
-}
-
-// Clips that both share.
-
-void Breathe(Stance& stance, const Animator& /*animator*/, float phase) {
-  stance.chest.x += 1.2f * Wave(phase);
-  stance.head.x -= 1.5f * Wave(phase);
-  stance.hipsShift.y += 0.003f * Wave(phase);
-}
-
-void LookAbout(Stance& stance, const Animator& animator, float phase) {
-  Breathe(stance, animator, phase);
-  stance.head.y += 38 * Wave(phase) * Swell(phase);
-  stance.chest.y += 8 * Wave(phase) * Swell(phase);
-  stance.hipsShift.x += 0.02f * Wave(phase);
-}
 
 void Nod(Stance& stance, float phase) { stance.head.x += 13 * std::abs(Wave(phase)); }
-
-void ShakeHead(Stance& stance, float phase) {
-  stance.head += Vec3(8, 26 * Wave(phase, 2.5f), 0) * Swell(phase);
-  stance.chest.x -= 5 * Swell(phase);
-  for (Rig::Side side : Rig::kSides) {
-    stance.MoveHand(side, {0.36f * Rig::Sign(side), 1.1f, 0.22f}, Swell(phase, 0.3f));
-  }
-}
-
-void Cheer(Stance& stance, float phase) {
-  const float bounce = std::abs(Wave(phase));
-  stance.hipsShift.y -= 0.05f * (1 - bounce) * Swell(phase);
-  stance.head.x -= 10 * Swell(phase);
-  for (Rig::Side side : Rig::kSides) {
-    stance.MoveHand(side, {0.36f * Rig::Sign(side), 1.45f + 0.12f * bounce, 0.2f}, Swell(phase, 0.3f));
-  }
-}
-
-// Customers.
 
 // The left hand holds the basket or the bag level, and clear of the legs.
 void Carry(Stance& stance, const Animator& animator) {
@@ -167,91 +111,6 @@ void CustomerReacts(Stance& stance, const Animator& animator, float phase) {
   }
 }
 
-// Cashiers.
-
-void HoldCv(Stance& stance) { stance.hands[kLeft] = {{-0.17f, 1.05f, 0.23f}, kFingersDown}; }
-
-void CashierIdles(Stance& stance, const Animator& animator, float phase) {
-  const auto type = Variant<CashierIdleType>(animator, "IdleType");
-  const bool restless = type != CashierIdleType::JustBreathing && animator.Bool("IdleVariation");
-  if (type != CashierIdleType::Normal) HoldCv(stance);
-  if (restless && type == CashierIdleType::CV_Holding) {
-    stance.MoveHand(kRight, {0.37f + 0.06f * Wave(phase, 7), 1.52f, 0.14f}, Swell(phase));
-  }
-  (restless && type == CashierIdleType::Normal ? LookAbout : Breathe)(stance, animator, phase);
-}
-
-void CashierWalks(Stance& stance, const Animator& animator, float /*phase*/) {
-  const auto type = Variant<CashierWalkType>(animator, "WalkType");
-  if (type == CashierWalkType::CV_Holding_Simple) HoldCv(stance);
-  if (type != CashierWalkType::CV_Holding_Passive) return;
-  stance.chest.x += 12;
-  stance.head.x += 22;
-  stance.hands[kLeft] = {{-0.25f, 0.82f, 0.12f}, Vec3(150, -70, 0)};
-}
-
-void Scan(Stance& stance, const Animator& /*animator*/, float phase) {
-  const float sweep = Wave(phase);
-  stance.chest += Vec3(12, 16 * sweep, 0);
-  stance.head += Vec3(12, 8 * sweep, 0);
-  stance.Reach(kRight, {0.2f + 0.16f * sweep, 1.03f + 0.03f * Wave(phase, 2), 0.42f}, 1);
-  stance.Reach(kLeft, {-0.2f + 0.14f * sweep, 1.03f - 0.03f * Wave(phase, 2), 0.42f}, 1);
-}
-
-void CashierReacts(Stance& stance, const Animator& animator, float phase) {
-  if (animator.Float("ReactionType") > 0) return Cheer(stance, phase);
-  ShakeHead(stance, phase);
-  HoldCv(stance);
-}
-
-// Collects the states of one controller. `posture` underlies them all.
-class ControllerMaker {
- public:
-  explicit ControllerMaker(void (*basePosture)(Stance&, const Animator&)) : posture(basePosture) {}
-
-  // Played for as long as `when` holds, unless a one-off is running.
-  void Loop(std::string name, float seconds, Clip clip, std::function<bool(const Animator&)> when,
-            std::vector<ClipEvent> events = {}) {
-    controller.states.push_back({name, seconds, true, Posed(std::move(clip)), std::move(events)});
-    entries.push_back({.to = std::move(name), .when = std::move(when), .fadeSeconds = kFadeSeconds});
-  }
-
-  void OneOff(std::string name, float seconds, Clip clip, std::string trigger, std::vector<ClipEvent> events = {}) {
-    controller.states.push_back({name, seconds, false, Posed(std::move(clip)), std::move(events)});
-    Jump(std::move(trigger), std::move(name));
-  }
-
-  void Jump(std::string trigger, std::string to) {
-    controller.transitions.push_back({.to = std::move(to), .trigger = std::move(trigger), .fadeSeconds = kFadeSeconds});
-  }
-
-  std::shared_ptr<const AnimatorController> Finish() {
-    for (const AnimatorState& state : controller.states) {
-      for (AnimatorTransition entry : entries) {
-        if (entry.to == state.name) continue;
-        entry.from = state.name;
-        entry.atClipEnd = !state.loop && entry.to != "Walk";
-        controller.transitions.push_back(std::move(entry));
-      }
-    }
-    return std::make_shared<const AnimatorController>(std::move(controller));
-  }
-
- private:
-  decltype(AnimatorState::clip) Posed(Clip clip) const {
-    return [clip = std::move(clip), base = posture](const Animator& animator, float phase, std::span<JointPose> pose) {
-      Stance stance = Stepping(animator);
-      if (base) base(stance, animator);
-      clip(stance, animator, phase);
-      stance.Apply(pose);
-    };
-  }
-
-  void (*posture)(Stance&, const Animator&);
-  AnimatorController controller;
-  std::vector<AnimatorTransition> entries;
-};
-
 void AddWaiting(ControllerMaker& maker, bool hasPencil) {
   constexpr int kVariants = 3;
   constexpr float kSeconds = 5;
@@ -288,16 +147,6 @@ std::shared_ptr<const AnimatorController> CustomerController(CustomerSkinType lo
                {{kGrabPhase, "PickItemInHand"}, {kDropPhase, "DropItemInBag"}});
   maker.OneOff("Reaction", 1.3f, CustomerReacts, "ReactionBlend_Trigger");
   maker.OneOff("CashCollect", 1.45f, CollectChange, "CashCollect_Trigger");
-  return maker.Finish();
-}
-
-std::shared_ptr<const AnimatorController> CashierController() {
-  using enum CashierAnimationType;
-  ControllerMaker maker(nullptr);
-  maker.Loop("Idle", 4, CashierIdles, MainStateIs(Idle), {{0.99f, "IdleAnimSwitch"}});
-  maker.Loop("Walk", 1, CashierWalks, MainStateIs(Walk));
-  maker.Loop("Working", 1.1f, Scan, MainStateIs(Working));
-  maker.OneOff("Reaction", 0.95f, CashierReacts, "ReactionBlend_Trigger");
   return maker.Finish();
 }
 
