@@ -8,11 +8,18 @@
 
 namespace Tillory {
 
+// In megabytes: what the game has allocated, and what it has taken from the system for that.
+struct MemoryUse {
+  float allocated = 0;
+  float reserved = 0;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
 
   virtual int SystemMemoryMegabytes() const = 0;
+  virtual MemoryUse MemoryInUse() const = 0;
   virtual bool IsTablet() const = 0;
   virtual bool InternetReachable() const = 0;
   // Two lower-case letters, such as "en".

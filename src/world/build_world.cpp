@@ -4,7 +4,9 @@
 #include "world/core/core_services.h"
 #include "world/core/sign_in_screen.h"
 #include "world/customers/build_customers.h"
+#include "world/developer/developer_tools.h"
 #include "world/hub/build_hub.h"
+#include "world/hub/settings_screen.h"
 #include "world/monetization/build_monetization.h"
 #include "world/player/player_rig.h"
 #include "world/store/build_store.h"
@@ -30,6 +32,7 @@ void BuildWorld() {
   // The hub and its screens.
   BuildHub();
   BuildSignInScreen();
+  BuildSettingsScreen();
 
   // Racks, boxes and fixtures.
   BuildStore();
@@ -48,6 +51,9 @@ void BuildWorld() {
 
   // The tutorial.
   BuildTutorial();
+
+  // Last, so that wiping the preferences comes after whatever the others store as they go.
+  BuildDeveloperTools();
 }
 
 }  // namespace Tillory::Quornfield

@@ -16,7 +16,8 @@ play first >"$scratch/saved" <<'SCRIPT'
 stage level 2
 bot days 1
 stage stock
-stage account
+tap SettingsButton
+tap ConnectButton
 text-fits
 tap SignInButton
 touchable CloudSave 3
@@ -29,8 +30,9 @@ state
 SCRIPT
 
 play second >"$scratch/loaded" <<'SCRIPT'
-bot start
-stage account
+stage level 1
+tap SettingsButton
+tap ConnectButton
 tap SignInButton
 touchable CloudLoad 3
 tap CloudLoad

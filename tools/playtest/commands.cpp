@@ -1,18 +1,20 @@
 #include <climits>
 #include <cstdio>
 
-#include "core/sign_in_panel.h"
+#include "core/prefs.h"
 #include "customers/customer_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
+#include "hub/settings_panel.h"
 #include "playtest/arcade_player.h"
 #include "playtest/driver.h"
 #include "playtest/interruptions.h"
 #include "playtest/measure.h"
+#include "playtest/newcomer.h"
 #include "playtest/pop_ups.h"
 #include "playtest/props.h"
-#include "playtest/newcomer.h"
 #include "playtest/script.h"
 #include "playtest/serving.h"
 #include "playtest/shopkeeper.h"
@@ -29,6 +31,7 @@ namespace Tillory::Playtest {
 namespace {
 constexpr float kLongestWaitSeconds = 120;
 constexpr float kTextPatienceSeconds = 2;
+constexpr float kSettleSeconds = 0.3f;
 
 void Print(std::string_view line) {
   fmt::print("{}\n", line);
@@ -161,6 +164,24 @@ void Place(Script& script, Arguments& arguments) {
   if (!PlaceFurniture(script.driver, spot)) Fail("it does not fit there");
 }
 
+void StageShadows(Script&, Arguments& arguments) {
+  const std::string state = arguments.Word();
+  if (state != "on" && state != "off") Fail("shadows are on or off, not \"{}\"", state);
+  Quornfield::Prefs::SetShadowsEnabled(state == "on");
+  if (const auto& panel = Quornfield::SettingsPanel::Instance()) panel->ShadowsToggle(state == "on");
+}
+
+void Slide(Script& script, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  script.driver.WaitUntil(name, kTextPatienceSeconds, [&] { return script.driver.CanTap(name); });
+  script.driver.Wait(kSettleSeconds);
+  const Slider* slider = Find(name)->Get<Slider>();
+  if (!slider) Fail("\"{}\" is no slider", name);
+  const Rect track = slider->track->ScreenRect();
+  const Vec2 to(Lerp(track.min.x, track.max.x, arguments.Number()), track.Center().y);
+  script.driver.Drag(slider->handle->ScreenRect().Center(), to, kSettleSeconds);
+}
+
 void Hold(Script& script, Arguments& arguments) {
   const std::string name = arguments.Word();
   script.driver.Hold(name, arguments.Number());
@@ -211,6 +232,7 @@ const std::vector<Command>& Commands() {
       {"tap", [](Script& s, Arguments& a) { s.driver.Tap(a.Word()); }},
       {"hold", Hold},
       {"drag", Drag},
+      {"slide", Slide},
       {"type", [](Script& s, Arguments& a) { s.driver.Type(a.Rest()); }},
       {"touch down", Touch<PointerPhase::Down>},
       {"touch move", Touch<PointerPhase::Move>},
@@ -248,7 +270,7 @@ const std::vector<Command>& Commands() {
       {"stage language", [](Script& s, Arguments& a) { StageLanguage(s.driver, a.Word()); }},
       {"stage stock", [](Script&, Arguments&) { Quornfield::RackManager::Instance()->FillRacks(); }},
       {"stage payment", StagePayment},
-      {"stage account", [](Script&, Arguments&) { Quornfield::SignInPanel::Instance()->OpenPanel(); }},
+      {"stage shadows", StageShadows},
       {"stage full-store", [](Script& s, Arguments&) { StageFullStore(s.driver); }},
       {"stage pref", StagePreference},
       {"stage delivery", Deliver},

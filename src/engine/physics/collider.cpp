@@ -50,6 +50,10 @@ Collider::Shape SphereCollider::ScaledShape(Vec3 scale) const {
   return {.radius = radius * std::max({scale.x, scale.y, scale.z})};
 }
 
+void CapsuleCollider::SetHeight(float value) {
+  if (std::exchange(height, value) != value) Changed();
+}
+
 void CapsuleCollider::SetRadius(float value) {
   if (std::exchange(radius, value) != value) Changed();
 }

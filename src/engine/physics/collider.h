@@ -89,6 +89,7 @@ class CapsuleCollider : public Collider {
   float Radius() const { return radius; }
   void SetRadius(float value);
   float Height() const { return height; }
+  void SetHeight(float value);
   Shape ScaledShape(Vec3 scale) const override;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/local/local_device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +23,13 @@ bool HasScreen() {
 }  // namespace
 
 int LocalDevice::SystemMemoryMegabytes() const { return Pretence().memoryMegabytes.value_or(SDL_GetSystemRAM()); }
+
+MemoryUse LocalDevice::MemoryInUse() const {
+  constexpr float kMegabyte = 1 << 20;
+  const struct mallinfo2 heap = mallinfo2();
+  return {static_cast<float>(heap.uordblks + heap.hblkhd) / kMegabyte,
+          static_cast<float>(heap.arena + heap.hblkhd) / kMegabyte};
+}
 
 bool LocalDevice::IsTablet() const { return Pretence().tablet; }
 
@@ -46,7 +54,8 @@ void LocalDevice::OpenLink(std::string_view url) {
   const bool printable = std::ranges::all_of(url, [](char c) { return c > ' ' && c <= '~'; });
   if (!url.starts_with("https://") || !printable) return Log::Warning("Refused to open a link that is not https");
   Log::Info("Opening {}", url);
-  if (HasScreen() && SDL_OpenURL(std::string(url).c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+  if (HasScreen() && SDL_OpenURL(std::string(url).c_str()) != 0)
+    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
 void LocalDevice::ShowToast(std::string_view message) { Log::Info("Toast: {}", message); }

@@ -23,6 +23,7 @@ TILLORY_RECORD(DeviceSettings, offline, tablet, memoryMegabytes, language)
 class LocalDevice : public Device {
  public:
   int SystemMemoryMegabytes() const override;
+  MemoryUse MemoryInUse() const override;
   bool IsTablet() const override;
   bool InternetReachable() const override;
   std::string LanguageCode() const override;

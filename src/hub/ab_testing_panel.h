@@ -1,0 +1,52 @@
+// The developer's view of the remote tests: a card for each, on which its stored value can be overridden.
+// Test builds only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/abstract_singleton.h"
+#include "engine/scene/template.h"
+#include "monetization/ab_test_data.h"
+
+namespace Tillory {
+class Text;
+class TextField;
+}  // namespace Tillory
+
+namespace Tillory::Quornfield {
+
+TILLORY_ENUM(DataType, bool_true_false, int_123, string_abc, float_)
+
+struct ABTestCardDatum {
+  ABTestType abTestType{};
+  DataType dataType{};
+  std::string tittle;
+  Ref<Text> appliedValueText{};
+  Ref<TextField> newValueInputFiled{};
+};
+
+class ABTestingPanel : public AbstractSingleton<ABTestingPanel> {
+ public:
+  std::vector<ABTestCardDatum> aBTestCardsData;
+  // Holds a field, a button, and the texts TestNameText, ConfigKeyText, DefValueText, DataTypeText and
+  // AppliedValueText.
+  Template testCard;
+  Ref<Object> panel;
+  Ref<Object> scrollViewContent;
+  Ref<Text> firebaseStatusText;
+
+  void SetTestCarsAttributes();
+  void ApplyNewValue(ABTestType test);
+  void UpdateAllNewValues();
+  void UpdateAppliedValueOnUI(ABTestType test, std::string_view value);
+  void UpdateFirebaseStatus(std::string_view message);
+  void ClosePanel() { panel->SetActive(false); }
+
+ private:
+  void FillCard(Object* object, ABTestCardDatum& card);
+  const ABTestCardDatum* FindCard(ABTestType test) const;
+};
+
+}  // namespace Tillory::Quornfield
