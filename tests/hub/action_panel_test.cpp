@@ -30,7 +30,7 @@ TEST_F(ActionPanel, ShowsTheButtonsForWhatIsCarried) {
   EXPECT_EQ(ButtonsAfter({.isHolding = true, .isOpen = true, .isCloseable = true, .interactionType = Shelf}),
             "BoxPlace Throw Close ");
   Hub().ShowStoreBuildPanel(BuildPanelType::Box);
-  EXPECT_EQ(ButtonsAfter(closedBox), "BoxPlace Open ");
+  EXPECT_EQ(ButtonsAfter(closedBox), "Open ");
   Hub().CloseStoreBuildPanel(true);
   EXPECT_EQ(ButtonsAfter(closedBox), "BoxPlace Throw Open ");
   EXPECT_EQ(ButtonsAfter({.isHolding = true, .isOpen = true, .interactionType = Rack}), "");

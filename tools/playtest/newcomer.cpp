@@ -107,6 +107,8 @@ void BinEmptyBox(Driver& driver) {
 
 void SetPrice(Driver& driver) {
   if (IsPricePanelOpen()) return SetMarketPrice(driver);
+  // The goods may have been taken off their shelf again.
+  if (Held() || RackManager::Instance()->availableRacks.empty()) return Unpack(driver);
   for (const ShelfProduct* shelf : SalesShelves()) {
     if (shelf->HaveItems()) return OpenPricePanel(driver, shelf->priceTag->Owner());
   }
@@ -177,9 +179,6 @@ void DoAsTold(Driver& driver, AlertName step) {
     case DumpEmptyBox:
       return BinEmptyBox(driver);
     case PriceAdjust:
-      // The goods may have been taken off their shelf again.
-      if (Held() || RackManager::Instance()->availableRacks.empty()) return Unpack(driver);
-      [[fallthrough]];
     case SliderPriceChange:
       return SetPrice(driver);
     case StoreOpen:
@@ -204,6 +203,7 @@ void DoAsTold(Driver& driver, AlertName step) {
 }
 
 void MakeMove(Driver& driver) {
+  driver.Step();
   ClearPopUps(driver);
   driver.WaitUntil("the camera's turn to end", kReadingSeconds, [] { return !Tutorial().camera->IsTurning(); });
   if (Tutorial().IsFinished()) return;
