@@ -68,21 +68,34 @@ TEST_F(DrawingTest, FollowsEveryChangeOfWhatItHasCached) {
   EXPECT_EQ(Seen(kSecond), kBlack);
 }
 
-TEST_F(DrawingTest, ManyPicturesShareOneCallAndSurviveAFullAtlas) {
-  for (int i = 0; i < 40; ++i) AddPicture({0, 0, 1 + i}, Texture::From(Bitmap(500, 500, kBlue)));
-  AddPicture({}, Texture::From(Bitmap(16, 16, kGreen)));
-  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Seen({}), kGreen);
+TEST_F(DrawingTest, PicturesStillShowWhenTheAtlasIsFull) {
+  for (int i = 0; i < 24; ++i) AddPicture({0, 0, 1 + i}, Texture::From(Bitmap(512, 512, kBlue)));
+  AddPicture({}, Texture::From(Bitmap(512, 512, kGreen)));
+  EXPECT_EQ(Seen({}), kGreen);
+  EXPECT_GT(Graphics::Stats().drawCalls, 1);
+}
 
-  root->Destroy();
-  Step();
-  Graphics::Release();
-  root = Object::Create("Scene");
-  camera = root->AddChild("Camera", {0, 0, -5})->Add<Camera>();
+TEST_F(DrawingTest, ManyPicturesShareOneCallAndUnseenOnesAreNeverPainted) {
   for (int i = 0; i < 100; ++i) AddPicture({0, 0, i * 0.1f}, Texture::From(Bitmap(32, 32, kRed)));
   AddPicture({0, 0, -9}, Texture::Lazy(1, 1, [] { return ADD_FAILURE() << "painted though unseen", Bitmap(); }));
   EXPECT_EQ(Seen({}), kRed);
   EXPECT_EQ(Graphics::Stats().drawCalls, 1);
   EXPECT_EQ(Graphics::Stats().triangles, 200);
+}
+
+TEST_F(DrawingTest, LeavesOutOnlyWhatAWallHidesWholly) {
+  MeshRenderer* wall = AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kRed, Finish::Glow).Panel({}, Vec2(3)); }));
+  AddCube({0, 0, 2}, kBlue);
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_EQ(Graphics::Stats().triangles, 2);
+
+  AddCube({2, 0, 2}, kGreen);
+  EXPECT_EQ(Seen({2.3f, 0, 1.5f}), kGreen);
+  wall->SetMaterial(MakeMaterial({.color = kClear}));
+  EXPECT_EQ(Seen({}), kBlue) << "glass hides nothing";
+  wall->SetMaterial(nullptr);
+  wall->Owner()->SetEulerAngles({0, 180, 0});
+  EXPECT_EQ(Seen({}), kBlue) << "nor does the unseen back of a face";
 }
 
 TEST_F(DrawingTest, ShowsNewPixelsOfATexture) {

@@ -11,8 +11,9 @@
 namespace Tillory {
 namespace {
 
-constexpr int kIconSize = 128;
-constexpr int kEmojiSize = 176;
+// With their gutters, these just fill whole cells of the atlas.
+constexpr int kIconSize = 120;
+constexpr int kEmojiSize = 168;
 
 AppStatic<std::map<std::string, Sprite, std::less<>>> named;
 AppStatic<std::set<std::string, std::less<>>> registered;
@@ -57,9 +58,25 @@ Sprite Texture::Painted(int width, int height, std::function<void(Painter&)> pai
 }
 
 const Bitmap& Texture::Pixels() {
-  if (produce) pixels = std::exchange(produce, nullptr)();
+  if (pixels.Empty() && produce) Produce();
   if (pixels.Empty()) pixels = Bitmap(1, 1);
   return pixels;
+}
+
+// Pictures that were only made as ingredients of this one are not kept.
+void Texture::Produce() {
+  static AppStatic<std::vector<Ref<Texture>>> produced;
+  const size_t before = produced->size();
+  pixels = produce();
+  everProduced = true;
+  for (; produced->size() > before; produced->pop_back()) {
+    if (produced->back()) produced->back()->Forget();
+  }
+  produced->emplace_back(this);
+}
+
+void Texture::Forget() {
+  if (produce) pixels = {};
 }
 
 void Texture::SetPixels(Bitmap bitmap) {
@@ -70,7 +87,8 @@ void Texture::SetPixels(Bitmap bitmap) {
 }
 
 void Texture::Redefine(Vec2 pixelSize, std::function<Bitmap()> producer) {
-  if (!produce) ++version;
+  if (everProduced) ++version;
+  pixels = {};
   size = pixelSize;
   produce = std::move(producer);
 }

@@ -23,17 +23,23 @@ class Texture : public Referable {
 
   // Known without producing the pixels.
   Vec2 Size() const { return size; }
+  // Good until the next frame is drawn.
   const Bitmap& Pixels();
+  // Frees pixels that can be produced again.
+  void Forget();
   void SetPixels(Bitmap bitmap);
   void Redefine(Vec2 pixelSize, std::function<Bitmap()> producer);
   // Grows whenever pixels that were produced are replaced.
   int Version() const { return version; }
 
  private:
+  void Produce();
+
   Vec2 size;
   std::function<Bitmap()> produce;
   Bitmap pixels;
   int version = 0;
+  bool everProduced = false;
 };
 
 // Pictures by name. "icon/NAME" and "icon-bold/NAME" (white) and "emoji/CODE" are files beside the program; the

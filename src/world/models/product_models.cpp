@@ -17,7 +17,7 @@ TILLORY_RECORD(ProductLook, shape, size, color, accent, label)
 
 namespace {
 constexpr char kLooksFile[] = "product_looks.json";
-constexpr int kIconPixels = 128;
+constexpr int kIconPixels = 120;
 constexpr int kLabelPixels = 80;
 constexpr int kBandPixels = 256;
 constexpr float kLabelLiftMetres = 0.002f;

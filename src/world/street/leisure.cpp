@@ -79,8 +79,7 @@ void ArcadeOutside(MeshKit& kit) {
       wall.pen.Picture({x, 1.75f, -0.06f}, Vec2(1), Pictures::Get(art));
     }
   }
-  kit.Paint(kSnow).Block(kArcadeShell.Grown(0.2f).Min(kArcadeRoofLine),
-                         kArcadeShell.Grown(0.2f).Max(kArcadeRoofLine + 0.2f), 0.05f);
+  FlatRoof(kit, kArcadeShell, kArcadeRoofLine);
   kit.Paint(kSand).Block(kYardWall.Min(), kYardWall.Max(2.6f));
   kit.Paint(kSnow).Block(kYardWall.Grown(0.05f).Min(2.6f), kYardWall.Grown(0.05f).Max(2.72f), 0.03f);
 }

@@ -71,6 +71,11 @@ inline constexpr std::array kSides{Side::South, Side::East, Side::North, Side::W
 WallSide OutsideOf(const MeshKit& kit, FloorPlan::Area area, Side side);
 WallSide InsideOf(const MeshKit& kit, FloorPlan::Area area, Side side);
 
+// A band around the outside of an area. Unlike a slab, it has no underside to be drawn in vain above a ceiling.
+void Band(MeshKit& kit, FloorPlan::Area area, float bottom, float top, float standOut);
+// Flat, with a white rim.
+void FlatRoof(MeshKit& kit, FloorPlan::Area area, float height, float overhang = 0.2f);
+
 // Level surfaces, seen from above and from below.
 void Floor(MeshKit& kit, FloorPlan::Area area, float height = 0);
 void Ceiling(MeshKit& kit, FloorPlan::Area area, float height);

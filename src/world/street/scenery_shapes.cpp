@@ -106,6 +106,19 @@ void WallSide::Frame(const Opening& opening, float width) {
               {right + width * 1.4f, bottom + kLap, kBack + 0.01f}, kBevel);
 }
 
+void Band(MeshKit& kit, Area area, float bottom, float top, float standOut) {
+  for (Side side : kSides) {
+    WallSide wall = OutsideOf(kit, area, side);
+    wall.pen.Block({0, bottom, -standOut}, {wall.length + standOut, top, 0});
+  }
+}
+
+void FlatRoof(MeshKit& kit, Area area, float height, float overhang) {
+  constexpr float kRim = 0.2f;
+  Band(kit.Slot(0).Paint(Palette::kSnow), area, height, height + kRim, overhang);
+  Floor(kit, area, height + kRim);
+}
+
 void Floor(MeshKit& kit, Area area, float height) {
   const auto corners = area.Corners();
   kit.At(kUp * height).Face({corners.begin(), corners.end()});

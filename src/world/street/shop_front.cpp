@@ -71,14 +71,9 @@ void Shell(MeshKit& kit) {
   yardSide.ShadeFloor();
   yardSide.pen.Paint(kGreen).Tube({{0.5f, kCeiling, -0.08f}, {0.5f, 0.25f, -0.08f}, {0.5f, 0.1f, -0.24f}}, 0.055f, 8);
 
-  const Area fascia = kShell.Grown(kFasciaStandOut), cornice = kShell.Grown(0.28f), moulding = kShell.Grown(0.17f);
-  kit.Slot(ShopCustomization::kExteriorTopSlot).Block(fascia.Min(kCeiling + 0.1f), fascia.Max(kRoofLine));
-  kit.Slot(0).Paint(kSnow).Block(cornice.Min(kRoofLine), cornice.Max(kRoofLine + 0.22f), 0.06f);
-  for (Side side : {Side::South, Side::East, Side::West}) {
-    OutsideOf(kit, moulding.Grown(-0.2f), side)
-        .pen.Block({-0.2f, kCeiling - 0.06f, -0.2f},
-                   {(side == Side::South ? moulding.Width() : moulding.Depth()) - 0.2f, kCeiling + 0.11f, 0});
-  }
+  Band(kit.Slot(ShopCustomization::kExteriorTopSlot), kShell, kCeiling + 0.1f, kRoofLine, kFasciaStandOut);
+  FlatRoof(kit, kShell, kRoofLine, 0.28f);
+  Band(kit, kShell, kCeiling - 0.06f, kCeiling + 0.11f, 0.17f);
   kit.Paint(kSnow).Box(kBannerCenter + kForward * 0.08f, {kBannerMetres + 0.14f, 0.14f}, 0.04f);
   kit.At(kLogoCenter + kForward * 0.01f, {90, 0, 0}).Cylinder({}, kLogoMetres / 2 + 0.06f, 0.24f, 32, 0.03f);
 }

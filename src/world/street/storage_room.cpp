@@ -61,7 +61,7 @@ void Outside(MeshKit& kit) {
   front.Frame(front.openings.front(), 0.1f);
   front.Rail(0, 0.22f, 0.03f);
   front.ShadeFloor();
-  kit.Slot(0).Paint(kSnow).Block(kShell.Min(kRoofLine) - kForward * 0.2f, kShell.Max(kRoofLine + 0.2f) + kRight * 0.2f, 0.05f);
+  FlatRoof(kit, kShell, kRoofLine);
 }
 
 void Block(MeshKit& kit, Area area) {

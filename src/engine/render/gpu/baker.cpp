@@ -19,6 +19,9 @@ constexpr float kSurfaceProbe = 0.06f;
 constexpr Vec3 kLampLean{0.04f, 0.11f, -0.055f};
 constexpr float kLampLevel = 0.915f;
 
+// In square metres.
+constexpr float kLeastOccluderArea = 0.04f;
+
 BakedShape& ShapeOf(std::shared_ptr<BakedShape>& baked) {
   if (!baked) baked = std::make_shared<BakedShape>();
   return *baked;
@@ -77,6 +80,7 @@ const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   shape.pieces.resize(parts.size());
   vertices.clear();
   for (size_t i = 0; i < parts.size(); ++i) BakePart(parts[i], renderer, shape.pieces[i]);
+  if (!renderer.HasJoints()) FindOccluders(shape);
   Store(shape, renderer.Version());
   return shape;
 }
@@ -133,6 +137,19 @@ const BakedShape& Baker::Bake(CanvasRenderer& canvas) {
   }
   Store(shape, canvas.Version());
   return shape;
+}
+
+void Baker::FindOccluders(BakedShape& shape) const {
+  shape.occluders.clear();
+  for (const BakedPiece& piece : shape.pieces) {
+    if (piece.pass != Pass::Opaque) continue;
+    const auto corner = [&](size_t i) { return vertices[piece.indices[i]].position; };
+    for (size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
+      const Occluder triangle{corner(i), corner(i + 1), corner(i + 2)};
+      const float area = glm::length(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0])) / 2;
+      if (area > kLeastOccluderArea) shape.occluders.push_back(triangle);
+    }
+  }
 }
 
 void Baker::Store(BakedShape& shape, int version) {

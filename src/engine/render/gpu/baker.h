@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/gpu/device.h"
+#include "engine/render/gpu/occlusion.h"
 #include "engine/render/mesh.h"
 
 namespace Tillory {
@@ -28,6 +29,8 @@ struct BakedShape {
   MeshDetail detail = MeshDetail::Full;
   VertexPool::Lease lease;
   std::vector<BakedPiece> pieces;
+  // Its large, solid triangles.
+  std::vector<Occluder> occluders;
 };
 
 class Baker {
@@ -42,6 +45,7 @@ class Baker {
  private:
   bool IsCurrent(const BakedShape& shape, int version) const;
   void BakePart(const MeshPart& part, const MeshRenderer& renderer, BakedPiece& piece);
+  void FindOccluders(BakedShape& shape) const;
   void Store(BakedShape& shape, int version);
   float Indoors(Vec3 point, float fadeDistance) const;
   LightShares LightOn(Vec3 normal, float indoors) const;

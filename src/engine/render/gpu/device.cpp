@@ -1,8 +1,21 @@
 #include "engine/render/gpu/device.h"
 
-namespace Tillory {
+#include <string_view>
 
-Device::Device() {
+namespace Tillory {
+namespace {
+
+// A software renderer sets triangles up on one core and fills them on the others, but only once it is flushed.
+// Flushing part way lets the two overlap. A GPU gains nothing by it.
+constexpr size_t kCornersPerFlush = 3 * 14'000;
+
+bool DrawsInSoftware() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
+}  // namespace
+
+Device::Device() : inSoftware(DrawsInSoftware()) {
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -20,8 +33,14 @@ void Device::SetState(Depth depth, bool blend, bool cullBackFaces) {
 }
 
 void Device::DrawIndexed(size_t first, size_t count) {
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
-  Count(count);
+  while (count > 0) {
+    const size_t now = inSoftware ? std::min(count, kCornersPerFlush) : count;
+    glDrawElements(GL_TRIANGLES, now, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    Count(now);
+    first += now;
+    count -= now;
+    if (count > 0) glFlush();
+  }
 }
 
 void Device::Stream(std::span<const GpuVertex> vertices) {

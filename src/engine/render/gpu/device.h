@@ -33,6 +33,7 @@ class Device {
  private:
   void Count(size_t corners);
 
+  bool inSoftware;
   GlVertexArray streamLayout;
   GlBuffer streamBuffer;
 };

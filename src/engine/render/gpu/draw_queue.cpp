@@ -13,6 +13,8 @@ namespace {
 constexpr float kFineMetres = 2.4f;
 constexpr float kFineSizes = 3.5f;
 constexpr float kVisibleSizes = 160;
+// Smaller things hide too little to be worth asking.
+constexpr float kLeastOccluderSize = 1.5f;
 
 // Solid things go by look and then from near to far, scenery last since the rest hides it: a hidden pixel is never
 // shaded. Canvases and glass must go from far to near whatever their look.
@@ -40,6 +42,19 @@ bool IsShown(const MeshRenderer& renderer, const View& view) {
 void DrawQueue::Gather(const View& view, bool shadows) {
   items.clear();
   grounded.clear();
+  FindCandidates(view);
+  for (const auto& [renderer, bounds, distance, detail] : candidates) {
+    // Its shadow may reach out from behind what hides it.
+    if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
+    if (!occlusion.Hides(bounds)) Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows);
+  }
+  GatherCanvases(view);
+  Merge();
+}
+
+void DrawQueue::FindCandidates(const View& view) {
+  candidates.clear();
+  occlusion.Begin(view.viewProjection);
   for (MeshRenderer* renderer : MeshRenderer::Active()) {
     if (!IsShown(*renderer, view)) continue;
     const Bounds& bounds = Baker::BoundsOf(*renderer);
@@ -48,11 +63,10 @@ void DrawQueue::Gather(const View& view, bool shadows) {
     const float size = glm::length(bounds.Size());
     if (distance >= size * kVisibleSizes) continue;
     const MeshDetail detail = distance > kFineMetres + size * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
-    Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows);
-    if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
+    candidates.push_back({renderer, bounds, distance, detail});
+    if (size < kLeastOccluderSize || renderer->HasJoints() || occlusion.Hides(bounds)) continue;
+    for (const Occluder& triangle : baker.Bake(*renderer, detail).occluders) occlusion.Add(triangle);
   }
-  GatherCanvases(view);
-  Merge();
 }
 
 void DrawQueue::GatherCanvases(const View& view) {
@@ -63,7 +77,7 @@ void DrawQueue::GatherCanvases(const View& view) {
     const float distance = glm::length(toCanvas);
     if (distance > canvas->maxDistance || glm::dot(toCanvas, owner->Forward()) <= 0) continue;
     const BakedShape& shape = baker.Bake(*canvas);
-    if (view.Sees(shape.bounds)) Add(shape, distance, false, false);
+    if (view.Sees(shape.bounds) && !occlusion.Hides(shape.bounds)) Add(shape, distance, false, false);
   }
 }
 

@@ -19,10 +19,17 @@ class DrawQueue {
   void Draw(Pass pass);
   bool Empty() const { return batches.empty(); }
 
+  std::optional<Rect> OpenSky() const { return occlusion.OpenSky(); }
   // Those in view that want a contact shadow.
   const std::vector<MeshRenderer*>& Grounded() const { return grounded; }
 
  private:
+  struct Candidate {
+    MeshRenderer* renderer;
+    Bounds bounds;
+    float distance;
+    MeshDetail detail;
+  };
   struct Item {
     uint64_t order;
     size_t arrival;
@@ -36,12 +43,15 @@ class DrawQueue {
     size_t count;
   };
 
+  void FindCandidates(const View& view);
   void GatherCanvases(const View& view);
   void Add(const BakedShape& shape, float distance, bool scenery, bool shadows);
   void Merge();
 
   Device& device;
   Baker& baker;
+  Occlusion occlusion;
+  std::vector<Candidate> candidates;
   std::vector<Item> items;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;

@@ -33,7 +33,6 @@ class Renderer {
     device.stats = {};
     device.textures.BeginFrame();
     baker.BeginFrame();
-    glClearColor(0, 0, 0, 1);
     if (const Camera* camera = Camera::Shown(); camera && !ScreenCover::HidesWorld()) {
       const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen) * renderScale + 0.5f), 1);
       if (!target || target->Size() != size) target.emplace(size);
@@ -42,6 +41,7 @@ class Renderer {
       BindScreen(screen);
     } else {
       BindScreen(screen);
+      glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
     }
     DrawScreenCanvases(device, screen);
@@ -59,6 +59,9 @@ class Renderer {
       if (other->overlayOf) overlaid = overlaid | other->cullingMask;
       if (other->overlayOf == &camera) overlays.push_back(other);
     }
+    // A sliver of sky that is too thin to have been noticed shows this.
+    const Color backdrop = Sky::Current() ? Sky::Current()->Colors().horizon : kBlack;
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     DrawView(camera, {camera.cullingMask.bits & ~overlaid.bits});
     for (const Camera* overlay : overlays) DrawView(*overlay, overlay->cullingMask);
@@ -84,7 +87,7 @@ class Renderer {
     device.SetState(Depth::TestAndWrite, false, true);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     queue.Draw(Pass::Opaque);
-    if (!overlay && Sky::Current()) DrawSky(device, view, *Sky::Current());
+    if (!overlay) DrawOpenSky(view);
     device.SetState(Depth::Test, true, true);
     queue.Draw(Pass::Decal);
     if (!overlay) DrawContactShadows(device, queue.Grounded());
@@ -93,6 +96,16 @@ class Renderer {
     device.SetState(Depth::Test, true, true);
     queue.Draw(Pass::Glass);
     DrawOutlines(device, view, Input::ScreenSize());
+  }
+
+  void DrawOpenSky(const View& view) {
+    const std::optional<Rect> open = queue.OpenSky();
+    if (!open || !Sky::Current()) return;
+    const glm::ivec2 corner(open->min * Vec2(target->Size())), size(open->Size() * Vec2(target->Size()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    DrawSky(device, view, *Sky::Current());
+    glDisable(GL_SCISSOR_TEST);
   }
 
   Device device;

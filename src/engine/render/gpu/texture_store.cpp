@@ -5,14 +5,13 @@
 namespace Tillory {
 namespace {
 
-constexpr glm::ivec2 kFirstAtlasSize{2048, 2048};
-constexpr int kWidestAtlas = 4096;
+constexpr glm::ivec2 kAtlasSize{4096, 2048};
 constexpr int kLargestInAtlas = 512;
 // Cells are whole texels of the smallest mipmap, so that neighbours never mix.
 constexpr int kAtlasLevels = 5;
 constexpr int kCell = 1 << (kAtlasLevels - 1);
 constexpr int kLeastGutter = 4;
-// A full atlas of the largest size is emptied no more often than this; meanwhile newcomers get textures of their own.
+// A full atlas is emptied no more often than this; meanwhile newcomers get textures of their own.
 constexpr int kLeastFramesBetweenResets = 600;
 
 bool IsOpaque(const Bitmap& bitmap) {
@@ -51,7 +50,11 @@ Bitmap NextMipmap(const Bitmap& level) {
 
 }  // namespace
 
-TextureStore::TextureStore() : atlasSize(kFirstAtlasSize), white(Texture::From(Bitmap(1, 1, kWhite))) { ResetAtlas(); }
+TextureStore::TextureStore() :  white(Texture::From(Bitmap(1, 1, kWhite))) {
+  glBindTexture(GL_TEXTURE_2D, atlas);
+  glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, kAtlasSize.x, kAtlasSize.y);
+  SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+}
 
 void TextureStore::ResetAtlas() {
   entries.clear();
@@ -59,18 +62,11 @@ void TextureStore::ResetAtlas() {
   overflowed = false;
   framesSinceReset = 0;
   ++generation;
-  atlas = GlTexture();
-  glBindTexture(GL_TEXTURE_2D, atlas);
-  glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, atlasSize.x, atlasSize.y);
-  SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
-}
+  }
 
 void TextureStore::BeginFrame() {
   ++framesSinceReset;
-  if (overflowed && (atlasSize.x < kWidestAtlas || framesSinceReset > kLeastFramesBetweenResets)) {
-    atlasSize.x = kWidestAtlas;
-    ResetAtlas();
-  }
+  if (overflowed && framesSinceReset > kLeastFramesBetweenResets) ResetAtlas();
   std::erase_if(entries, [](const auto& item) { return !item.second.life.Alive(); });
   for (auto& [key, entry] : entries) {
     if (entry.version == key.first->Version()) continue;
@@ -93,8 +89,11 @@ void TextureStore::Upload(Entry& entry, Texture& texture, bool tiled) {
   entry.version = texture.Version();
   entry.place.opaque = IsOpaque(bitmap);
   const bool small = std::max(bitmap.Width(), bitmap.Height()) <= kLargestInAtlas;
-  if (small && !tiled && entry.version == 0 && PutInAtlas(entry, bitmap)) return;
+  if (!small || tiled || entry.version > 0 || !PutInAtlas(entry, bitmap)) PutAlone(entry, bitmap, tiled);
+  texture.Forget();
+}
 
+void TextureStore::PutAlone(Entry& entry, const Bitmap& bitmap, bool tiled) {
   if (!entry.own) entry.own.emplace();
   entry.place.texture = *entry.own;
   entry.place.area = {{0, 0}, {1, 1}};
@@ -123,17 +122,17 @@ bool TextureStore::PutInAtlas(Entry& entry, const Bitmap& bitmap) {
   }
   const Vec2 first(*corner + (cells - size) / 2);
   entry.place.texture = atlas;
-  entry.place.area = {first / Vec2(atlasSize), (first + bitmap.Size()) / Vec2(atlasSize)};
+  entry.place.area = {first / Vec2(kAtlasSize), (first + bitmap.Size()) / Vec2(kAtlasSize)};
   return true;
 }
 
 std::optional<glm::ivec2> TextureStore::Reserve(glm::ivec2 size) {
   for (Shelf& shelf : shelves) {
-    if (shelf.height != size.y || shelf.used + size.x > atlasSize.x) continue;
+    if (shelf.height != size.y || shelf.used + size.x > kAtlasSize.x) continue;
     return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
   }
   const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  if (y + size.y > atlasSize.y) return std::nullopt;
+  if (y + size.y > kAtlasSize.y) return std::nullopt;
   shelves.push_back({y, size.y, size.x});
   return glm::ivec2(0, y);
 }

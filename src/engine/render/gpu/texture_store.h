@@ -46,10 +46,11 @@ class TextureStore {
   void ResetAtlas();
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
   bool PutInAtlas(Entry& entry, const Bitmap& bitmap);
+  static void PutAlone(Entry& entry, const Bitmap& bitmap, bool tiled);
   void Upload(Entry& entry, Texture& texture, bool tiled);
 
   GlTexture atlas;
-  glm::ivec2 atlasSize;
+  
   std::vector<Shelf> shelves;
   std::map<std::pair<Texture*, bool>, Entry> entries;
   Sprite white;
