@@ -22,12 +22,21 @@ void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
     cost = Measure(driver, kFrames);
     state.SetIterationTime(cost.frameMs / 1000);
   }
-  state.counters = {{"updateMs", cost.updateMs}, {"updateP99Ms", cost.updateP99Ms}, {"drawCalls", cost.drawCalls},
-                    {"triangles", cost.triangles}, {"peakRssMb", cost.peakRssMb}};
+  state.counters = {{"updateMs", cost.updateMs},
+                    {"updateP99Ms", cost.updateP99Ms},
+                    {"drawCalls", cost.drawCalls},
+                    {"triangles", cost.triangles},
+                    {"peakRssMb", cost.peakRssMb}};
   if (cost.drawCalls > kMostDrawCalls || cost.triangles > kMostTriangles) state.SkipWithError(cost.Line().c_str());
 }
-BENCHMARK_CAPTURE(DrawFullStore, NoShadows, ShadowMode::None)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStore, NoShadows, ShadowMode::None)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tillory::Playtest

@@ -84,7 +84,8 @@ TEST_F(DrawingTest, ManyPicturesShareOneCallAndUnseenOnesAreNeverPainted) {
 }
 
 TEST_F(DrawingTest, LeavesOutOnlyWhatAWallHidesWholly) {
-  MeshRenderer* wall = AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kRed, Finish::Glow).Panel({}, Vec2(3)); }));
+  MeshRenderer* wall =
+      AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kRed, Finish::Glow).Panel({}, Vec2(3)); }));
   AddCube({0, 0, 2}, kBlue);
   EXPECT_EQ(Seen({}), kRed);
   EXPECT_EQ(Graphics::Stats().triangles, 2);

@@ -58,7 +58,8 @@ TEST_F(PremisesTest, EachRoomOpensInTurnAndNoWayLeadsOffTheMap) {
 TEST_F(PremisesTest, EveryLookHasItsPicture) {
   const auto check = [](const auto& looks) {
     EXPECT_GE(looks.size(), 6u);
-    for (const CustomizationData& look : looks) EXPECT_GT(look.icon->Size().x, Pictures::Get("nothing")->Size().x) << "it was never registered";
+    for (const CustomizationData& look : looks)
+      EXPECT_GT(look.icon->Size().x, Pictures::Get("nothing")->Size().x) << "it was never registered";
   };
   const ShopCustomizationSO& all = CustomizationCatalogue();
   check(all.logos);

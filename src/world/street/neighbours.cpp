@@ -89,8 +89,17 @@ void Door(MeshKit kit, Color color) {
 void ShopWindow(MeshKit& kit, const House& house) {
   const float left = 2.2f - house.width / 2, right = house.width / 2 - 0.6f, middle = (left + right) / 2;
   kit.Paint(house.style.accent).Block({left - 0.12f, 0, -0.08f}, {right + 0.12f, 2.55f, 0});
-  Pane(kit, {middle, 1.55f, -0.085f}, {right - left, 1.7f}, kPane.Lighter(0.3f), Finish::Matte);
-  kit.Picture({middle, 1.45f, -0.11f}, Vec2(1.1f), Pictures::Get(house.style.trade));
+  Pane(kit, {middle, 1.55f, -0.085f}, {right - left, 1.7f}, kLitPane.Lighter(0.55f), Finish::Glow);
+  constexpr int kLights = 3;
+  const float pitch = (right - left) / kLights;
+  kit.Paint(kSnow)
+      .Block({left - 0.15f, 0.62f, -0.2f}, {right + 0.15f, 0.72f, 0})
+      .Panel({middle, 2.05f, -0.1f}, {right - left, 0.05f});
+  for (int i = 0; i < kLights; ++i) {
+    kit.Picture({left + (i + 0.5f) * pitch, 1.3f, -0.1f}, Vec2(i == 1 ? 1.05f : 0.75f),
+                Pictures::Get(house.style.trade));
+    if (i > 0) kit.Box({left + i * pitch, 1.55f, -0.08f}, {0.08f, 1.7f, 0.06f});
+  }
   Awning(kit, left - 0.2f, right + 0.2f, 3.1f, house.style.accent);
 }
 
@@ -170,7 +179,8 @@ void BuildNeighbours(Object* root) {
   AddRow(root, {{kStreetWestEnd, 0, kMap.minZ}, 270}, breadth, 2, 5);
   AddRow(root, {{kStreetEastEnd, 0, front}, 90}, breadth, 2, 2);
   // Seen over the yard and the court.
-  AddRow(root, {{-4, 0, kMap.maxZ + 7}, 0}, 60, 8, 1);
+  AddRow(root, {{-4, 0, kMap.maxZ + 7}, 0}, 52, 7, 1);
+  AddRow(root, {{kMap.maxX + 12, 0, kMap.maxZ + 7}, 90}, kMap.maxZ + 7 - front - kDepth, 2, 3);
 }
 
 }  // namespace Tillory::Quornfield

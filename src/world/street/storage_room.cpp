@@ -14,9 +14,15 @@ constexpr Area kShell{kStorage.minX, kStorage.maxX + kWallThickness, kYard.maxZ,
 constexpr float kRoofLine = 3.9f;
 constexpr Color kCladding = Color::Hex(0x8FBBD0);
 
-void PaintBlocks(Painter& painter) { Patterns::Tiles(painter, {3, 6, {Color::Hex(0xF1EFE8)}, Color::Hex(0xD8D6CF), 2, 0.5f, 0.02f}); }
-void PaintFloor(Painter& painter) { Patterns::Tiles(painter, {2, 2, {Color::Hex(0xB4BFC6)}, Color::Hex(0x9CA8B0), 1.5f}); }
-void PaintCladding(Painter& painter) { Patterns::Tiles(painter, {6, 1, {kCladding}, kCladding.Darker(0.16f), 6, 0, 0.02f, 0}); }
+void PaintBlocks(Painter& painter) {
+  Patterns::Tiles(painter, {3, 6, {Color::Hex(0xFAF3E3)}, Color::Hex(0xE2D9C5), 2, 0.5f, 0.02f});
+}
+void PaintFloor(Painter& painter) {
+  Patterns::Tiles(painter, {2, 2, {Color::Hex(0xB4BFC6)}, Color::Hex(0x9CA8B0), 1.5f});
+}
+void PaintCladding(Painter& painter) {
+  Patterns::Tiles(painter, {6, 1, {kCladding}, kCladding.Darker(0.16f), 6, 0, 0.02f, 0});
+}
 
 // Slot 1 is the blockwork.
 void Blockwork(WallSide wall, bool betweenCorners) {
@@ -26,6 +32,12 @@ void Blockwork(WallSide wall, bool betweenCorners) {
   wall.Rail(0, 0.35f, 0.015f);
   wall.pen.Paint(kYellow);
   wall.Rail(0.35f, 0.43f, 0.015f);
+  wall.pen.Paint(kRed).Tube({{0, kCeiling - 0.3f, -0.07f}, {wall.length, kCeiling - 0.3f, -0.07f}}, 0.04f);
+  if (wall.openings.empty()) {
+    MeshKit notice = wall.pen.At({wall.length / 2, 2.6f, 0});
+    notice.Paint(kYellow).Box({}, {0.55f, 0.55f, 0.04f}, 0.015f);
+    notice.Picture({0, 0, -0.025f}, Vec2(0.4f), Pictures::Get("icon/package"), kSlate);
+  }
   wall.ShadeFloor();
   wall.ShadeCeiling(kCeiling);
 }
@@ -73,7 +85,8 @@ void Block(MeshKit& kit, Area area) {
 Object* AddShutter(Object* room, std::string name, Spot doorway) {
   const auto model = [](MeshKit& kit) {
     RollerShutter(kit, kDoorwaySize, kSteel);
-    for (float yaw : {0, 180}) kit.At({}, {0, yaw, 0}).Picture({0, 1.2f, -0.05f}, Vec2(0.45f), Pictures::Get("emoji/1f512"));
+    for (float yaw : {0, 180})
+      kit.At({}, {0, yaw, 0}).Picture({0, 1.2f, -0.05f}, Vec2(0.45f), Pictures::Get("emoji/1f512"));
   };
   Object* shutter = AddScenery(room, std::move(name), CachedMesh("StorageShutter", model), doorway)->Owner();
   AddSolid(shutter, {-kDoorwaySize.x / 2, 0, -0.1f}, {kDoorwaySize.x / 2, kDoorwaySize.y, 0.1f});
@@ -109,12 +122,14 @@ void BuildStorageRoom(Object* root, Premises& premises) {
   AddSign(room, "SignStorage", {{kStorageDoorway.position.x, 3.15f, kShell.minZ}}, {{2.2f, 0.55f}, kNavy});
   AddDeliverySign(root);
 
-  AddSolidWithDoorway(room, {kShell.minX, kShell.maxX, kShell.minZ, kStorage.minZ}, kCeiling, kStorageDoorway.position.x, kDoorwaySize);
+  AddSolidWithDoorway(room, {kShell.minX, kShell.maxX, kShell.minZ, kStorage.minZ}, kCeiling,
+                      kStorageDoorway.position.x, kDoorwaySize);
   AddSolid(room, {kStorage.maxX, 0, kShell.minZ}, kShell.Max(kCeiling));
   AddSolid(room, {kShell.minX, 0, kStorage.maxZ}, kShell.Max(kCeiling));
   AddSolid(room, kShell.Min(kCeiling), kShell.Max(kRoofLine));
 
-  premises.storageLockedContent = {AddShutter(room, "StorageShutter", kStorageDoorway), AddShutter(room, "StorageInnerShutter", kStorageInnerDoorway)};
+  premises.storageLockedContent = {AddShutter(room, "StorageShutter", kStorageDoorway),
+                                   AddShutter(room, "StorageInnerShutter", kStorageInnerDoorway)};
   Object* rolled = AddScenery(room, "RolledShutter", RolledShutter, kStorageDoorway)->Owner();
   rolled->SetActive(false);
   premises.storageUnlockedContent = {rolled};

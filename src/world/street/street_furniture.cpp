@@ -50,7 +50,7 @@ void HangBunting(Object* root) {
   const float front = kPavement.maxZ - 0.1f;
   hang({-16.5f, kHook, kKerbside}, {-10, kWallHook, front});
   hang({-4.5f, kHook, kKerbside}, {-10, kWallHook, front});
-  hang({-4.5f, kHook, kKerbside}, {6.5f, kHook, kKerbside});
+
   hang({6.5f, kHook, kKerbside}, {kYard.maxX, kWallHook - 0.5f, front});
   hang({kYard.minX, kWallHook, 9}, {kYard.maxX, kWallHook - 0.5f, 9});
 }

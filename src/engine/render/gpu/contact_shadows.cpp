@@ -1,4 +1,5 @@
 #include "engine/render/gpu/effects.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -9,8 +10,12 @@ namespace {
 constexpr Color kShade = Color::Hex(0x1B1830, 0.36f);
 // Just clear of the ground and of what is painted on it.
 constexpr float kLift = 0.012f;
+// It lies at height 0, or on ground as low as this.
+constexpr float kLowestGround = -0.1f;
 // Gone once its owner is this high.
 constexpr float kFadeHeight = 0.9f;
+constexpr float kLeastCastingHeight = 0.8f;
+constexpr float kCastStrength = 0.6f;
 constexpr int kRoundSides = 12;
 constexpr int kSquareSides = 8;
 
@@ -23,10 +28,21 @@ struct Footprint {
 // An upright thing has its own outline; a tumbling one has that of its bounds.
 Footprint FootprintOf(const MeshRenderer& renderer, const Bounds& world) {
   const Object& owner = *renderer.Owner();
-  const Vec3 center = Flat(world.Center()) + kUp * kLift;
+  const Vec3 center = Flat(world.Center()) + kUp * (std::clamp(world.min.y, kLowestGround, 0.0f) + kLift);
   const bool upright = std::abs(owner.Up().y) > 0.95f;
   const Vec3 size = upright ? renderer.GetMesh()->Extent().Size() * glm::abs(owner.WorldScale()) : world.Size() * 0.8f;
   return {center, upright ? LookRotation(Flat(owner.Forward())) : Quat(), Vec2(size.x, size.z) / 2.0f};
+}
+
+// What moves is not in the sun's shadow map, so its shadow is suggested by a long, faint patch.
+Footprint CastFrom(const Footprint& base, float height, Vec3 sunlight) {
+  const Vec3 reach = Flat(sunlight) * (height / -sunlight.y);
+  return {
+      base.center + reach / 2.0f, LookRotation(reach), {std::max(base.half.x, base.half.y), glm::length(reach) * 0.8f}};
+}
+
+bool IsInTheOpen(const Light& sun, Vec3 point) {
+  return std::ranges::none_of(sun.rooms, [point](const Bounds& room) { return room.Contains(point); });
 }
 
 // A dark core and a rim that fades to nothing.
@@ -54,12 +70,17 @@ void AddPatch(std::vector<GpuVertex>& to, const Footprint& print, ContactShadow 
 
 }  // namespace
 
-void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers) {
+void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers, const Light* castingSun) {
   std::vector<GpuVertex> vertices;
   for (const MeshRenderer* renderer : renderers) {
     const Bounds bounds = renderer->WorldBounds();
     const float strength = InverseLerp(kFadeHeight, 0, bounds.min.y);
-    if (strength > 0) AddPatch(vertices, FootprintOf(*renderer, bounds), renderer->contactShadow, strength);
+    if (strength <= 0) continue;
+    const Footprint print = FootprintOf(*renderer, bounds);
+    AddPatch(vertices, print, renderer->contactShadow, strength);
+    if (!castingSun || bounds.Size().y < kLeastCastingHeight || !IsInTheOpen(*castingSun, print.center)) continue;
+    const Footprint cast = CastFrom(print, bounds.Size().y, castingSun->Owner()->Forward());
+    AddPatch(vertices, cast, ContactShadow::Round, strength * kCastStrength * castingSun->intensity);
   }
   device.SetState(Depth::Test, true, false);
   device.Draw({}, vertices);

@@ -39,7 +39,8 @@ class Device {
 };
 
 // Adds the two triangles of four corners that run around a quadrilateral.
-inline void AddQuad(std::vector<GpuVertex>& to, const GpuVertex& a, const GpuVertex& b, const GpuVertex& c, const GpuVertex& d) {
+inline void AddQuad(std::vector<GpuVertex>& to, const GpuVertex& a, const GpuVertex& b, const GpuVertex& c,
+                    const GpuVertex& d) {
   to.insert(to.end(), {a, b, c, a, c, d});
 }
 

@@ -95,7 +95,8 @@ void DrawQueue::GatherShadowCasters(const View& view) {
 void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows) {
   for (const BakedPiece& piece : shape.pieces) {
     const Look look{piece.texture, shadows && piece.sunlit && piece.pass != Pass::Glass};
-    if (!piece.indices.empty()) items.push_back({OrderOf(piece.pass, look, distance, scenery), items.size(), &piece, look});
+    if (!piece.indices.empty())
+      items.push_back({OrderOf(piece.pass, look, distance, scenery), items.size(), &piece, look});
   }
 }
 

@@ -11,7 +11,8 @@ namespace Tillory {
 
 // Behind whatever has been drawn.
 void DrawSky(Device& device, const View& view, const Sky& sky);
-void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers);
+// `castingSun` is null while shadows are off.
+void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers, const Light* castingSun);
 // Needs a stencil buffer.
 void DrawOutlines(Device& device, const View& view, Vec2 screenSize);
 void DrawScreenCanvases(Device& device, Vec2 screenSize);

@@ -23,12 +23,14 @@ void Occlusion::Begin(const Mat4& viewProjection) {
 
 // Works on the corners before they are divided by their distance, so a triangle that passes the eye needs no cutting.
 void Occlusion::Add(const Occluder& triangle) {
-  const glm::mat3 corners(toCells * Vec4(triangle[0], 1), toCells * Vec4(triangle[1], 1), toCells * Vec4(triangle[2], 1));
+  const glm::mat3 corners(toCells * Vec4(triangle[0], 1), toCells * Vec4(triangle[1], 1),
+                          toCells * Vec4(triangle[2], 1));
   const bool facesEye = glm::determinant(corners) < -1e-3f;
   if (!facesEye) return;
   glm::ivec2 rows(0, kCells.y);
   if (std::min({corners[0].z, corners[1].z, corners[2].z}) > kLeastDistance) {
-    const auto [low, high] = std::minmax({corners[0].y / corners[0].z, corners[1].y / corners[1].z, corners[2].y / corners[2].z});
+    const auto [low, high] =
+        std::minmax({corners[0].y / corners[0].z, corners[1].y / corners[1].z, corners[2].y / corners[2].z});
     rows = CellsBetween(low, high, kCells.y);
   }
 
@@ -40,9 +42,12 @@ void Occlusion::Add(const Occluder& triangle) {
     const Vec3 atLeft = weights[1] * (y + 0.5f) + weights[2];
     float from = 0, to = kCells.x;
     for (int i = 0; i < 3; ++i) {
-      if (perColumn[i] > 0) from = std::max(from, -atLeft[i] / perColumn[i]);
-      else if (perColumn[i] < 0) to = std::min(to, -atLeft[i] / perColumn[i]);
-      else if (atLeft[i] < 0) to = 0;
+      if (perColumn[i] > 0)
+        from = std::max(from, -atLeft[i] / perColumn[i]);
+      else if (perColumn[i] < 0)
+        to = std::min(to, -atLeft[i] / perColumn[i]);
+      else if (atLeft[i] < 0)
+        to = 0;
     }
     const glm::ivec2 columns = CellsBetween(from, to, kCells.x);
     const float first = atLeft.x + atLeft.y + atLeft.z + slope / 2;
@@ -79,7 +84,8 @@ bool Occlusion::Hides(const Bounds& bounds) const {
     high = glm::max(high, point);
   }
   // One cell more all round, since a cell is known only at its middle.
-  const glm::ivec2 columns = CellsBetween(low.x - 1, high.x + 1, kCells.x), rows = CellsBetween(low.y - 1, high.y + 1, kCells.y);
+  const glm::ivec2 columns = CellsBetween(low.x - 1, high.x + 1, kCells.x),
+                   rows = CellsBetween(low.y - 1, high.y + 1, kCells.y);
   const float hiding = high.z / kDistanceSlack;
   for (int y = rows.x; y < rows.y; ++y) {
     for (int x = columns.x; x < columns.y; ++x) {

@@ -90,7 +90,7 @@ class Renderer {
     if (!overlay) DrawOpenSky(view);
     device.SetState(Depth::Test, true, true);
     queue.Draw(Pass::Decal);
-    if (!overlay) DrawContactShadows(device, queue.Grounded());
+    if (!overlay) DrawContactShadows(device, queue.Grounded(), shadowMap ? Light::Sun() : nullptr);
     device.SetState(Depth::Test, true, false);
     queue.Draw(Pass::Canvas);
     device.SetState(Depth::Test, true, true);

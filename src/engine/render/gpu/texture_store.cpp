@@ -41,7 +41,9 @@ Bitmap NextMipmap(const Bitmap& level) {
       const int right = std::min(2 * x + 1, level.Width() - 1), below = std::min(2 * y + 1, level.Height() - 1);
       const Pixel a = level.At(2 * x, 2 * y), b = level.At(right, 2 * y);
       const Pixel c = level.At(2 * x, below), d = level.At(right, below);
-      const auto mean = [&](uint8_t Pixel::* of) { return static_cast<uint8_t>((a.*of + b.*of + c.*of + d.*of + 2) / 4); };
+      const auto mean = [&](uint8_t Pixel::* of) {
+        return static_cast<uint8_t>((a.*of + b.*of + c.*of + d.*of + 2) / 4);
+      };
       next.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
     }
   }
@@ -50,7 +52,7 @@ Bitmap NextMipmap(const Bitmap& level) {
 
 }  // namespace
 
-TextureStore::TextureStore() :  white(Texture::From(Bitmap(1, 1, kWhite))) {
+TextureStore::TextureStore() : white(Texture::From(Bitmap(1, 1, kWhite))) {
   glBindTexture(GL_TEXTURE_2D, atlas);
   glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, kAtlasSize.x, kAtlasSize.y);
   SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
@@ -62,7 +64,7 @@ void TextureStore::ResetAtlas() {
   overflowed = false;
   framesSinceReset = 0;
   ++generation;
-  }
+}
 
 void TextureStore::BeginFrame() {
   ++framesSinceReset;

@@ -50,7 +50,7 @@ class TextureStore {
   void Upload(Entry& entry, Texture& texture, bool tiled);
 
   GlTexture atlas;
-  
+
   std::vector<Shelf> shelves;
   std::map<std::pair<Texture*, bool>, Entry> entries;
   Sprite white;
