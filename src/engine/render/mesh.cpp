@@ -25,7 +25,13 @@ MeshPtr Mesh::From(Geometry geometry) {
 
 const Geometry& Mesh::Shape(MeshDetail detail) const {
   auto& shape = shapes[static_cast<size_t>(detail)];
-  if (!shape) shape = build(detail);
+  if (!shape) {
+    shape = build(detail);
+    for (MeshPart& part : shape->parts) {
+      part.vertices.shrink_to_fit();
+      part.indices.shrink_to_fit();
+    }
+  }
   return *shape;
 }
 

@@ -66,13 +66,15 @@ const Bitmap& Texture::Pixels() {
 // Pictures that were only made as ingredients of this one are not kept.
 void Texture::Produce() {
   static AppStatic<std::vector<Ref<Texture>>> produced;
+  static AppStatic<int> depth{0};
   const size_t before = produced->size();
+  ++*depth;
   pixels = produce();
   everProduced = true;
   for (; produced->size() > before; produced->pop_back()) {
     if (produced->back()) produced->back()->Forget();
   }
-  produced->emplace_back(this);
+  if (--*depth > 0) produced->emplace_back(this);
 }
 
 void Texture::Forget() {

@@ -5,7 +5,7 @@
 namespace Tillory {
 namespace {
 
-constexpr glm::ivec2 kAtlasSize{4096, 2048};
+constexpr glm::ivec2 kAtlasSize{4096, 1792};
 constexpr int kLargestInAtlas = 512;
 // Cells are whole texels of the smallest mipmap, so that neighbours never mix.
 constexpr int kAtlasLevels = 5;
