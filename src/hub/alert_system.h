@@ -22,7 +22,7 @@ class TutorialCamera;
 struct AlertStep {
   AlertName alertName{};
   AlertType alertType{};
-  // The English wording. A step without one shows no bubble.
+  // Only tested for emptiness: a step without it shows no bubble.
   std::string stepMsg;
   LocalizationType localization{};
   // The camera and the screen-edge arrow turn to the first.

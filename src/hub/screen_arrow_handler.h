@@ -18,8 +18,6 @@ class ScreenArrowHandler : public Component {
   // Until the target is deactivated or destroyed.
   void PointTowards(Object* target);
   void SetEnableUIArrow(bool enable);
-  // Null while the arrow is idle.
-  Object* Target() const { return showArrow ? _currPointTowards.Get() : nullptr; }
 
  private:
   void Awake() override;

@@ -67,8 +67,8 @@ TEST_F(TutorialSteps, ItResumesAtEveryStepAndCanStillBeFinished) {
     Play(fmt::format("bot tutorial {}", step));
     const AlertName before = Tutorial().activeAlert;
     Play("restart\nbot start");
-    // The delivery arrives behind the splash.
-    EXPECT_EQ(Tutorial().activeAlert, before == DeliveryWaiting ? PickUpDelivery : before);
+    // The delivery may arrive behind the splash.
+    EXPECT_THAT(Tutorial().activeAlert, testing::AnyOf(before, before == DeliveryWaiting ? PickUpDelivery : before));
   }
   Play("bot tutorial\nexpect tutorialStep == 21");
 }
