@@ -34,7 +34,7 @@ constexpr Cheat kCheats[] = {
     {"CheatClearBoxes", "Clear boxes", &Do::ClearBoxes, kShop},
     {"CheatBattery", "Battery box", &Do::BatteryBox, kShop},
     {"CheatTrolley", "Charge trolley", &Do::RefillTrolley, kShop},
-    {"CheatArcade", "Arcade: no crashes", &Do::ArcadeMod, kShop},
+    {"CheatArcade", "No arcade crash", &Do::ArcadeMod, kShop},
     {"CheatHour", "+1 hour", &Do::AddHour, kShop},
     {"CheatSpeed", "Speed x3 / x1", &Do::ToggleSpeed, kShop},
     {"CheatAds", "Ads off / on", &Do::ToggleAds, kProgram},

@@ -12,10 +12,9 @@
 namespace Tillory::Quornfield {
 namespace {
 
-constexpr float kCardWidth = 1040;
+constexpr float kCardWidth = 1180;
 constexpr float kRowHeight = 80;
-constexpr float kNameWidth = 150;
-constexpr float kReadingWidth = 84;
+constexpr float kNameWidth = 168;
 constexpr float kSlideSeconds = 0.28f;
 constexpr Vec2 kOffScreen{0, -900};
 constexpr Vec2 kLookSpeeds{0.1f, 0.7f};
@@ -37,33 +36,34 @@ void AsQuality(Text* reading, float level) {
   reading->SetTerm(kTerms.at(static_cast<size_t>(level)));
 }
 
-// A tile with a badge and a name. Add the control to it.
-Object* SettingRow(Object* column, const RowLook& look, float nameShare = 0) {
-  auto row = Kit::Tile(column).Height(kRowHeight).AsRow(Theme::kGap, {14, 0});
-  Kit::Icon(Kit::Circle(row, look.color.Lighter(0.8f), 52), look.icon, 30, look.color.Darker(0.08f));
-  Kit::Label(row, look.term, Theme::kHeading.Sized(22))
-      .Align(Anchor::kLeft)
-      .Size(kNameWidth, Theme::kTouchSize)
-      .Grow(nameShare);
-  return row;
+struct RowParts {
+  Object* tile;   // Add the control to this.
+  Object* words;  // The name, with room for a reading under it.
+};
+
+RowParts SettingRow(Object* column, const RowLook& look, float nameShare = 0) {
+  auto tile = Kit::Tile(column).Height(kRowHeight).AsRow(Theme::kGap, {14, 0});
+  Kit::Icon(Kit::Circle(tile, look.color.Lighter(0.8f), 52), look.icon, 30, look.color.Darker(0.08f));
+  auto words = Kit::Column(tile, 0).Align(Anchor::kCenter).Width(kNameWidth).Grow(nameShare);
+  Kit::Label(words, look.term, Theme::kHeading.Sized(22)).Align(Anchor::kLeft).Height(30)->SetWraps(false);
+  return {tile, words};
 }
 
 // Without steps it runs smoothly from 0 to 1.
 Slider* SliderRow(Object* column, std::string name, const RowLook& look, void (SettingsPanel::*handler)(float),
                   ShowReading show = AsPercent, float lastStep = 0) {
-  Object* row = SettingRow(column, look);
-  Slider* slider = Kit::SliderBar(row, std::move(name), look.color).Grow();
+  const auto [tile, words] = SettingRow(column, look);
+  Slider* slider = Kit::SliderBar(tile, std::move(name), look.color).Grow();
   slider->wholeNumbers = lastStep > 0;
   slider->SetRange(0, std::max(lastStep, 1.0f));
-  Text* reading = Kit::PlainLabel(row, "", Theme::kHeading.Sized(20).Colored(Theme::kSoftInk)).Size(kReadingWidth, 56);
-  reading->SetWraps(false);
+  Text* reading = Kit::PlainLabel(words, "", Theme::kCaption).Align(Anchor::kLeft).Height(24);
   slider->onValueChanged.Add(reading, [reading, show](float value) { show(reading, value); });
   slider->onValueChanged.Add(SettingsPanel::Instance().Get(), handler);
   return slider;
 }
 
 Toggle* SwitchRow(Object* column, std::string name, const RowLook& look, void (SettingsPanel::*handler)(bool)) {
-  Toggle* toggle = Kit::Switch(SettingRow(column, look, 1), std::move(name));
+  Toggle* toggle = Kit::Switch(SettingRow(column, look, 1).tile, std::move(name));
   toggle->onValueChanged.Add(SettingsPanel::Instance().Get(), handler);
   return toggle;
 }
@@ -91,7 +91,7 @@ void BuildPictureAndLanguage(Object* column, SettingsPanel* panel) {
       SwitchRow(column, "ShadowsSwitch", {"SettingsShadows", "icon/sun", Theme::kAmber}, &SettingsPanel::ShadowsToggle);
 
   const LanguagePickerParts picker =
-      LanguagePicker(SettingRow(column, {"SettingsLanguage", "icon/globe-hemisphere-west", Theme::kBlue}), true,
+      LanguagePicker(SettingRow(column, {"SettingsLanguage", "icon/globe-hemisphere-west", Theme::kBlue}).tile, true,
                      Theme::kHeading.Sized(22));
   picker.root.Grow()->SetGap(6);
   for (Button* arrow : {picker.previous, picker.next}) arrow->onClick.Add(panel, &SettingsPanel::LanguageChanged);
