@@ -15,7 +15,11 @@ buy() {
 
 {
   printf '%s\n' "stage pref ABTestBlockInterstitials 1" "stage level 60" "tap ShopButton"
-  printf '%s\n' "tap ServicesButton" "tap StorageService/Buy" "tap StoreClose" "tap GotIt" "tap ShopButton" "tap GrowthButton"
+  for service in Storage CashCounter; do
+    printf '%s\n' "tap ServicesButton" "tap ${service}Service/Buy" "tap StoreClose" "wait 1" "bot clear-pop-ups"
+    echo "tap ShopButton"
+  done
+  echo "tap GrowthButton"
   buy License 16 2
   buy Expansion 8
   buy StorageExpansion 3

@@ -53,7 +53,11 @@ void DevCheatsManager::LevelUp() {
   HUDPanelManager::Instance()->LevelUp();
 }
 
-void DevCheatsManager::FillRacks() { RackManager::Instance()->FillRacks(); }
+void DevCheatsManager::FillRacks() {
+  RackManager::Instance()->FillRacks();
+  RackManager::Instance()->SaveRack();
+}
+
 void DevCheatsManager::BulkBoxes() { BoxManager::Instance()->BulkBoxes(); }
 void DevCheatsManager::ClearBoxes() { BoxManager::Instance()->ClearBoxes(); }
 void DevCheatsManager::BatteryBox() { BoxManager::Instance()->CreateMiscellaneousBoxWithItem(1, -1); }

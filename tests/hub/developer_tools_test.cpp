@@ -106,8 +106,8 @@ TEST_F(DeveloperToolsTest, GiveBalancesAndLevelsButNeverWipeTheExperience) {
 }
 
 TEST_F(DeveloperToolsTest, SkipTheTutorial) {
-  Play("bot start");
-  UIManager::Instance()->developer.cheatPanelMain->SetActive(true);
+  Play("bot start\n tap TutorialNext\n wait 3\n tap TutorialNext\n wait 3");
+  Unlock();
   Play("tap CheatSkipTutorial\n expect tutorialStep == 21");
 }
 
@@ -204,6 +204,7 @@ TEST_F(DeveloperToolsTest, TuningReachesThePlayerAndOutlivesAReload) {
   Unlock();
   Play("tap CheatTuning\n wait 0.1");
   EXPECT_THAT(tuned(), atTheTop);
+  Play("slide TuneMoveSpeed 0.3\n slide TuneLookSpeed 0.2\n tap TuningClose\n goto Laptop");
 }
 
 TEST_F(DeveloperToolsTest, WipingThePreferencesLeavesNothingOfTheOldGame) {

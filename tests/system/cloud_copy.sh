@@ -30,7 +30,11 @@ state
 SCRIPT
 
 play second >"$scratch/loaded" <<'SCRIPT'
-stage level 1
+bot start
+tap TutorialNext
+wait 3
+tap TutorialNext
+wait 3
 tap SettingsButton
 tap ConnectButton
 tap SignInButton
