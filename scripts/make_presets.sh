@@ -14,14 +14,10 @@ buy() {
 }
 
 {
-  printf '%s\n' "stage pref ABTestBlockInterstitials 1" "stage level 60" "tap ShopButton"
-  for service in Storage CashCounter; do
-    printf '%s\n' "tap ServicesButton" "tap ${service}Service/Buy" "tap StoreClose" "wait 1" "bot clear-pop-ups"
-    echo "tap ShopButton"
-  done
-  echo "tap GrowthButton"
+  printf '%s\n' "stage pref ABTestBlockInterstitials 1" "stage level 60" "tap ShopButton" "tap GrowthButton"
   buy License 16 2
   buy Expansion 8
+  printf '%s\n' "tap ServicesButton" "tap StorageService/Buy" "tap CashCounterService/Buy" "tap GrowthButton"
   buy StorageExpansion 3
   buy CounterUpgrade 2
   echo "tap StoreClose"
