@@ -38,10 +38,14 @@ AppStatic<std::map<FileType, std::string>> fetchedCopies;
 
 std::string_view FileName(FileType fileType) {
   switch (fileType) {
-    case FileType::RACK: return "rack.json";
-    case FileType::BOX: return "box.dat";
-    case FileType::UserPrefs: return "prefs.json";
-    default: return "shop.dat";
+    case FileType::RACK:
+      return "rack.json";
+    case FileType::BOX:
+      return "box.dat";
+    case FileType::UserPrefs:
+      return "prefs.json";
+    default:
+      return "shop.dat";
   }
 }
 
@@ -102,9 +106,12 @@ std::string FirebaseFileStorageHandler::CloudPath(FileType fileType) const {
 
 bool& FirebaseFileStorageHandler::BusyFlag(FileType fileType) {
   switch (fileType) {
-    case FileType::RACK: return isRackUploading;
-    case FileType::BOX: return isBoxUploading;
-    default: return isShopUploading;
+    case FileType::RACK:
+      return isRackUploading;
+    case FileType::BOX:
+      return isBoxUploading;
+    default:
+      return isShopUploading;
   }
 }
 
@@ -165,7 +172,8 @@ void FirebaseFileStorageHandler::UploadDataToServer() {
   if (IsConnecterThisSession) return Log::Info("IsConnecterThisSession True");
   if (!StaticDataManager::AllDataLoaded()) return Log::Info("StaticDataManager.AllDataLoaded  False");
   if (IsDataUploading() || Time::Now() < lastUploadTime + kUploadAllGapSeconds || isGamePaused) {
-    return Log::Info("IsDataUploading = {}  || isGamePaused = {}", TrueOrFalse(IsDataUploading()), TrueOrFalse(isGamePaused));
+    return Log::Info("IsDataUploading = {}  || isGamePaused = {}", TrueOrFalse(IsDataUploading()),
+                     TrueOrFalse(isGamePaused));
   }
   StartAsync(UploadAll());
 }
@@ -203,7 +211,7 @@ Task<CloudDownload> FirebaseFileStorageHandler::DownloadUserFileAsync(FileType f
       Log::Info("File Stream downloaded successfully");
       co_return {Ok, std::move(*bytes)};
     }
-    Log::Error("Failed to download file Stream: The account has no {}", FileName(fileType));
+    Log::Warning("Failed to download file Stream: The account has no {}", FileName(fileType));
     co_return {Missing};
   } catch (const std::runtime_error& error) {
     Log::Error("Failed to download file Stream: {}", error.what());
@@ -220,8 +228,11 @@ Routine FirebaseFileStorageHandler::LoadFromCloud() {
   std::map<FileType, std::string> copies;
   for (FileType fileType : kAllFiles) {
     CloudDownload download = co_await DownloadUserFileAsync(fileType);
+    if (!download.Ok()) {
+      Log::Warning("Keeping the local game, as the cloud copy of {} did not arrive", FileName(fileType));
+      co_return;
+    }
     try {
-      if (!download.Ok()) throw FormatError("it did not arrive");
       CheckReadable(fileType, download.bytes);
     } catch (const FormatError& error) {
       Log::Error("Keeping the local game, as the cloud copy of {} is of no use: {}", FileName(fileType), error.what());

@@ -109,7 +109,8 @@ TEST_F(Cloud, AFailedPartialOrGarbledLoadKeepsTheLocalGame) {
   Preferences::SetString("ORDERED_DATA", "an order");
   const auto expectRefusal = [&] {
     Play("tap CloudLoad\n wait 2");
-    EXPECT_THAT(log.TakeErrors(), Contains(StartsWith("Keeping the local game")));
+    EXPECT_TRUE(log.Logged("Keeping the local game"));
+    log.TakeErrors();
     EXPECT_EQ(Application::WorldLoadCount(), 1);
     EXPECT_TRUE(Files::Exists(driver.DataPath() / "shop.dat"));
     EXPECT_TRUE(Preferences::HasKey("ORDERED_DATA"));
@@ -221,7 +222,8 @@ Routine TryToRead(std::string path, std::vector<std::string>* refusals) {
 TEST_F(Cloud, NoAccountReachesAnothersFiles) {
   Playtest::StartGame(driver);
   SignIn();
-  const std::vector<std::string> paths{"users/other/shop.dat", "users/local-player/../other/shop.dat", "users/local-player-2/a", "/etc/hostname"};
+  const std::vector<std::string> paths{"users/other/shop.dat", "users/local-player/../other/shop.dat",
+                                       "users/local-player-2/a", "/etc/hostname"};
   std::vector<std::string> refusals;
   for (const std::string& path : paths) cloud->StartAsync(TryToRead(path, &refusals));
   driver.Wait(1);
@@ -234,7 +236,8 @@ TEST_F(Cloud, NoAccountReachesAnothersFiles) {
     cloud->UploadUserFileAsync(FileType::SHOP);
     cloud->ForceUploadPrefData();
     driver.Wait(1);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot name a folder"), HasSubstr("cannot name a folder"))) << id;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot name a folder"), HasSubstr("cannot name a folder")))
+        << id;
   }
   EXPECT_TRUE(std::filesystem::is_empty(bucket.path));
 }
@@ -242,7 +245,9 @@ TEST_F(Cloud, NoAccountReachesAnothersFiles) {
 TEST_F(Cloud, AFailedSignInOffersTheButtonAgain) {
   Playtest::StartGame(driver);
   SignInPanel::Instance()->OpenPanel();
-  const auto attempt = [&] { Play("tap SignInButton\n untouchable SignInButton\n text-fits\n touchable SignInButton 3"); };
+  const auto attempt = [&] {
+    Play("tap SignInButton\n untouchable SignInButton\n text-fits\n touchable SignInButton 3");
+  };
   for (AccountFault fault : {AccountFault::PlayGames, AccountFault::SignIn}) {
     Account().failing = {fault};
     attempt();
@@ -261,7 +266,8 @@ TEST_F(Cloud, EveryWayOfSigningInIsAnnouncedOnceAndLeavesNoTokenBehind) {
   std::vector<bool> announced;
   cloud->OnUserSignInStatusChanged.Add(cloud, [&](bool signedIn) { announced.push_back(signedIn); });
   driver.Wait(5);
-  for (auto signIn : {&Handler::AuthenticateWithFacebook, &Handler::AuthenticateWithGoogle, &Handler::InitializeGooglePlayGamesSignIn}) {
+  for (auto signIn : {&Handler::AuthenticateWithFacebook, &Handler::AuthenticateWithGoogle,
+                      &Handler::InitializeGooglePlayGamesSignIn}) {
     cloud->SignOut();
     announced.clear();
     EXPECT_FALSE(*Handler::IsConnecterThisSession);
@@ -276,7 +282,8 @@ TEST_F(Cloud, EveryWayOfSigningInIsAnnouncedOnceAndLeavesNoTokenBehind) {
     cloud->AuthenticateWithGoogle();
     driver.Wait(1);
   }
-  EXPECT_THAT(Service<AuthService>().CurrentUser()->providers, ElementsAre(AccountProvider::PlayGames, AccountProvider::Google));
+  EXPECT_THAT(Service<AuthService>().CurrentUser()->providers,
+              ElementsAre(AccountProvider::PlayGames, AccountProvider::Google));
   EXPECT_TRUE(log.Logged("The account is already linked with this provider."));
   EXPECT_FALSE(log.Logged("local-token"));
   EXPECT_THAT(*Files::Read(driver.DataPath() / "account.json"), testing::Not(HasSubstr("token")));
@@ -292,8 +299,9 @@ TEST_F(Cloud, EachFailedStepOfASignInSaysWhatFailed) {
     driver.Wait(1);
     return log.TakeErrors();
   };
-  EXPECT_THAT(errorsWith({AccountFault::Google, AccountFault::FacebookLogin}),
-              ElementsAre(StartsWith("Google Sign-In encountered an error: "), "Facebook login failed or was cancelled"));
+  EXPECT_THAT(
+      errorsWith({AccountFault::Google, AccountFault::FacebookLogin}),
+      ElementsAre(StartsWith("Google Sign-In encountered an error: "), "Facebook login failed or was cancelled"));
   EXPECT_THAT(errorsWith({AccountFault::GoogleCancelled, AccountFault::SignIn}),
               ElementsAre(StartsWith("Firebase Authentication failed with Facebook: ")));
   EXPECT_FALSE(cloud->IsConnected());

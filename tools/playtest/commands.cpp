@@ -12,6 +12,7 @@
 #include "playtest/driver.h"
 #include "playtest/interruptions.h"
 #include "playtest/measure.h"
+#include "playtest/monkey.h"
 #include "playtest/newcomer.h"
 #include "playtest/pop_ups.h"
 #include "playtest/props.h"
@@ -262,6 +263,7 @@ const std::vector<Command>& Commands() {
       {"bot type-bill", [](Script& s, Arguments& a) { TypeBill(s.driver, a.Number(0)); }},
       {"bot count-change", [](Script& s, Arguments& a) { CountOutChange(s.driver, a.Number(0)); }},
       {"bot arcade", [](Script& s, Arguments& a) { PlayCabinet(s.driver, a.Integer()); }},
+      {"bot monkey", [](Script& s, Arguments& a) { PlayMonkey(s.driver, a.Number()); }},
       {"bot start", [](Script& s, Arguments&) { StartGame(s.driver); }},
       {"bot tutorial", [](Script& s, Arguments& a) { PlayTutorial(s.driver, a.Empty() ? INT_MAX : a.Integer()); }},
 

@@ -126,6 +126,10 @@ void GatherCrowd(Driver& driver) {
   driver.WaitUntil("a crowd", kCrowdSeconds, topUp);
 }
 
+void PriceEverything() {
+  ItemManager& catalogue = *ItemManager::Instance();
+  for (const Item& item : catalogue.product->items) catalogue.ChangeItemPrice(item.itemType, item.marketPrice);
+}
 }  // namespace
 
 Rack* StageRack(RackType type, VariationType variation, DesignType design, Vec3 position, float yaw) {
@@ -172,6 +176,7 @@ void StageFullStore(Driver& driver) {
   StageBigShop(driver);
   Player()->SetPosition(kViewPoint);
   FaceDirection(driver, kViewAngles.x, kViewAngles.y);
+  PriceEverything();
   StageStock();
   FillStorage();
   ScatterBoxes();
