@@ -21,7 +21,8 @@ TILLORY_RECORD(CashCounterData, icon, name, cashCounterType, templateLabel)
 TILLORY_RECORD(Level, name, xps)
 TILLORY_RECORD(License, icon, name, level, purchased, price)
 TILLORY_RECORD(ShopService, icon, service, keyTitle, keyDescription, level, purchased, energy)
-TILLORY_RECORD(ShopData, furnitures, specialFurnitures, cashCounters, levels, licenses, expansions, storage, cashCounter, services)
+TILLORY_RECORD(ShopData, furnitures, specialFurnitures, cashCounters, levels, licenses, expansions, storage,
+               cashCounter, services)
 
 namespace {
 
@@ -64,7 +65,8 @@ void CheckCatalogue(const ShopData& shop) {
     at.Require(furniture.refundPrice <= furniture.unitPrice, "refundPrice", "must not be more than the price");
   });
   CheckEach(kShopFile, "specialFurnitures", shop.specialFurnitures, [](const Entry& at, const SpecialFurniture& stand) {
-    at.Require(static_cast<size_t>(stand.electronicEquipmentType) == at.index, "electronicEquipmentType", "is out of order");
+    at.Require(static_cast<size_t>(stand.electronicEquipmentType) == at.index, "electronicEquipmentType",
+               "is out of order");
     at.RequireTerm("name", stand.name);
   });
   CheckEach(kShopFile, "cashCounters", shop.cashCounters,
@@ -92,7 +94,8 @@ void CheckCatalogue(const ItemSO& products, const ShopData& shop) {
     at.Require(item.unitCount > 0, "unitCount", "must be at least 1");
     at.Require(item.unitPrice > 0 && item.marketPrice > item.unitPrice, "marketPrice", "must be above the unit price");
     at.Require(item.storageType != StorageType::None, "storageType", "fits no shelf");
-    at.Require(std::ranges::count(shop.furnitures, item.rackType, &Furniture::rackType) > 0, "rackType", "no such rack is sold");
+    at.Require(std::ranges::count(shop.furnitures, item.rackType, &Furniture::rackType) > 0, "rackType",
+               "no such rack is sold");
   });
 }
 
@@ -102,7 +105,8 @@ ShopDataSO& ShopCatalogue() {
   auto shop = LoadContent<ShopData>(kShopFile);
   CheckCatalogue(shop);
   for (Furniture& rack : shop.furnitures) {
-    rack.icon = fmt::format("rack/{}_{}_{}", EnumName(rack.rackType), EnumName(rack.variationType), EnumName(rack.designType));
+    rack.icon =
+        fmt::format("rack/{}_{}_{}", EnumName(rack.rackType), EnumName(rack.variationType), EnumName(rack.designType));
   }
   return catalogue->emplace(std::move(shop));
 }

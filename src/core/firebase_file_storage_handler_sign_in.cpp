@@ -152,7 +152,8 @@ Routine FirebaseFileStorageHandler::FirebaseAuthWithGooglePlayGames(std::string 
 
 void FirebaseFileStorageHandler::InitializeGoogleSignIn() {
   Step("InitializeGoogleSignIn");
-  googleSignInConfig = {.webClientId = Settings::Get<AccountSettings>().googleWebClientId, .requestEmail = true, .requestIdToken = true};
+  googleSignInConfig = {
+      .webClientId = Settings::Get<AccountSettings>().googleWebClientId, .requestEmail = true, .requestIdToken = true};
 }
 
 void FirebaseFileStorageHandler::AuthenticateWithGoogle() { StartAsync(SignInWithGoogle()); }
@@ -216,7 +217,9 @@ Routine FirebaseFileStorageHandler::FirebaseAuthWithFacebook(std::string accessT
   }
 }
 
-void FirebaseFileStorageHandler::LinkAccountWithCredential(const AccountCredential& credential) { StartAsync(Link(credential)); }
+void FirebaseFileStorageHandler::LinkAccountWithCredential(const AccountCredential& credential) {
+  StartAsync(Link(credential));
+}
 
 Routine FirebaseFileStorageHandler::Link(AccountCredential credential) {
   const std::optional<AccountUser> user = Auth().CurrentUser();

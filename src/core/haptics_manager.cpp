@@ -14,9 +14,12 @@ constexpr int kHeavyMilliseconds = 70;
 
 void HapticsManager::PlayHaptics(hapticForce force) {
   switch (force) {
-    case hapticForce::Medium: return PlayHaptics(kMediumMilliseconds);
-    case hapticForce::Heavy: return PlayHaptics(kHeavyMilliseconds);
-    default: return PlayHaptics(kLightMilliseconds);
+    case hapticForce::Medium:
+      return PlayHaptics(kMediumMilliseconds);
+    case hapticForce::Heavy:
+      return PlayHaptics(kHeavyMilliseconds);
+    default:
+      return PlayHaptics(kLightMilliseconds);
   }
 }
 

@@ -51,7 +51,9 @@ float ItemManager::FindMeItemSalePrice(ItemType itemType) const {
   return item.salePrice == 0 ? item.unitPrice : item.salePrice;
 }
 
-void ItemManager::ChangeItemPrice(ItemType itemType, float price) { product->items.at(PositionOf(itemType)).salePrice = price; }
+void ItemManager::ChangeItemPrice(ItemType itemType, float price) {
+  product->items.at(PositionOf(itemType)).salePrice = price;
+}
 
 Object* ItemManager::FindMeProduct(ItemType itemType) const { return Instantiate(FindMeItem(itemType).Recipe()); }
 
@@ -63,7 +65,9 @@ ItemType ItemManager::FindMeRandomItemTypeForRackType(RackType _rackType) const 
   return Extensions::GetRandomElement(candidates);
 }
 
-bool ItemManager::FindMeUnlockItem(int index) const { return FindMeLicense(product->items.at(index).license - 1).purchased; }
+bool ItemManager::FindMeUnlockItem(int index) const {
+  return FindMeLicense(product->items.at(index).license - 1).purchased;
+}
 
 bool ItemManager::FindMeUnlockItem(int index, RackType rack) const {
   return FindMeUnlockItem(index) && product->items[index].rackType == rack;
@@ -75,7 +79,8 @@ const Furniture& ItemManager::FindMeFurniture(RackType rackType, VariationType v
   });
 }
 
-const Furniture& ItemManager::FindMeFurniture(RackType rackType, VariationType variationType, DesignType designType) const {
+const Furniture& ItemManager::FindMeFurniture(RackType rackType, VariationType variationType,
+                                              DesignType designType) const {
   return FirstOrEmpty(shop->shop.furnitures, [=](const Furniture& rack) {
     return rack.rackType == rackType && rack.designType == designType &&
            (rackType == RackType::Freezer || rack.variationType == variationType);
@@ -165,14 +170,24 @@ void ItemManager::UpdateServiceStatus() const {
   }
 }
 
-bool ItemManager::IsAnyLicensePurchased() const { return data.licenses && std::ranges::count(*data.licenses, true) > 1; }
+bool ItemManager::IsAnyLicensePurchased() const {
+  return data.licenses && std::ranges::count(*data.licenses, true) > 1;
+}
 
 const CustomizationData& ItemManager::FindMeSCLogo(int index) const { return customize->logos.at(index); }
 const CustomizationColorData& ItemManager::FindMeSCBanner(int index) const { return customize->banners.at(index); }
-const CustomizationMaterialData& ItemManager::FindMeSCExteriorTop(int index) const { return customize->exteriorTop.at(index); }
-const CustomizationMaterialData& ItemManager::FindMeSCExteriorWall(int index) const { return customize->exteriorWalls.at(index); }
-const CustomizationMaterialData& ItemManager::FindMeSCInteriorFloor(int index) const { return customize->interiorFloors.at(index); }
-const CustomizationMaterialData& ItemManager::FindMeSCInteriorWall(int index) const { return customize->interiorWalls.at(index); }
+const CustomizationMaterialData& ItemManager::FindMeSCExteriorTop(int index) const {
+  return customize->exteriorTop.at(index);
+}
+const CustomizationMaterialData& ItemManager::FindMeSCExteriorWall(int index) const {
+  return customize->exteriorWalls.at(index);
+}
+const CustomizationMaterialData& ItemManager::FindMeSCInteriorFloor(int index) const {
+  return customize->interiorFloors.at(index);
+}
+const CustomizationMaterialData& ItemManager::FindMeSCInteriorWall(int index) const {
+  return customize->interiorWalls.at(index);
+}
 
 void ItemManager::PurchaseCustomization(bool& purchased) {
   Purchase(purchased);
@@ -183,8 +198,14 @@ void ItemManager::PurchaseCustomization(bool& purchased) {
 void ItemManager::LogoPurchased(int index) { PurchaseCustomization(customize->logos.at(index).purchased); }
 void ItemManager::BannerPurchased(int index) { PurchaseCustomization(customize->banners.at(index).purchased); }
 void ItemManager::ExteriorTopPurchased(int index) { PurchaseCustomization(customize->exteriorTop.at(index).purchased); }
-void ItemManager::ExteriorWallPurchased(int index) { PurchaseCustomization(customize->exteriorWalls.at(index).purchased); }
-void ItemManager::InteriorFloorPurchased(int index) { PurchaseCustomization(customize->interiorFloors.at(index).purchased); }
-void ItemManager::InteriorWallPurchased(int index) { PurchaseCustomization(customize->interiorWalls.at(index).purchased); }
+void ItemManager::ExteriorWallPurchased(int index) {
+  PurchaseCustomization(customize->exteriorWalls.at(index).purchased);
+}
+void ItemManager::InteriorFloorPurchased(int index) {
+  PurchaseCustomization(customize->interiorFloors.at(index).purchased);
+}
+void ItemManager::InteriorWallPurchased(int index) {
+  PurchaseCustomization(customize->interiorWalls.at(index).purchased);
+}
 
 }  // namespace Tillory::Quornfield

@@ -80,7 +80,8 @@ Task<ShopSaveData> LoadDataFromLocalBackUpAsync() {
 void ItemManager::OnAwake() {
   loadSpecificData = loadData;
   if (loadData && Preferences::GetInt(loadDataSpecific) == 0) SaveFiles::SaveDatFilesToPersistentPath(kFileName);
-  FirebaseFileStorageHandler::Instance()->OnFirebaseConnectionStatusUpdated.Add(this, &ItemManager::OnFirebaseConnectionStatusUpdated);
+  FirebaseFileStorageHandler::Instance()->OnFirebaseConnectionStatusUpdated.Add(
+      this, &ItemManager::OnFirebaseConnectionStatusUpdated);
 }
 
 ShopSaveData ItemManager::GetShopDataToSave() const {
@@ -163,7 +164,8 @@ Routine ItemManager::LoadAtStartUp() {
 Task<bool> ItemManager::DownloadServerData() {
   const CloudDownload download = co_await FirebaseFileStorageHandler::Instance()->DownloadUserFileAsync(FileType::SHOP);
   if (!download.Ok()) {
-    Log::Error("Failed to download the file stream.");
+    // An account that never saved a shop has no copy; only a failed transfer is an error.
+    Log::Write(download.Failed() ? Log::Level::Error : Log::Level::Info, "Failed to download the file stream.");
     co_return !download.Failed();
   }
   try {

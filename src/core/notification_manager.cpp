@@ -23,7 +23,8 @@ void NotificationManager::Start() {
 
 void NotificationManager::InitializeNotifications() {
   if (!Notifications().HasPermission()) Notifications().RequestPermission();
-  Notifications().RegisterChannel({.id = kChannelId, .name = "Default Channel", .description = "Generic notifications"});
+  Notifications().RegisterChannel(
+      {.id = kChannelId, .name = "Default Channel", .description = "Generic notifications"});
 }
 
 void NotificationManager::CheckAndCancelNotifications() {

@@ -7,7 +7,13 @@
 
 namespace Tillory::Quornfield {
 
-TILLORY_RECORD(PlayerPrefsData, Welcome3, Instruction, LookAround, MoveAround, BoxPick, ProductPlace, DumpEmptyBox, PriceAdjust, SliderPriceChange, StoreOpen, StartCheckOut, Complete2Checkouts, LaptopInteractToOpenShop, AddProductToCart, BuyProduct, DeliveryWaiting, PickUpDelivery, Complete5Checkouts, NewLicencePurchase, NewFurniturePurchase, NewShopSectionPurchase, UserCash, UserEnergy, UserXP, UserLevel, SHOP_NAME, NameEditCount, SelectedLanguage, CustomerProcessed, DayCount, NewLicencePurchaseShown, NewShopSectionPurchaseShown, NewFurniturePurchaseShown, FirstOrangeBox, ORDERED_DATA, ORDERED_DATA_KEY, ORDER_TIME)
+TILLORY_RECORD(PlayerPrefsData, Welcome3, Instruction, LookAround, MoveAround, BoxPick, ProductPlace, DumpEmptyBox,
+               PriceAdjust, SliderPriceChange, StoreOpen, StartCheckOut, Complete2Checkouts, LaptopInteractToOpenShop,
+               AddProductToCart, BuyProduct, DeliveryWaiting, PickUpDelivery, Complete5Checkouts, NewLicencePurchase,
+               NewFurniturePurchase, NewShopSectionPurchase, UserCash, UserEnergy, UserXP, UserLevel, SHOP_NAME,
+               NameEditCount, SelectedLanguage, CustomerProcessed, DayCount, NewLicencePurchaseShown,
+               NewShopSectionPurchaseShown, NewFurniturePurchaseShown, FirstOrangeBox, ORDERED_DATA, ORDERED_DATA_KEY,
+               ORDER_TIME)
 
 namespace {
 

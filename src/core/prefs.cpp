@@ -55,7 +55,9 @@ std::array<std::string, kCashierFieldCount> CashierRecord() {
   return fields;
 }
 
-int CashierNumber(CashierField field) { return static_cast<int>(std::strtol(CashierRecord()[field].c_str(), nullptr, 10)); }
+int CashierNumber(CashierField field) {
+  return static_cast<int>(std::strtol(CashierRecord()[field].c_str(), nullptr, 10));
+}
 
 template <class T>
 void SetCashierField(CashierField field, T value) {
@@ -152,9 +154,12 @@ void FollowOnSocialMedia(SocialMediaType network, bool follow) { SetBool(FollowK
 std::string SocialMediaLink(SocialMediaType network) {
   const LinkSettings& links = Settings::Get<LinkSettings>();
   switch (network) {
-    case SocialMediaType::Facebook: return links.facebook;
-    case SocialMediaType::Instagram: return links.instagram;
-    case SocialMediaType::Discord: return links.discord;
+    case SocialMediaType::Facebook:
+      return links.facebook;
+    case SocialMediaType::Instagram:
+      return links.instagram;
+    case SocialMediaType::Discord:
+      return links.discord;
   }
   throw std::invalid_argument(fmt::format("There is no social network {}", static_cast<int>(network)));
 }

@@ -4,7 +4,8 @@
 
 namespace Tillory::Quornfield {
 
-TILLORY_RECORD(ShopSaveData, salePrices, licenses, expends, storages, cashCounters, services, cashierHire, hiredCashiers, logoSC, bannerSC, extTopSC, extWallSC, intFloorSC, intWallSC)
+TILLORY_RECORD(ShopSaveData, salePrices, licenses, expends, storages, cashCounters, services, cashierHire,
+               hiredCashiers, logoSC, bannerSC, extTopSC, extWallSC, intFloorSC, intWallSC)
 TILLORY_NRBF_VALUE(ShopSaveData, "Tillory.Quornfield.ShopSaveData")
 
 std::string ShopSaveData::Encode() const { return ToNrbf(*this); }

@@ -110,7 +110,8 @@ void SoundManager::PlaySound(SoundType soundType) {
   const auto idle = std::ranges::find_if(_generalAudioSources, [](const auto& source) { return !source->IsPlaying(); });
   if (idle == _generalAudioSources.end()) return;
   SoundDatum& datum = soundsData.at(static_cast<size_t>(soundType));
-  if (!datum.audioClip) return Debugger::LogError(fmt::format("No Audio Clip found for SoundType {}", EnumName(soundType)));
+  if (!datum.audioClip)
+    return Debugger::LogError(fmt::format("No Audio Clip found for SoundType {}", EnumName(soundType)));
   // Two copies that start together are only heard as one that is too loud.
   if (std::exchange(datum.lastPlayedFrame, Time::FrameCount()) == Time::FrameCount()) return;
   (*idle)->clip = datum.audioClip;
@@ -127,9 +128,12 @@ void SoundManager::PlayCustomerReactionSound(GenderType genderType, CustomerReac
   using enum SoundType;
   const bool male = genderType == GenderType::Male;
   switch (customerReactionType) {
-    case CustomerReactionType::Bad: return PlaySound(male ? Reaction_Male_Bad : Reaction_Female_Bad);
-    case CustomerReactionType::Normal: return PlaySound(male ? Reaction_Male_Normal : Reaction_Female_Normal);
-    case CustomerReactionType::Good: return PlaySound(male ? Reaction_Male_Good : Reaction_Female_Good);
+    case CustomerReactionType::Bad:
+      return PlaySound(male ? Reaction_Male_Bad : Reaction_Female_Bad);
+    case CustomerReactionType::Normal:
+      return PlaySound(male ? Reaction_Male_Normal : Reaction_Female_Normal);
+    case CustomerReactionType::Good:
+      return PlaySound(male ? Reaction_Male_Good : Reaction_Female_Good);
   }
   throw std::out_of_range("customerReactionType");
 }
@@ -167,7 +171,8 @@ bool SoundManager::IsBirdsChirpingTime() const {
 void SoundManager::CheckForEmptyAudioClips() const {
   for (size_t i = 0; i < soundsData.size(); ++i) {
     if (soundsData[i].audioClip) continue;
-    Log::Info("SoundDatum at index {} with SoundType {} does not have an audio clip assigned.", i, EnumName(soundsData[i].soundType));
+    Log::Info("SoundDatum at index {} with SoundType {} does not have an audio clip assigned.", i,
+              EnumName(soundsData[i].soundType));
   }
 }
 

@@ -66,7 +66,8 @@ void ShopPanelManager::ShowTab(std::span<const ShopCustomizationTab> tabs, const
 void ShopPanelManager::ShowGoodsTab(Object* content) {
   PlayTapSound();
   HideTabHands();
-  ShowTab({{{ShopProductPurchasePanel, ShopProductBtnImg}, {ShopFurniturePurchasePanel, ShopFurnitureBtnImg}}}, content);
+  ShowTab({{{ShopProductPurchasePanel, ShopProductBtnImg}, {ShopFurniturePurchasePanel, ShopFurnitureBtnImg}}},
+          content);
   ClearSeenBadges();
 }
 
@@ -156,7 +157,8 @@ void ShopPanelManager::HidePageHands() {
 bool ShopPanelManager::GuideToPurchase(bool opening) {
   const AlertSystem& tutorial = *AlertSystem::Instance();
   // True when that step is asked for and its tab has not been seen yet.
-  const auto guide = [&](AlertName step, const char* seenKey, Page page, Object* tab, Object* tabHand, Object* rowHand) {
+  const auto guide = [&](AlertName step, const char* seenKey, Page page, Object* tab, Object* tabHand,
+                         Object* rowHand) {
     if (!tutorial.IsActive(step) || Preferences::GetInt(seenKey) != 0) return false;
     if (!ShopSubPanels[page]->ActiveSelf()) {
       Show(TutorialsShopSubPanelsHands[page]);
@@ -170,8 +172,8 @@ bool ShopPanelManager::GuideToPurchase(bool opening) {
   };
   return guide(AlertName::NewLicencePurchase, "NewLicencePurchaseShown", kGrowthPage, ShopLicensePurchasePanel,
                TutorialTab1Hand, SecondLicenseTutorialHand) ||
-         guide(AlertName::NewShopSectionPurchase, "NewShopSectionPurchaseShown", kGrowthPage, ShopExpensionPurchasePanel,
-               TutorialTab2Hand, ExpensionTutorialHand) ||
+         guide(AlertName::NewShopSectionPurchase, "NewShopSectionPurchaseShown", kGrowthPage,
+               ShopExpensionPurchasePanel, TutorialTab2Hand, ExpensionTutorialHand) ||
          ((opening || tutorial.isShopClosedAfter2ndLicensePurchase) &&
           guide(AlertName::NewFurniturePurchase, "NewFurniturePurchaseShown", kGoodsPage, ShopFurniturePurchasePanel,
                 TutorialTab2Hand, nullptr));

@@ -123,7 +123,9 @@ void ShopPanelManager::TrolleyUnlocked() {
   OrderSystem::Instance()->OrderSpecialFurnitureCrate(ElectronicEquipmentType::Trolley);
 }
 
-void ShopPanelManager::OrderNewCashCounter() { OrderSystem::Instance()->OrderNewCashCounter(CashCounterType::Moveable); }
+void ShopPanelManager::OrderNewCashCounter() {
+  OrderSystem::Instance()->OrderNewCashCounter(CashCounterType::Moveable);
+}
 
 void ShopPanelManager::DeleteEmptyBoxes() {
   if (costDiscardBoxes <= 0 || !SpendEnergy(costDiscardBoxes, EnergySinkType::CleaningSupplies, "Cleaning_Supplies",

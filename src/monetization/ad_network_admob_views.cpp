@@ -61,7 +61,8 @@ void AdNetworkAdmob::RequestBanner() { UsesCollapsableBanner() ? RequestCollapsa
 
 void AdNetworkAdmob::RequestPlainBanner() {
   LogAdDebug(fmt::format("Admob: Creating Banner, index: {}", banner.units.index));
-  if (!CreateView(banner, BannerAt(AdsSetting::Instance()->admobBannerPos), &AdNetworkAdmob::RequestPlainBanner)) return;
+  if (!CreateView(banner, BannerAt(AdsSetting::Instance()->admobBannerPos), &AdNetworkAdmob::RequestPlainBanner))
+    return;
 
   const AdmobImpressionData ad{banner.units.Current(), AdType::Banner};
   banner.view->paid.Add(this, [ad](const PaidValue& value) { ReportPlainBannerRevenue(ImpressionOf(ad, value)); });

@@ -26,8 +26,8 @@ constexpr auto kConsentCountries = std::to_array<std::string_view>(
 
 Task<std::optional<std::string>> LookUpCountry() {
   const AdsSetting& settings = *AdsSetting::Instance();
-  const auto timeout =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(settings.lookupTimeoutSeconds));
+  const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::duration<float>(settings.lookupTimeoutSeconds));
   const auto answer = co_await OnPool([url = settings.apiUrl, timeout] { return HttpGetText(url, timeout); });
   co_return answer ? ParseCountryCode(*answer) : std::nullopt;
 }

@@ -124,9 +124,9 @@ class AdsManager : public AbstractSingleton<AdsManager> {
   void AppOpenDismissed();
   void ReleaseAppOpenAgain();
 
-  std::map<AdType, AdCallLocation> lastCallLocations{
-      {AdType::Banner, {}},   {AdType::Mrec, {}},    {AdType::Interstitial, {}},
-      {AdType::Rewarded, {}}, {AdType::AppOpen, {}}, {AdType::NativeAd, {}}};
+  std::map<AdType, AdCallLocation> lastCallLocations{{AdType::Banner, {}},       {AdType::Mrec, {}},
+                                                     {AdType::Interstitial, {}}, {AdType::Rewarded, {}},
+                                                     {AdType::AppOpen, {}},      {AdType::NativeAd, {}}};
   int adCount = 0;
   std::map<AdType, int> requestsPerType;
 

@@ -9,7 +9,8 @@
 namespace Tillory {
 
 // The steps that the local services can be told to fail.
-TILLORY_ENUM(AccountFault, PlayGames, Google, GoogleCancelled, FacebookStart, FacebookLogin, SignIn, Link, Upload, Download)
+TILLORY_ENUM(AccountFault, PlayGames, Google, GoogleCancelled, FacebookStart, FacebookLogin, SignIn, Link, Upload,
+             Download)
 
 struct AccountSettings {
   static constexpr char kSection[] = "account";

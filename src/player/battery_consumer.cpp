@@ -46,6 +46,8 @@ Object* BatteryConsumer::RemoveItem(int number) {
   return battery;
 }
 
-void BatteryConsumer::ChangeLayer(int mask) { Owner()->SetLayer(mask == Layers::kHeld ? Layers::kHeld : Layers::kShelf); }
+void BatteryConsumer::ChangeLayer(int mask) {
+  Owner()->SetLayer(mask == Layers::kHeld ? Layers::kHeld : Layers::kShelf);
+}
 
 }  // namespace Tillory::Quornfield

@@ -27,14 +27,17 @@ float PingPong(float value) { return 1 - std::abs(Repeat(value, 2) - 1); }
 }  // namespace
 
 int BatteryHandler::AvailableCells() const {
-  const auto reached = std::ranges::find_if(eachCellDrainRange, [this](float limit) { return batteryAvailableTimer >= limit; });
-  return static_cast<int>(reached == eachCellDrainRange.end() ? std::ssize(batteryCells) : reached - eachCellDrainRange.begin());
+  const auto reached =
+      std::ranges::find_if(eachCellDrainRange, [this](float limit) { return batteryAvailableTimer >= limit; });
+  return static_cast<int>(reached == eachCellDrainRange.end() ? std::ssize(batteryCells)
+                                                              : reached - eachCellDrainRange.begin());
 }
 
 void BatteryHandler::Update() {
   if (!isConsuming) return;
   SetBatteryRefill(std::min(batteryAvailableTimer + Time::Delta() / batteryTotalTimer, 1.0f));
-  if (AvailableCells() == 0) batteryCells[0]->SetColor(unUsedCells[0].Mixed(drainedCellColor, PingPong(Time::Now() * colorSpeed)));
+  if (AvailableCells() == 0)
+    batteryCells[0]->SetColor(unUsedCells[0].Mixed(drainedCellColor, PingPong(Time::Now() * colorSpeed)));
 }
 
 void BatteryHandler::SetBatteryRefill(float used) {
@@ -77,7 +80,9 @@ Routine BatteryHandler::Eject(Ref<Object> battery) {
   battery->Add<BoxCollider>(shape.Size(), shape.Center());
   battery->Add<RigidBody>()->AddImpulse(kUp * kEjectUpImpulse - battery->Forward() * kEjectBackImpulse);
   SoundManager::Instance()->PlaySound(SoundType::BatteryInOut, hapticForce::Light);
-  Tween::Scale(battery, 0.0f, kVanishSeconds).WithDelay(kLyingSeconds).OnComplete(battery, [battery] { battery->Destroy(); });
+  Tween::Scale(battery, 0.0f, kVanishSeconds).WithDelay(kLyingSeconds).OnComplete(battery, [battery] {
+    battery->Destroy();
+  });
 }
 
 }  // namespace Tillory::Quornfield

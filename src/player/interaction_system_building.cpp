@@ -23,7 +23,8 @@ constexpr float kResaleShare = 0.4f;
 
 float CataloguePrice(const Rack& rack) {
   const auto& catalogue = ItemManager::Instance();
-  if (rack.rackType == RackType::Storage) return catalogue->FindMeFurniture(rack.rackType, rack.variationType).unitPrice;
+  if (rack.rackType == RackType::Storage)
+    return catalogue->FindMeFurniture(rack.rackType, rack.variationType).unitPrice;
   return catalogue->FindMeFurniture(rack.rackType, rack.variationType, rack.design).unitPrice;
 }
 

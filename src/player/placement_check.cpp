@@ -11,7 +11,8 @@ namespace Tillory::Quornfield {
 namespace {
 
 using namespace Layers;
-constexpr LayerMask kInTheWay = LayerMask::Of({kPlayer, kPeople, kResting, kFootprint, kObstacle, kWall, kFixture, kTrolley});
+constexpr LayerMask kInTheWay =
+    LayerMask::Of({kPlayer, kPeople, kResting, kFootprint, kObstacle, kWall, kFixture, kTrolley});
 
 }  // namespace
 
@@ -44,7 +45,8 @@ bool PlacementCheck::Overlaps(const Object* holder) const {
   const Vec3 foot = Flat(Owner()->Position()) + kUp * Owner()->LocalPosition().y;
   const Quat turn = Owner()->Rotation();
   for (const BoxCollider* claim : Owner()->GetAll<BoxCollider>()) {
-    for (const Collider* other : Physics::OverlapBox(foot + turn * claim->Center(), claim->Size() / 2.0f, turn, kInTheWay)) {
+    for (const Collider* other :
+         Physics::OverlapBox(foot + turn * claim->Center(), claim->Size() / 2.0f, turn, kInTheWay)) {
       if (!other->Owner()->IsChildOf(holder)) return true;
     }
   }

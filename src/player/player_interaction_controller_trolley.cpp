@@ -27,7 +27,9 @@ constexpr int kParkingPlace = 1;  // Among the children of the stand's root.
 
 }  // namespace
 
-TrolleyFollower* PlayerInteractionController::Follower() const { return TrolleyHolder->Parent()->Get<TrolleyFollower>(); }
+TrolleyFollower* PlayerInteractionController::Follower() const {
+  return TrolleyHolder->Parent()->Get<TrolleyFollower>();
+}
 
 void PlayerInteractionController::TakeTrolley(Trolley* trolley) {
   exitTrolleyButtonDelay = true;

@@ -6,7 +6,8 @@
 namespace Tillory::Quornfield {
 
 void TouchZone::OnEnable() {
-  if (auto* controls = ControlsPanelManager::Instance()) Listen(controls->OnControlsStatusChange, &TouchZone::OnControlsStatusChange);
+  if (auto* controls = ControlsPanelManager::Instance())
+    Listen(controls->OnControlsStatusChange, &TouchZone::OnControlsStatusChange);
 }
 
 std::optional<Vec2> TouchZone::FingerInside(int id) const {

@@ -31,7 +31,9 @@ void Trolley::BaseInteract(bool status) {
   BaseInteract(status, system.isTrolleyInHold || system.isBoxInHold || GetBatteryHandler()->HasBatteryAvailableTimer());
 }
 
-void Trolley::BaseInteract(Interactable* InteractionPicked) { Interact(dynamic_cast<StockBox*>(InteractionPicked) != nullptr); }
+void Trolley::BaseInteract(Interactable* InteractionPicked) {
+  Interact(dynamic_cast<StockBox*>(InteractionPicked) != nullptr);
+}
 
 float Trolley::StackHeight() const {
   float height = 0;

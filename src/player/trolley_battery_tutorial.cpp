@@ -17,7 +17,8 @@ constexpr float kPickArrowHeight = 2.5f;
 constexpr Vec3 kPlaceArrowOffset{0, 3, -0.35f};
 
 Trolley* FindTrolley() {
-  const auto* stand = dynamic_cast<TrolleyStand*>(RackManager::Instance()->GetSpecialFurniture(ElectronicEquipmentType::Trolley));
+  const auto* stand =
+      dynamic_cast<TrolleyStand*>(RackManager::Instance()->GetSpecialFurniture(ElectronicEquipmentType::Trolley));
   return stand ? stand->GetTrolley() : nullptr;
 }
 
@@ -44,7 +45,8 @@ void TrolleyBatteryTutorial::Initialize() {
 }
 
 void TrolleyBatteryTutorial::SetType() {
-  tutorialStepIndex = static_cast<Step>(std::clamp(Preferences::GetInt(tutorialStepKey), 0, static_cast<int>(Step::Complete)));
+  tutorialStepIndex =
+      static_cast<Step>(std::clamp(Preferences::GetInt(tutorialStepKey), 0, static_cast<int>(Step::Complete)));
 }
 
 void TrolleyBatteryTutorial::SaveStep() {

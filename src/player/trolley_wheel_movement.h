@@ -11,7 +11,9 @@ class TrolleyWheelMovement : public Component {
   float rollingSpeed = 100;  // Degrees a second.
 
   void RollWheel() { Owner()->Rotate(kRight * (rollingSpeed * Time::Delta())); }
-  void RotateWheelOnTurn(const Object* trolley) { Owner()->SetLocalEuler({Owner()->LocalEuler().x, trolley->LocalEuler().y, 0}); }
+  void RotateWheelOnTurn(const Object* trolley) {
+    Owner()->SetLocalEuler({Owner()->LocalEuler().x, trolley->LocalEuler().y, 0});
+  }
 };
 
 }  // namespace Tillory::Quornfield

@@ -17,7 +17,8 @@ constexpr float kGaugeSeconds = 1;
 
 void UIVirtualActionButton::SetPressed(bool pressed) {
   isPressed = pressed;
-  if (InteractionSystem* system = InteractionSystem::Instance()) system->isMouseOverButton = system->isMouseOverLookArea = pressed;
+  if (InteractionSystem* system = InteractionSystem::Instance())
+    system->isMouseOverButton = system->isMouseOverLookArea = pressed;
 }
 
 void UIVirtualActionButton::Press() {

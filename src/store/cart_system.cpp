@@ -30,8 +30,8 @@ std::string NameInLedger(const OrderItem& line) {
 bool IsOffered(const Furniture& furniture) {
   const auto owned = [](ServicesType service) { return ItemManager::Instance()->GetServiceLicense(service).purchased; };
   if (furniture.rackType == RackType::Storage) return owned(ServicesType::Storage);
-  const bool plain = furniture.designType == DesignType::Default &&
-                     (furniture.variationType == VariationType::Single || furniture.variationType == VariationType::Double);
+  const bool plain = furniture.designType == DesignType::Default && (furniture.variationType == VariationType::Single ||
+                                                                     furniture.variationType == VariationType::Double);
   return plain || owned(ServicesType::RackVariation);
 }
 
@@ -137,7 +137,8 @@ void CartSystem::BuyClicked() {
   if (ordersInCart.empty()) return hub.ShowToast(LocalizationType::EmptyCart, false);
   if (!ShopManager::Instance()->HasEnoughCash(CartTotalAmount())) return;
 
-  for (const OrderItem& line : ordersInCart) hub.DeductCash(line.Price(), CashSinkType::Stock, NameInLedger(line), false);
+  for (const OrderItem& line : ordersInCart)
+    hub.DeductCash(line.Price(), CashSinkType::Stock, NameInLedger(line), false);
   hub.hudPanelManager->PlayCashAddAnimation(-CartTotalAmount());
   AdvanceTutorialOnBuy();
   Prefs::SetProductPurchased(Prefs::ProductPurchased() + productCost);

@@ -49,7 +49,8 @@ int ParseIndex(std::string_view field, int count) {
   while (field.starts_with(' ')) field.remove_prefix(1);
   while (field.ends_with(' ')) field.remove_suffix(1);
   int index = 0;
-  const bool whole = std::from_chars(field.data(), field.data() + field.size(), index).ptr == field.data() + field.size();
+  const bool whole =
+      std::from_chars(field.data(), field.data() + field.size(), index).ptr == field.data() + field.size();
   return whole && index >= 0 && index < count ? index : 0;
 }
 

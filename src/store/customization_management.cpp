@@ -99,7 +99,9 @@ void CustomizationManagement::OpenPreview(CustomizationKind kind, int index) {
   tempIndex = index;
 
   title->SetTerm(TitleTermOf(kind));
-  Image* picture = kind == CustomizationKind::Logo ? logoImage : kind == CustomizationKind::Banner ? bannerImg : paintImage;
+  Image* picture = kind == CustomizationKind::Logo     ? logoImage
+                   : kind == CustomizationKind::Banner ? bannerImg
+                                                       : paintImage;
   picture->SetSprite(record.icon);
   for (Image* image : {logoImage, bannerImg, paintImage}) image->SetVisible(image == picture);
   applyButton->SetActive(record.purchased);

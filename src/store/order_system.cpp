@@ -92,8 +92,10 @@ void OrderSystem::OrderItems(const std::vector<OrderItem>& orders) {
   if (orders.empty()) return;
   const bool wasIdle = QueueItems() == 0;
   for (const OrderItem& line : orders) {
-    ssdn.orderedItems.push_back(
-        {.index = line.index, .quantity = line.quantity, .type = line.orderType, .timer = CalculateTimer(line.quantity)});
+    ssdn.orderedItems.push_back({.index = line.index,
+                                 .quantity = line.quantity,
+                                 .type = line.orderType,
+                                 .timer = CalculateTimer(line.quantity)});
   }
   if (wasIdle) {
     ProcessQueue();

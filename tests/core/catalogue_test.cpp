@@ -64,7 +64,8 @@ TEST_F(Catalogue, ANewPlayerCanAffordTheTutorialAndEveryServiceWithoutAds) {
 TEST_F(Catalogue, BrokenContentIsNamedByFileAndKey) {
   ItemSO products = *items->product;
   products.items[3].license = 99;
-  EXPECT_THAT([&] { CheckCatalogue(products, shop); }, ThrowsMessage<FormatError>(HasSubstr("products.json: items[3].license")));
+  EXPECT_THAT([&] { CheckCatalogue(products, shop); },
+              ThrowsMessage<FormatError>(HasSubstr("products.json: items[3].license")));
   shop.licenses[2].name = "Unheard Of";
   EXPECT_THAT([&] { CheckCatalogue(shop); }, ThrowsMessage<FormatError>(HasSubstr("shop.json: licenses[2].name")));
 }
@@ -83,7 +84,8 @@ TEST_F(Catalogue, LookupsFallBackInTheirOwnWays) {
   EXPECT_EQ(items->FindMeRandomItemTypeForRackType(RackType::Storage), ItemType::None);
   EXPECT_EQ(&items->GetServiceLicense(ServicesType::None), &shop.services[0]);
 
-  EXPECT_EQ(items->FindMeFurniture(RackType::Freezer, VariationType::Round, DesignType::Steel).rackType, RackType::Freezer);
+  EXPECT_EQ(items->FindMeFurniture(RackType::Freezer, VariationType::Round, DesignType::Steel).rackType,
+            RackType::Freezer);
   EXPECT_EQ(items->FindMeFurniture(RackType::DryRack, VariationType::Round, DesignType::Steel), Furniture());
   EXPECT_EQ(items->FindMeItemIndex(RackType::DryRack, VariationType::Round, DesignType::Steel), -1);
   for (int index = 0; const Furniture& rack : shop.furnitures) {
@@ -98,7 +100,9 @@ TEST_F(Catalogue, LookupsFallBackInTheirOwnWays) {
 
 class SceneHelpers : public Catalogue {};
 
-Routine Fetch(std::string label, const Template** recipe) { *recipe = co_await AssetLabelLoader::Instance()->FetchAsync(label); }
+Routine Fetch(std::string label, const Template** recipe) {
+  *recipe = co_await AssetLabelLoader::Instance()->FetchAsync(label);
+}
 
 TEST_F(SceneHelpers, AnUnknownLabelIsAnErrorAndNoTemplate) {
   const Template* recipe = nullptr;

@@ -36,7 +36,9 @@ std::string Fixture(const std::string& name) { return Files::Read("fixtures/" + 
 
 std::string Int32(int32_t value) { return {reinterpret_cast<const char*>(&value), sizeof(value)}; }
 
-std::string Stream(const std::string& records) { return '\0' + Int32(1) + Int32(-1) + Int32(1) + Int32(0) + records + '\x0b'; }
+std::string Stream(const std::string& records) {
+  return '\0' + Int32(1) + Int32(-1) + Int32(1) + Int32(0) + records + '\x0b';
+}
 
 TEST(Nrbf, ShopIsReadToItsValuesAndWrittenByteForByte) {
   using Flags = std::vector<bool>;
@@ -73,7 +75,8 @@ TEST(Nrbf, MembersAreFoundByNameAndLongTextsSurvive) {
   const std::string name = "Tillory.Quornfield.CashierData";
   const std::string members = Int32(3) + "\x09skinIndex\x05later\x06gender"s + "\0\0\0\x02\x08\x02"s;
   const std::string values = '\x07' + Int32(99) + '\x01';
-  EXPECT_EQ(FromNrbf<CashierData>(Stream('\x05' + Int32(1) + static_cast<char>(name.size()) + name + members + Int32(2) + values)),
+  EXPECT_EQ(FromNrbf<CashierData>(
+                Stream('\x05' + Int32(1) + static_cast<char>(name.size()) + name + members + Int32(2) + values)),
             (CashierData{.gender = 1, .skinIndex = 7}));
 
   const CashierData longName{std::string(20'000, 'x')};
@@ -109,7 +112,8 @@ TEST(Nrbf, HostileStreamsCostNeitherMemoryNorStack) {
       {nested, "too deeply"},
       {echoes, "too often"}};
   for (const auto& [records, problem] : attacks) {
-    EXPECT_THAT([&] { FromNrbf<std::vector<std::string>>(Stream(records)); }, ThrowsMessage<FormatError>(HasSubstr(problem)));
+    EXPECT_THAT([&] { FromNrbf<std::vector<std::string>>(Stream(records)); },
+                ThrowsMessage<FormatError>(HasSubstr(problem)));
   }
 }
 

@@ -70,14 +70,16 @@ TEST_F(TypedPrefs, TheSnapshotCarriesProgressAndRefusesWhatIsNone) {
   Preferences::SetString("ORDERED_DATA_KEY", R"({"a":1})");
   const std::string json = PlayerPrefsData::FromPreferences().Encode();
   EXPECT_THAT(json, testing::StartsWith(R"({"Welcome3":true,"Instruction":false,)"));
-  EXPECT_THAT(json, HasSubstr(R"("UserCash":40.0,"UserEnergy":100,"UserXP":0,"UserLevel":1,"SHOP_NAME":"SUPERMARKET")"));
+  EXPECT_THAT(json,
+              HasSubstr(R"("UserCash":40.0,"UserEnergy":100,"UserXP":0,"UserLevel":1,"SHOP_NAME":"SUPERMARKET")"));
   EXPECT_THAT(json, testing::EndsWith(R"("ORDERED_DATA_KEY":"{\"a\":1}","ORDER_TIME":""})"));
 
   Preferences::DeleteAll();
   PlayerPrefsData::Decode(json).ToPreferences();
   EXPECT_EQ(Preferences::GetInt("Welcome3"), 1);
   EXPECT_EQ(PlayerPrefsData::FromPreferences().Encode(), json);
-  for (const char* text : {"{}", "null", R"({"UserCash":-5})"}) EXPECT_THROW(PlayerPrefsData::Decode(text), FormatError);
+  for (const char* text : {"{}", "null", R"({"UserCash":-5})"})
+    EXPECT_THROW(PlayerPrefsData::Decode(text), FormatError);
 }
 
 class Helpers : public EngineTest {};

@@ -54,7 +54,8 @@ TEST_F(ShopSave, ListsOfOtherLengthsAndOddValuesApplyAsFarAsTheyMakeSense) {
   Files::Write(file, ShopSaveData{.salePrices = std::vector{2.0f, 0.0f, NAN, -1.0f},
                                   .licenses = std::vector<bool>(),
                                   .storages = std::vector<bool>(100, true),
-                                  .cashierHire = true}.Encode());
+                                  .cashierHire = true}
+                         .Encode());
   driver.Step();
   std::vector<ItemType> announced;
   items->OnItemPriceChanged.Add(items, [&](ItemType type, float) { announced.push_back(type); });
@@ -71,7 +72,8 @@ TEST_F(ShopSave, ADamagedFileIsSetAsideForTheBackup) {
   items->PurchaseLicense(4);
   driver.Wait(SaveFiles::kBackUpSeconds + 1);
   const std::string good = *Files::Read(file);
-  for (const std::string& damaged : {good.substr(0, good.size() / 2), std::string(500, '\xff'), *Files::Read("fixtures/box.dat")}) {
+  for (const std::string& damaged :
+       {good.substr(0, good.size() / 2), std::string(500, '\xff'), *Files::Read("fixtures/box.dat")}) {
     driver.Close();
     Files::Write(file, damaged);
     driver.Start();

@@ -86,7 +86,8 @@ class SoundService : public EngineTest {
       auto* manager = Object::Create("Sounds")->Add<SoundManager>();
       manager->_maxParallelAudioSourceCount = 2;
       SoundBank::Load().FillIn(*manager);
-      std::erase_if(manager->soundsData, [](const SoundDatum& sound) { return sound.soundType == SoundType::PlayerJump; });
+      std::erase_if(manager->soundsData,
+                    [](const SoundDatum& sound) { return sound.soundType == SoundType::PlayerJump; });
       manager->SetSfxVolume(0.5f);
     });
     Play(0.2f);

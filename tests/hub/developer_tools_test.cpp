@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "hub/developer_settings.h"
 #include "hub/editing_aids.h"
 #include "hub/ui_manager.h"
@@ -12,7 +13,6 @@
 #include "player/first_person_controller.h"
 #include "player/interaction_system.h"
 #include "player/player_interaction_controller.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -187,17 +187,26 @@ TEST_F(DeveloperToolsTest, SwitchTimeAdsAndCrashes) {
 TEST_F(DeveloperToolsTest, TuningReachesThePlayerAndOutlivesAReload) {
   StartUnlocked(1);
   Play("tap CheatTuning\n text-fits");
-  for (const char* key : {"MoveSpeed", "LookSpeed", "JumpForce", "GravityPull", "ThrowForce", "PickupSpeed", "FPSHeight", "PlaceItemSpeedTime", "FOV", "InteractioRayDistance"}) {
+  for (const char* key : {"MoveSpeed", "LookSpeed", "JumpForce", "GravityPull", "ThrowForce", "PickupSpeed",
+                          "FPSHeight", "PlaceItemSpeedTime", "FOV", "InteractioRayDistance"}) {
     Play(fmt::format("slide Tune{} 1", key));
   }
   const auto tuned = [] {
     const auto* legs = Playtest::Player()->Get<FirstPersonController>();
     const auto* hands = Playtest::Player()->Get<PlayerInteractionController>();
-    return std::vector{legs->MoveSpeed, legs->RotationSpeed, legs->JumpHeight, legs->Gravity, hands->ThrowForce, hands->PickupSpeedTime,
-                       Playtest::Player()->Get<CharacterController>()->Height(), InteractionSystem::Instance()->PlaceItemSpeedTime,
-                       Camera::Main()->fieldOfView, hands->rayDistance};
+    return std::vector{legs->MoveSpeed,
+                       legs->RotationSpeed,
+                       legs->JumpHeight,
+                       legs->Gravity,
+                       hands->ThrowForce,
+                       hands->PickupSpeedTime,
+                       Playtest::Player()->Get<CharacterController>()->Height(),
+                       InteractionSystem::Instance()->PlaceItemSpeedTime,
+                       Camera::Main()->fieldOfView,
+                       hands->rayDistance};
   };
-  const auto atTheTop = testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{12, 1.5f, 3, -2, 20, 1.5f, 2.2f, 1.5f, 100, 12});
+  const auto atTheTop =
+      testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{12, 1.5f, 3, -2, 20, 1.5f, 2.2f, 1.5f, 100, 12});
   EXPECT_THAT(tuned(), atTheTop);
 
   Play("tap TuningRestart\n bot start");
@@ -234,16 +243,16 @@ TEST_F(DeveloperToolsTest, TheABTesterStoresOnlyWhatFitsACard) {
     int stored;
     const char* refusal = nullptr;
   };
-  for (const auto& [test, typed, stored, refusal] : std::vector<Case>{
-           {EnergyRewardScaled, "77", 77},
-           {EnergyRewardScaled, "7.5", 77, "wrong DataType for Free energy"},
-           {DeliveryTimeCalculation, "base15,queue0.05", 4},
-           {NoInterstitials, "TRUE", 1},
-           {NoInterstitials, "0", 1, "wrong DataType for No interstitials"},
-           {TimedDoubleProfit, "true", 1},
-           {ImmersiveAdsWaterfall, "gadsmeAdverty", 2},
-           {ImmersiveAdsWaterfall, "nobody", 2, "wrong DataType for Ad board networks"},
-           {AdsIntroduction, "4242", 0, "AB Test Integration not added for AdsIntroduction"}}) {
+  for (const auto& [test, typed, stored, refusal] :
+       std::vector<Case>{{EnergyRewardScaled, "77", 77},
+                         {EnergyRewardScaled, "7.5", 77, "wrong DataType for Free energy"},
+                         {DeliveryTimeCalculation, "base15,queue0.05", 4},
+                         {NoInterstitials, "TRUE", 1},
+                         {NoInterstitials, "0", 1, "wrong DataType for No interstitials"},
+                         {TimedDoubleProfit, "true", 1},
+                         {ImmersiveAdsWaterfall, "gadsmeAdverty", 2},
+                         {ImmersiveAdsWaterfall, "nobody", 2, "wrong DataType for Ad board networks"},
+                         {AdsIntroduction, "4242", 0, "AB Test Integration not added for AdsIntroduction"}}) {
     SCOPED_TRACE(typed);
     Enter(test, typed);
     EXPECT_EQ(ABTestData::Value(test), stored);

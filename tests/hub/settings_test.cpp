@@ -20,7 +20,8 @@ class SettingsTest : public AdsTest {
  protected:
   // The share of its own volume at which a loop of that kind plays.
   static float Loudness(SoundCategory category) {
-    const auto& loop = *std::ranges::find(SoundManager::Instance()->continuesSoundsData, category, &ContinuesSoundDatum::soundCategory);
+    const auto& loop = *std::ranges::find(SoundManager::Instance()->continuesSoundsData, category,
+                                          &ContinuesSoundDatum::soundCategory);
     return loop.audioSource->Volume() / loop.volume;
   }
   static float LookSpeed() { return Playtest::Player()->Get<FirstPersonController>()->RotationSpeed; }
@@ -80,8 +81,15 @@ TEST_F(SettingsTest, OnlyAVisitThatChangedSomethingIsReported) {
 
   ChangeEverything();
   Play("slide FrameRateSlider 1\n tap SettingsClose\n wait 2");
-  EXPECT_THAT(Sent("ByteBrew", "settingsChanged"),
-              ElementsAre(With({{"level", "1"}, {"music", "Off"}, {"sounds", "Low"}, {"haptics", "Off"}, {"resolution", "Mid"}, {"shadows", "On"}, {"fps", "Mid"}, {"camSensitivity", "High"}, {"language", "French"}})));
+  EXPECT_THAT(Sent("ByteBrew", "settingsChanged"), ElementsAre(With({{"level", "1"},
+                                                                     {"music", "Off"},
+                                                                     {"sounds", "Low"},
+                                                                     {"haptics", "Off"},
+                                                                     {"resolution", "Mid"},
+                                                                     {"shadows", "On"},
+                                                                     {"fps", "Mid"},
+                                                                     {"camSensitivity", "High"},
+                                                                     {"language", "French"}})));
   EXPECT_EQ(Sent("ByteBrew", "languageSelected").size(), languageEvents + 1);
 }
 
@@ -102,7 +110,10 @@ TEST_F(SettingsTest, TheLinksOpenTheirPages) {
   Setting().buildType = BuildType::Test;  // For the log.
   Play("stage level 1\n tap SettingsButton");
   const LinkSettings& links = Settings::Get<LinkSettings>();
-  for (const auto& [button, link] : {std::pair{"FacebookLink", links.facebook}, {"InstagramLink", links.instagram}, {"DiscordLink", links.discord}, {"SupportButton", links.supportForm}}) {
+  for (const auto& [button, link] : {std::pair{"FacebookLink", links.facebook},
+                                     {"InstagramLink", links.instagram},
+                                     {"DiscordLink", links.discord},
+                                     {"SupportButton", links.supportForm}}) {
     driver.Tap(button);
     EXPECT_TRUE(log.Logged("Opening " + link)) << button;
   }

@@ -67,13 +67,17 @@ TEST_F(ShopPanelTest, ARefusalChargesNothing) {
   Prefs::SetUserEnergy(5);
   Play("tap Expansion1/Buy\nwait 0.5\nsees enough cash\ntap GoodsButton\ntap AppleRow/AddToCart\ntap CartBuy");
   Play("tap ServicesButton\ntap StorageService/Buy\ntap OrderBattery\nwait 0.5\nsees enough energy");
-  Play("untouchable DiscardBoxes\nsees Expand your shop first\nexpect cash == 5\nexpect energy == 5\nexpect orders == 0");
+  Play(
+      "untouchable DiscardBoxes\nsees Expand your shop first\nexpect cash == 5\nexpect energy == 5\nexpect orders == "
+      "0");
   EXPECT_THAT(CartQuantities(), testing::ElementsAre(1));
 }
 
 TEST_F(ShopPanelTest, CustomersCanReachASectionHoweverLateTheScreenCloses) {
   const Vec3 section = FloorPlan::kShopExpansions[0].Center(0);
-  const auto reachable = [&] { return glm::distance(Nav::FindPath(FloorPlan::kInsideDoorPoint, section).back(), section) < 1; };
+  const auto reachable = [&] {
+    return glm::distance(Nav::FindPath(FloorPlan::kInsideDoorPoint, section).back(), section) < 1;
+  };
   Open(1, "Growth");
   Play("tap ExpansionTab\ntap Expansion1/Buy\nwait 10");
   EXPECT_FALSE(reachable());
@@ -85,7 +89,9 @@ TEST_F(ShopPanelTest, ServicesAreExplainedOneAtATimeOnceTheScreenCloses) {
   Open(8, "Services");
   Play("tap TrolleyService/Buy\ntap StorageService/Buy\nuntouchable GotIt\ntap StoreClose");
   Play("tap ExplainStorage/GotIt\ntap ExplainTrolley/GotIt\nuntouchable GotIt");
-  Play("restart\nbot start\ntap ShopButton\ntap GrowthButton\ntouchable StorageExpansionTab\nuntouchable CounterUpgradeTab");
+  Play(
+      "restart\nbot start\ntap ShopButton\ntap GrowthButton\ntouchable StorageExpansionTab\nuntouchable "
+      "CounterUpgradeTab");
 }
 
 TEST_F(ShopPanelTest, MoreOffersUndoAForcedOpeningOfThePricePanel) {
@@ -103,9 +109,9 @@ TEST_F(ShopPanelTest, EveryPageFitsAtEverySize) {
   Play("tap StorageService/Buy\ntap CashCounterService/Buy\ntap CustomizationService/Buy");
   for (const Vec2& size : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)}) {
     InputFeed::ScreenSize(size);
-    for (const char* button : {"GoodsButton", "ProductsTab", "AppleRow/AddToCart", "FurnitureTab", "GrowthButton", "LicenseTab",
-                               "ExpansionTab", "StorageExpansionTab", "CounterUpgradeTab", "ServicesButton",
-                               "CustomizeButton", "OffersButton"}) {
+    for (const char* button : {"GoodsButton", "ProductsTab", "AppleRow/AddToCart", "FurnitureTab", "GrowthButton",
+                               "LicenseTab", "ExpansionTab", "StorageExpansionTab", "CounterUpgradeTab",
+                               "ServicesButton", "CustomizeButton", "OffersButton"}) {
       Play(fmt::format("tap {}\ntext-fits", button));
     }
   }

@@ -191,7 +191,8 @@ TEST_F(AdsTest, AFormatThatTheGameCannotPlaceEndsItsReportEarly) {
   StartNetworks();
   for (const char* format : {"LEADER", "HOLOGRAM"}) Service<MaxService>().paid.Raise({"Net", "unit", format, 0.25});
   driver.Wait(2);
-  EXPECT_THAT(Sent("Adjust", "adRevenue"), ElementsAre(With({{"unit", "LEADER_unit"}, {"revenue", "0.25"}}), testing::_));
+  EXPECT_THAT(Sent("Adjust", "adRevenue"),
+              ElementsAre(With({{"unit", "LEADER_unit"}, {"revenue", "0.25"}}), testing::_));
   EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"), IsEmpty());
   EXPECT_EQ(*AdNetworkBase::adCount, 1);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("HOLOGRAM wasn't converted")));

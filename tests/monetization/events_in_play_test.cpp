@@ -30,7 +30,8 @@ TEST_F(EventsInPlay, BuyingLevellingAndEndingADayAreReported) {
     EXPECT_THAT(Sent("ByteBrew", event), Not(IsEmpty())) << event;
     EXPECT_THAT(Sent("Firebase", event), Not(IsEmpty())) << event;
   }
-  EXPECT_THAT(Sent("Firebase", "levelProgression"), Contains(With({{"ProgressionType", "Started"}, {"LevelNumber", "3"}})));
+  EXPECT_THAT(Sent("Firebase", "levelProgression"),
+              Contains(With({{"ProgressionType", "Started"}, {"LevelNumber", "3"}})));
   EXPECT_THAT(Sent("ByteBrew", "transactionSink"), Contains(With({{"currencySink", "license"}})));
   EXPECT_THAT(Sent("ByteBrew", "transactionSource"), Contains(With({{"currencySource", "freeCash"}})));
 }

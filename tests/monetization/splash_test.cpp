@@ -34,7 +34,8 @@ TEST_F(SplashTest, WaitsForTheDataHoweverLongThatTakes) {
 
 TEST_F(SplashTest, ReportsEachStepOfTheFunnelOnceAnInstall) {
   Play("wait 2\n tap SplashDiscord\n restart\n bot start\n restart\n bot start");
-  for (const char* event : {"SplashScreen_Started", "SplashScreen_Half", "SplashScreen_Completed", "socialMediaClicked"}) {
+  for (const char* event :
+       {"SplashScreen_Started", "SplashScreen_Half", "SplashScreen_Completed", "socialMediaClicked"}) {
     EXPECT_THAT(Sent("Firebase", event), testing::SizeIs(1)) << event;
   }
 }

@@ -27,7 +27,9 @@ class TrolleyTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    RackManager::Instance()->OpenSpecialFurniture(ElectronicEquipmentType::Trolley)->mainTransform->SetPosition({-6, 0, 1});
+    RackManager::Instance()
+        ->OpenSpecialFurniture(ElectronicEquipmentType::Trolley)
+        ->mainTransform->SetPosition({-6, 0, 1});
     trolley = Find("Trolley")->Get<Trolley>();
     trolley->GetBatteryHandler()->RestoreCharge(0);
   }
@@ -74,7 +76,8 @@ TEST_F(TrolleyTest, WildDrivingKeepsTheStackOnTheTrolleyAndBothOutOfTheWalls) {
     const auto watch = std::exchange(driver.afterFrame, nullptr);
     Play("tap TrolleyExitButton \n wait 0.7");
     const LayerMask solid = walls | LayerMask::Of({Layers::kTrolley});
-    ASSERT_FALSE(Physics::CheckSphere(Player()->Position() + kUp, 0.25f, solid, Triggers::Ignore)) << "attempt " << attempt;
+    ASSERT_FALSE(Physics::CheckSphere(Player()->Position() + kUp, 0.25f, solid, Triggers::Ignore))
+        << "attempt " << attempt;
     StandAt({0, 0, 10}, 0);
     Take("Trolley");
     driver.afterFrame = watch;

@@ -50,7 +50,8 @@ TEST_F(CustomizationTest, APreviewIsUndoneAndAPurchaseIsChargedOnceAndInFull) {
 
 TEST_F(CustomizationTest, RenamesAreFreeAtFirstAndThenCostOnceForEachOpening) {
   const auto rename = [this](const std::string& name, int energy) {
-    Play(fmt::format("remember energy\ntap ShopNameField\ntype {}\ntap SaveName\nexpect energy == $energy-{}", name, energy));
+    Play(fmt::format("remember energy\ntap ShopNameField\ntype {}\ntap SaveName\nexpect energy == $energy-{}", name,
+                     energy));
   };
   OpenPage();
   rename("1", 0);

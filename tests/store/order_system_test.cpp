@@ -147,7 +147,8 @@ TEST_F(OrderSystemTest, AnOrderBeforeTheLoadJoinsTheStoredQueueAndBadEntriesAreD
   Order(kSugar);
   WaitForLoad();
   EXPECT_EQ(Boxes("Orange"), 1);
-  EXPECT_THAT(Waiting(), ElementsAre(Pair(3, testing::AllOf(testing::Ge(314), testing::Le(320))), Pair(kSugar, testing::Ge(51))));
+  EXPECT_THAT(Waiting(),
+              ElementsAre(Pair(3, testing::AllOf(testing::Ge(314), testing::Le(320))), Pair(kSugar, testing::Ge(51))));
 }
 
 TEST_F(OrderSystemTest, MalformedTextNeverStopsTheStartUp) {
@@ -174,7 +175,8 @@ TEST_F(OrderSystemTest, TheLegacyFileIsMergedSavedAndDeleted) {
 
   Play("crash");
   WaitForLoad();
-  EXPECT_THAT(Waiting(), ElementsAre(Pair(6, testing::Lt(500)), Pair(2, testing::Le(50)), Pair(3, 300), Pair(4, 400), Pair(5, 500)));
+  EXPECT_THAT(Waiting(), ElementsAre(Pair(6, testing::Lt(500)), Pair(2, testing::Le(50)), Pair(3, 300), Pair(4, 400),
+                                     Pair(5, 500)));
   EXPECT_FALSE(DecodeOrderFile(*Files::Read("fixtures/shop.dat")));
 }
 

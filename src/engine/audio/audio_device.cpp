@@ -43,9 +43,12 @@ class Card {
   void Serve(const Request& request) {
     if (!context) return;
     switch (request.kind) {
-      case Request::Kind::LoadClip: return Load(request);
-      case Request::Kind::FreeClip: return Free(request.clip);
-      case Request::Kind::Play: return Play(request);
+      case Request::Kind::LoadClip:
+        return Load(request);
+      case Request::Kind::FreeClip:
+        return Free(request.clip);
+      case Request::Kind::Play:
+        return Play(request);
       default:
         if (const auto found = sources.find(request.source); found != sources.end()) Control(found->second, request);
     }
@@ -60,10 +63,12 @@ class Card {
 
   void Load(const Request& request) {
     std::vector<int16_t> samples;
-    for (float sample : request.render()) samples.push_back(static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX));
+    for (float sample : request.render())
+      samples.push_back(static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX));
     ALuint& buffer = buffers[request.clip];
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), kSampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                 kSampleRate);
   }
 
   void Free(int clip) {

@@ -1,4 +1,5 @@
-// What clips and sources ask of the open AudioDevice. Every request is queued for its thread; without a device it is dropped.
+// What clips and sources ask of the open AudioDevice. Every request is queued for its thread; without a device it is
+// dropped.
 #pragma once
 
 #include <functional>

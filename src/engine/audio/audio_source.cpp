@@ -22,7 +22,8 @@ int NewId() {
 
 }  // namespace
 
-AudioClip::AudioClip(float lengthSeconds, std::function<std::vector<float>()> render) : id(NewId()), seconds(lengthSeconds) {
+AudioClip::AudioClip(float lengthSeconds, std::function<std::vector<float>()> render)
+    : id(NewId()), seconds(lengthSeconds) {
   Post({.kind = Kind::LoadClip, .clip = id, .render = std::move(render)});
 }
 

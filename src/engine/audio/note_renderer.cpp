@@ -42,7 +42,8 @@ class UpperHarmonics {
  public:
   UpperHarmonics(const std::vector<float>& strengths, float hertz) {
     for (size_t i = 1; i < strengths.size() && hertz * static_cast<float>(i + 1) < kHighestHertz; ++i) {
-      for (size_t n = 0; n <= kSize; ++n) table[n] += strengths[i] * std::sin(kTurn * static_cast<float>(n * (i + 1)) / kSize);
+      for (size_t n = 0; n <= kSize; ++n)
+        table[n] += strengths[i] * std::sin(kTurn * static_cast<float>(n * (i + 1)) / kSize);
     }
   }
 
@@ -59,7 +60,8 @@ class UpperHarmonics {
 
 class Tone {
  public:
-  Tone(const Instrument& played, float hertz) : instrument(played), strengths(HarmonicsOf(played, hertz)), upper(strengths, hertz) {}
+  Tone(const Instrument& played, float hertz)
+      : instrument(played), strengths(HarmonicsOf(played, hertz)), upper(strengths, hertz) {}
 
   float Next(float hertz, float time) {
     phase = Repeat(phase + hertz * kSampleSeconds, 1);
@@ -104,7 +106,8 @@ std::vector<float> Play(Generator generator, const Instrument& instrument, float
   for (size_t i = 0; i < samples.size(); ++i) {
     const float time = static_cast<float>(i) * kSampleSeconds;
     const float bend = slide * Clamp01(time / held) + instrument.vibrato * std::sin(kTurn * kVibratoHertz * time);
-    const float envelope = SmoothStep(time / instrument.attack) * Fade(time, instrument.decay) * SmoothStep((length - time) / instrument.release);
+    const float envelope = SmoothStep(time / instrument.attack) * Fade(time, instrument.decay) *
+                           SmoothStep((length - time) / instrument.release);
     samples[i] = generator.Next(hertz * Semitones(bend), time) * envelope;
     peak = std::max(peak, std::abs(samples[i]));
   }
@@ -116,7 +119,8 @@ std::vector<float> Play(Generator generator, const Instrument& instrument, float
 }  // namespace
 
 std::vector<float> RenderNote(const Instrument& instrument, float hertz, float heldSeconds, float slideSemitones) {
-  if (instrument.noise > 0) return Play(BandNoise(instrument.noise, hertz), instrument, hertz, heldSeconds, slideSemitones);
+  if (instrument.noise > 0)
+    return Play(BandNoise(instrument.noise, hertz), instrument, hertz, heldSeconds, slideSemitones);
   return Play(Tone(instrument, hertz), instrument, hertz, heldSeconds, slideSemitones);
 }
 

@@ -56,12 +56,14 @@ void AddRoom(std::vector<float>& samples, float share) {
 
 }  // namespace
 
-Score::Score(const std::vector<Track>& tracks, const Instruments& instruments, float room, bool loops) : roomShare(room), isLoop(loops) {
+Score::Score(const std::vector<Track>& tracks, const Instruments& instruments, float room, bool loops)
+    : roomShare(room), isLoop(loops) {
   for (const Track& track : tracks) {
     const auto found = instruments.find(track.instrument);
     if (found == instruments.end()) throw FormatError(fmt::format("there is no instrument \"{}\"", track.instrument));
     const Instrument& instrument = found->second;
-    if (track.step <= 0 || track.at < 0 || instrument.attack <= 0 || instrument.release <= 0 || instrument.harmonics.empty()) {
+    if (track.step <= 0 || track.at < 0 || instrument.attack <= 0 || instrument.release <= 0 ||
+        instrument.harmonics.empty()) {
       throw FormatError("a track needs a step, and its instrument an attack, a release and a harmonic");
     }
     const float length = static_cast<float>(ReadNotes(lines.emplace_back(track, instrument))) * track.step;
@@ -102,7 +104,8 @@ std::vector<float> Score::Render() const {
     std::map<std::pair<float, int>, std::vector<float>> rendered;
     for (const Note& note : notes) {
       std::vector<float>& samples = rendered[{note.hertz, note.steps}];
-      if (samples.empty()) samples = RenderNote(instrument, note.hertz, static_cast<float>(note.steps) * track.step, track.slide);
+      if (samples.empty())
+        samples = RenderNote(instrument, note.hertz, static_cast<float>(note.steps) * track.step, track.slide);
       const size_t start = SampleAt(note.start);
       for (size_t i = 0; i < samples.size() && start + i < mix.size(); ++i) mix[start + i] += samples[i] * track.gain;
     }

@@ -34,7 +34,8 @@ DataFolder::DataFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) FailToWrite(folder, error);
-  if (access(folder.c_str(), W_OK | X_OK) == 0) lock = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (access(folder.c_str(), W_OK | X_OK) == 0)
+    lock = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0) FailToWrite(folder, {errno, std::generic_category()});
   // The system lets go of the lock however the process ends, so a crash leaves nothing to clean up.
   if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -27,7 +27,16 @@ enum class RecordType : uint8_t {
   StringArray = 17,
 };
 
-enum class BinaryType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class BinaryType : uint8_t {
+  Primitive,
+  String,
+  Object,
+  SystemClass,
+  Class,
+  ObjectArray,
+  StringArray,
+  PrimitiveArray
+};
 
 enum class PrimitiveType : uint8_t { Boolean = 1, Byte = 2, Int32 = 8, Single = 11 };
 

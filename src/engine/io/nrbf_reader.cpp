@@ -15,12 +15,14 @@ constexpr size_t kMaxGrowth = 8;
 constexpr size_t kMinBudget = 1 << 16;
 
 bool IsNameOf(const NrbfType& type, std::string_view name) {
-  if (type.kind == Kind::List) return name.starts_with("System.Collections.Generic.List`1[[" + type.parts[0].name + ",");
+  if (type.kind == Kind::List)
+    return name.starts_with("System.Collections.Generic.List`1[[" + type.parts[0].name + ",");
   return !name.empty() && name == type.name;
 }
 
 bool Mentions(const NrbfType& type, std::string_view name) {
-  return IsNameOf(type, name) || std::ranges::any_of(type.parts, [&](const auto& part) { return Mentions(part, name); });
+  return IsNameOf(type, name) ||
+         std::ranges::any_of(type.parts, [&](const auto& part) { return Mentions(part, name); });
 }
 
 [[noreturn]] void FailType(const NrbfType& type) {
@@ -49,15 +51,24 @@ class Builder {
     Spend(1);
     if (std::holds_alternative<std::monostate>(value)) return {};
     switch (type.kind) {
-      case Kind::Boolean: return Expect<bool>(type, value);
-      case Kind::Byte: return int{Expect<uint8_t>(type, value)};
-      case Kind::Int32: return Expect<int32_t>(type, value);
-      case Kind::Single: return Expect<float>(type, value);
-      case Kind::String: return BuildText(Expect<std::string_view>(type, stream.Resolve(value)));
-      case Kind::Enum: return Expect<int32_t>(type, MemberOf(InstanceOf(type, value), kEnumValueMember));
-      case Kind::Record: return BuildRecord(type, InstanceOf(type, value));
-      case Kind::Array: return BuildElements(type, ElementsOf(type, value));
-      case Kind::List: return BuildList(type, InstanceOf(type, value));
+      case Kind::Boolean:
+        return Expect<bool>(type, value);
+      case Kind::Byte:
+        return int{Expect<uint8_t>(type, value)};
+      case Kind::Int32:
+        return Expect<int32_t>(type, value);
+      case Kind::Single:
+        return Expect<float>(type, value);
+      case Kind::String:
+        return BuildText(Expect<std::string_view>(type, stream.Resolve(value)));
+      case Kind::Enum:
+        return Expect<int32_t>(type, MemberOf(InstanceOf(type, value), kEnumValueMember));
+      case Kind::Record:
+        return BuildRecord(type, InstanceOf(type, value));
+      case Kind::Array:
+        return BuildElements(type, ElementsOf(type, value));
+      case Kind::List:
+        return BuildList(type, InstanceOf(type, value));
     }
     FailType(type);
   }

@@ -76,10 +76,14 @@ RecordType Stream::TakeRecordType() {
 
 Value Stream::TakePrimitive(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Boolean: return Take<uint8_t>() != 0;
-    case PrimitiveType::Byte: return Take<uint8_t>();
-    case PrimitiveType::Int32: return Take<int32_t>();
-    case PrimitiveType::Single: return Take<float>();
+    case PrimitiveType::Boolean:
+      return Take<uint8_t>() != 0;
+    case PrimitiveType::Byte:
+      return Take<uint8_t>();
+    case PrimitiveType::Int32:
+      return Take<int32_t>();
+    case PrimitiveType::Single:
+      return Take<float>();
   }
   throw FormatError("unexpected primitive type");
 }
@@ -153,15 +157,19 @@ std::vector<Value> Stream::TakeValues(size_t count, const std::function<Slot(siz
 
 Stream::Entry Stream::TakeObject(int32_t id, RecordType type, int depth) {
   switch (type) {
-    case RecordType::String: return TakeText();
+    case RecordType::String:
+      return TakeText();
     case RecordType::ClassWithId:
     case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes: return TakeInstance(id, type, depth);
+    case RecordType::ClassWithMembersAndTypes:
+      return TakeInstance(id, type, depth);
     case RecordType::Array:
     case RecordType::PrimitiveArray:
     case RecordType::ObjectArray:
-    case RecordType::StringArray: return TakeArray(type, depth);
-    default: throw FormatError("unexpected record");
+    case RecordType::StringArray:
+      return TakeArray(type, depth);
+    default:
+      throw FormatError("unexpected record");
   }
 }
 

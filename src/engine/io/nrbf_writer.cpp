@@ -18,11 +18,16 @@ constexpr int32_t kNoHeaderId = -1;
 
 std::optional<PrimitiveType> PrimitiveOf(const NrbfType& type) {
   switch (type.kind) {
-    case Kind::Boolean: return PrimitiveType::Boolean;
-    case Kind::Byte: return PrimitiveType::Byte;
-    case Kind::Int32: return PrimitiveType::Int32;
-    case Kind::Single: return PrimitiveType::Single;
-    default: return std::nullopt;
+    case Kind::Boolean:
+      return PrimitiveType::Boolean;
+    case Kind::Byte:
+      return PrimitiveType::Byte;
+    case Kind::Int32:
+      return PrimitiveType::Int32;
+    case Kind::Single:
+      return PrimitiveType::Single;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -80,7 +80,9 @@ void ReadJson(const JsonCursor& at, float& value) {
 void ReadJson(const JsonCursor& at, std::string& value) { value = Expect<std::string>(at, "a text"); }
 void ReadJson(const JsonCursor& at, Vec2& value) { ReadComponents(at, "xy", {&value.x, &value.y}); }
 void ReadJson(const JsonCursor& at, Vec3& value) { ReadComponents(at, "xyz", {&value.x, &value.y, &value.z}); }
-void ReadJson(const JsonCursor& at, Quat& value) { ReadComponents(at, "xyzw", {&value.x, &value.y, &value.z, &value.w}); }
+void ReadJson(const JsonCursor& at, Quat& value) {
+  ReadComponents(at, "xyzw", {&value.x, &value.y, &value.z, &value.w});
+}
 void ReadJson(const JsonCursor& at, Json& value) { value = at.json; }
 
 void ReadJson(const JsonCursor& at, Color& value) {
@@ -89,7 +91,8 @@ void ReadJson(const JsonCursor& at, Color& value) {
   constexpr std::string_view kPattern = "#RRGGBB";
   uint32_t rgb = 0;
   const char* end = text->data() + text->size();
-  if (text->size() != kPattern.size() || text->front() != '#' || std::from_chars(&(*text)[1], end, rgb, 16).ptr != end) {
+  if (text->size() != kPattern.size() || text->front() != '#' ||
+      std::from_chars(&(*text)[1], end, rgb, 16).ptr != end) {
     at.Fail(fmt::format("expected a colour as {}", kPattern));
   }
   value = Color::Hex(rgb);

@@ -44,7 +44,8 @@ std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view text, bool bol
   static AppStatic<std::map<std::tuple<std::string, bool, bool>, std::shared_ptr<const ShapedText>>> cache;
   if (cache->size() >= kMaxCachedTexts) cache->clear();
   auto& shaped = (*cache)[{std::string(text), bold, richText}];
-  if (!shaped) shaped = std::make_shared<ShapedText>(richText ? RichText::Parse(text, bold) : RichText::Plain(text, bold));
+  if (!shaped)
+    shaped = std::make_shared<ShapedText>(richText ? RichText::Parse(text, bold) : RichText::Plain(text, bold));
   return shaped;
 }
 
@@ -73,7 +74,8 @@ void ShapedText::ShapeParagraph(size_t begin, size_t end) {
   raqm_set_text(shaper.get(), points.data(), points.size());
   raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
   raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
-  for (size_t i = 0; i < fonts.size(); ++i) raqm_set_freetype_face_range(shaper.get(), Fonts::ShapingFace(fonts[i]), i, 1);
+  for (size_t i = 0; i < fonts.size(); ++i)
+    raqm_set_freetype_face_range(shaper.get(), Fonts::ShapingFace(fonts[i]), i, 1);
   if (!raqm_layout(shaper.get())) return;
 
   size_t count = 0;

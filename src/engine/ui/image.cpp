@@ -70,7 +70,8 @@ void Image::PaintShape(const PaintState& state, const Rect& rect) const {
     return Quad{.rect = area, .color = fill, .cornerRadius = corner, .radialFill = Sweep()};
   };
   if (shadowColor.a > 0) {
-    Quad shadow = shape({rect.min + shadowOffset, rect.max + shadowOffset}, shadowColor.WithAlpha(shadowColor.a * face.a));
+    Quad shadow =
+        shape({rect.min + shadowOffset, rect.max + shadowOffset}, shadowColor.WithAlpha(shadowColor.a * face.a));
     shadow.blur = shadowBlur;
     state.Add(shadow);
   }

@@ -120,7 +120,8 @@ bool ColumnLayout::Arrange(Vec2 size) {
   float top = inner.max.y - (inner.Size().y - Span(heights)) * (1 - alignment.y);
   for (size_t i = 0; i < children.size(); ++i) {
     const float width = WidthOf(*children[i], size.x);
-    children[i]->SetFrame({inner.min.x + (inner.Size().x - width) * alignment.x, top - heights[i]}, {width, heights[i]});
+    children[i]->SetFrame({inner.min.x + (inner.Size().x - width) * alignment.x, top - heights[i]},
+                          {width, heights[i]});
     top -= heights[i] + gap;
   }
   return true;

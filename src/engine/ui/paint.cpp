@@ -38,11 +38,11 @@ void PaintNode(RectTransform& node, PaintState state, Postponed& onTop) {
   for (RectTransform* child : node.ArrangedChildren()) {
     below.transform = state.transform * child->ToParent(rect);
     if (IsOutOfSight(*child, below)) continue;
- if (child->PaintsOnTop()) {
- onTop.emplace_back(child, below);
-} else {
- PaintNode(*child, below, onTop);
-}
+    if (child->PaintsOnTop()) {
+      onTop.emplace_back(child, below);
+    } else {
+      PaintNode(*child, below, onTop);
+    }
   }
   ForEachWidget(node, [&](Widget& widget) { widget.PaintOverChildren(state, rect); });
 }

@@ -98,7 +98,8 @@ void ScrollView::Glide(float seconds) {
 }
 
 std::optional<float> ScrollView::ContentHeight(float width) {
-  return content ? std::optional(content->PreferredHeight(horizontal ? content->PreferredWidth() : width)) : std::nullopt;
+  return content ? std::optional(content->PreferredHeight(horizontal ? content->PreferredWidth() : width))
+                 : std::nullopt;
 }
 
 void ScrollView::PaintOverChildren(const PaintState& state, const Rect& rect) {

@@ -134,7 +134,8 @@ class FolderStorage : public CloudStorageService {
   static std::filesystem::path OwnFile(const std::string& path) {
     const std::optional<AccountUser>& user = Service<AuthService>().CurrentUser();
     const std::string folder = user ? "users/" + user->id + "/" : "";
-    if (!user || !IsPlainPathStep(user->id) || !path.starts_with(folder) || !IsPlainPathStep(path.substr(folder.size()))) {
+    if (!user || !IsPlainPathStep(user->id) || !path.starts_with(folder) ||
+        !IsPlainPathStep(path.substr(folder.size()))) {
       throw AccountError("Permission denied");
     }
     return DataFolder::Path(Settings::Get<AccountSettings>().bucket) / path;

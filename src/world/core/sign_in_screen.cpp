@@ -33,7 +33,8 @@ void BuildSignInPage(Object* body, SignInPanel* panel) {
   Kit::Icon(journey, "icon-bold/arrows-left-right", 48, Theme::kBlue);
   Kit::Icon(journey, "emoji/2601-fe0f", 120);
   Kit::Label(page, "AccountSignInHint");
-  auto button = Kit::TextButton(page, "SignInButton", {.term = "AccountSignIn", .icon = "icon/user-circle", .key = Key::Enter});
+  auto button =
+      Kit::TextButton(page, "SignInButton", {.term = "AccountSignIn", .icon = "icon/user-circle", .key = Key::Enter});
   button->onClick.Add(panel, &SignInPanel::SignInWithGoogleButton);
 
   panel->signInContent = page;
@@ -61,7 +62,8 @@ void BuildSaveAndLoadPage(Object* body, SignInPanel* panel) {
   auto saveButton = Kit::PrimaryButton(save, "CloudSave", "AccountSave");
   saveButton->onClick.Add(panel, &SignInPanel::SaveButton);
   Object* load = Choice(choices, "icon/cloud-arrow-down", Theme::kBlue, "AccountLoadHint");
-  Kit::TextButton(load, "CloudLoad", {.term = "AccountLoad", .style = Theme::kInfoButton})->onClick.Add(panel, &SignInPanel::LoadButton);
+  Kit::TextButton(load, "CloudLoad", {.term = "AccountLoad", .style = Theme::kInfoButton})
+      ->onClick.Add(panel, &SignInPanel::LoadButton);
 
   panel->saveAndLoadContent = page;
   panel->saveButtonHolder = saveButton;

@@ -17,7 +17,8 @@ constexpr float kCircleSeconds = 0.6f;
 constexpr Vec2 kPromptOffset{0, -228};
 
 // An animator that does nothing but scale its own object, by a curve over the clip's phase.
-Animator* AddScaleAnimator(Object* object, float seconds, bool loop, float (*scaleAt)(float), std::string trigger = {}) {
+Animator* AddScaleAnimator(Object* object, float seconds, bool loop, float (*scaleAt)(float),
+                           std::string trigger = {}) {
   AnimatorController controller;
   controller.states = {{.name = "Scale",
                         .seconds = seconds,
@@ -48,7 +49,8 @@ void AddBeatingClock(Object* prompt, AdsCaller* caller) {
   disc.Owner()->SetSiblingIndex(0);
   auto* clock = disc.Owner()->Add<AdsBreak>();
   clock->_TimeTxt = Kit::PlainLabel(disc, {}, Theme::kHeading.Colored(kWhite));
-  clock->_Animator = AddScaleAnimator(disc, 1, true, [](float phase) { return 1 + 0.2f * (1 - SmoothStep(phase * 3)); });
+  clock->_Animator =
+      AddScaleAnimator(disc, 1, true, [](float phase) { return 1 + 0.2f * (1 - SmoothStep(phase * 3)); });
   caller->onCountDownStarted.Add(clock, [clock] {
     clock->Owner()->SetActive(false);
     clock->Owner()->SetActive(true);

@@ -39,11 +39,15 @@ void BuildStick(Object* panel, UICanvasControllerInput* input) {
   area->SetAnchors(Anchor::kBottomLeft, kStickZoneShare);
   area->SetPivot(Anchor::kBottomLeft);
 
-  const auto base = Kit::Circle(area, Theme::kGlass.WithAlpha(0.28f), kStickBase).Named("StickBase").At(Anchor::kBottomLeft, kStickRest);
+  const auto base = Kit::Circle(area, Theme::kGlass.WithAlpha(0.28f), kStickBase)
+                        .Named("StickBase")
+                        .At(Anchor::kBottomLeft, kStickRest);
   base.Transform()->SetPivot(Anchor::kCenter);
   base->SetBorder(kWhite.WithAlpha(0.55f), 3);
-  const std::pair<const char*, Vec2> arrows[] = {
-      {"icon/caret-up", Anchor::kTop}, {"icon/caret-down", Anchor::kBottom}, {"icon/caret-left", Anchor::kLeft}, {"icon/caret-right", Anchor::kRight}};
+  const std::pair<const char*, Vec2> arrows[] = {{"icon/caret-up", Anchor::kTop},
+                                                 {"icon/caret-down", Anchor::kBottom},
+                                                 {"icon/caret-left", Anchor::kLeft},
+                                                 {"icon/caret-right", Anchor::kRight}};
   for (const auto& [picture, edge] : arrows) {
     Kit::Icon(base, picture, 22, kWhite.WithAlpha(0.7f)).At(edge, (Anchor::kCenter - edge) * 22.0f);
   }
@@ -73,7 +77,8 @@ UICanvasControllerInput* BuildMoveAndLookControls(Object* controlsPanel) {
 
 void BuildActionButton(Object* parent, ActionPanelManager* panel) {
   constexpr float kInset = kActionMargin + kActionSize / 2;
-  const auto root = Kit::Group(parent, "ActionButton").Size(kActionSize, kActionSize).At(Anchor::kBottomRight, {-kInset, kInset});
+  const auto root =
+      Kit::Group(parent, "ActionButton").Size(kActionSize, kActionSize).At(Anchor::kBottomRight, {-kInset, kInset});
   root->SetPivot(Anchor::kCenter);
 
   const auto gauge = Kit::Circle(root, Theme::kAmber, kActionSize + 36).Hidden();

@@ -32,7 +32,8 @@ Object* AddNameColor(Object* row, Looks* looks, bool white) {
 }
 
 void BuildNameEditor(Object* column, ShopPanelManager* store, Looks* looks) {
-  const Node row = Kit::Tile(Kit::Row(column, 0, {4, 0, 12, 0}), "NameEditor").Grow().AsRow(Theme::kGap, {20, 8, 12, 8});
+  const Node row =
+      Kit::Tile(Kit::Row(column, 0, {4, 0, 12, 0}), "NameEditor").Grow().AsRow(Theme::kGap, {20, 8, 12, 8});
   Kit::Label(row, "StoreShopName", Theme::kHeading.Sized(21));
   // Of a middle tone, on which both colours of the name can be read.
   const Node field = Kit::Field(row, "ShopNameField").Height(kRowButtonHeight).Grow();
@@ -67,7 +68,8 @@ ShopCustomizationItem AddCard(Object* list, Looks* looks, CustomizationKind kind
   const Node buy = PriceButton(price, "Buy", energy, energy ? fmt::format("{}", record.cost) : PriceText(record.cost));
   buy->SetVisible(!vip);
   const Node use =
-      Kit::TextButton(footer, "Use", {.term = "StoreLookUse", .style = Theme::kInfoButton, .height = kRowButtonHeight}).Grow();
+      Kit::TextButton(footer, "Use", {.term = "StoreLookUse", .style = Theme::kInfoButton, .height = kRowButtonHeight})
+          .Grow();
   for (Button* button : {buy, use, Kit::MakeButton(card, card.Owner()->name)}) {
     button->onClick.Add(looks, [looks, kind, index] { looks->Select(kind, index); });
   }

@@ -21,7 +21,8 @@ constexpr float kCartWidth = 344;
 constexpr float kFilterWidth = 220;
 
 // In the order of RackType.
-constexpr Color kRackTints[] = {Theme::kGreen, Theme::kAmber, Theme::kBlue, Theme::kViolet, Theme::kSoftInk, Theme::kRed};
+constexpr Color kRackTints[] = {Theme::kGreen,  Theme::kAmber,   Theme::kBlue,
+                                Theme::kViolet, Theme::kSoftInk, Theme::kRed};
 
 Color TintOf(RackType rack) { return kRackTints[static_cast<size_t>(rack)]; }
 std::string TermOf(RackType rack) { return fmt::format("StoreRack{}", EnumName(rack)); }
@@ -48,7 +49,8 @@ struct RowActions {
 ShopItem AddOrderControls(const OfferTile& tile, CartSystem* cart, RowActions actions, int index, float price) {
   const Stepper stepper = AddStepper(tile.footer, 52);
   const Node add =
-      Kit::TextButton(tile.footer, "AddToCart", {.icon = "icon/shopping-cart-simple", .height = kRowButtonHeight}).Grow();
+      Kit::TextButton(tile.footer, "AddToCart", {.icon = "icon/shopping-cart-simple", .height = kRowButtonHeight})
+          .Grow();
   add->label->SetText(PriceText(price));
   const auto bind = [&](Button* button, void (CartSystem::*action)(int)) {
     button->onClick.Add(cart, [cart, action, index] { (cart->*action)(index); });
@@ -67,9 +69,9 @@ void FillProducts(Object* list, CartSystem* cart) {
     const Node contents = Caption(tile.words, "StoreBoxContents");
     contents->SetParameter("VALUE", item.unitCount);
     contents->SetParameter("PRICE", "$" + Extensions::ToString_F2_InvariantCulture(item.unitPrice));
-    cart->shopProductContainer.push_back(
-        AddOrderControls(tile, cart, {&CartSystem::MinusProduct, &CartSystem::PlusProduct, &CartSystem::AddProductToCart},
-                         static_cast<int>(item.itemType), item.unitPrice * static_cast<float>(item.unitCount)));
+    cart->shopProductContainer.push_back(AddOrderControls(
+        tile, cart, {&CartSystem::MinusProduct, &CartSystem::PlusProduct, &CartSystem::AddProductToCart},
+        static_cast<int>(item.itemType), item.unitPrice * static_cast<float>(item.unitCount)));
   }
 }
 
@@ -96,7 +98,8 @@ struct Filter {
 // Gives the drop-down.
 Object* AddFilter(Object* tabPanel, ShopPanelManager* store, const Filter& filter) {
   const Node opener = Kit::TextButton(
-      tabPanel, "Filter", {.term = "StoreFilterAll", .icon = "icon/funnel", .style = Theme::kQuietButton, .height = kTabSize.y});
+      tabPanel, "Filter",
+      {.term = "StoreFilterAll", .icon = "icon/funnel", .style = Theme::kQuietButton, .height = kTabSize.y});
   opener.Width(kFilterWidth).At(Anchor::kTopRight, {-12, 0})->onClick.Add(store, filter.toggle);
   const Node dropDown = Kit::Card(tabPanel, "Filters").Width(kFilterWidth).AsColumn(2, 8);
   dropDown.At(Anchor::kTopRight, {-12, -kTabSize.y - 6}).Owner()->SetLocalScale({1, 0, 1});
@@ -131,9 +134,11 @@ void BuildCatalogue(Object* area, ShopPanelManager* store, CartSystem* cart) {
   FillProducts(productList.content, cart);
   store->ShopProductPurchasePanel = products;
   store->StoreCartItemTutorialHand = AddPointingHand(productList.content.Owner()->FindChild("AddToCart"));
-  store->filterPanel = AddFilter(
-      products, store,
-      {{VegetableRack, DryRack, Fridge, Freezer, Deli}, &ShopPanelManager::ToggleFilter, &ShopPanelManager::ChangeFilter, store->filters});
+  store->filterPanel = AddFilter(products, store,
+                                 {{VegetableRack, DryRack, Fridge, Freezer, Deli},
+                                  &ShopPanelManager::ToggleFilter,
+                                  &ShopPanelManager::ChangeFilter,
+                                  store->filters});
 
   const Node furniture = Kit::Group(area, "Furniture").Fill().Hidden();
   const Kit::ListParts furnitureList = TileList(furniture, "FurnitureList", kTileSize);
@@ -162,7 +167,8 @@ void BuildCartLine(Object* root) {
   line->icon = Kit::Icon(row, {}, 44);
   const Node words = Kit::Column(row, 0).Grow();
   line->itemNameTxt = Kit::Label(words, {}, Theme::kHeading.Sized(16)).Align(Anchor::kLeft);
-  line->itemTotalPriceText = Kit::PlainLabel(words, {}, Theme::kHeading.Sized(16).Colored(Theme::kTeal)).Align(Anchor::kLeft);
+  line->itemTotalPriceText =
+      Kit::PlainLabel(words, {}, Theme::kHeading.Sized(16).Colored(Theme::kTeal)).Align(Anchor::kLeft);
   const Stepper stepper = AddStepper(row, 48);
   stepper.count.Width(34);
   line->itemCountTxt = stepper.count;

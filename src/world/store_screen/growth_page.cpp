@@ -50,9 +50,10 @@ void AddRow(Object* parent, ShopPanelManager* store, const GrowthList& list, int
     ShowProductsOf(index + 1, tile.words);
   }
 
-  if (entry.price > 0) Kit::PlainLabel(tile.footer, PriceText(entry.price), Theme::kHeading.Sized(26)).Width(kPictureSize + 4);
-  const Node buy =
-      Kit::TextButton(tile.footer, "Buy", {.term = "UnlockLevel", .style = {kLockedColor, kWhite}, .height = kRowButtonHeight});
+  if (entry.price > 0)
+    Kit::PlainLabel(tile.footer, PriceText(entry.price), Theme::kHeading.Sized(26)).Width(kPictureSize + 4);
+  const Node buy = Kit::TextButton(
+      tile.footer, "Buy", {.term = "UnlockLevel", .style = {kLockedColor, kWhite}, .height = kRowButtonHeight});
   buy.Grow()->label->SetParameter("VALUE", entry.level);
   buy->onClick.Add(store, [store, index, action = list.buy] { (store->*action)(index); });
   list.rows.push_back({tile.picture, buy, buy->label});
@@ -80,27 +81,26 @@ void BuildGrowthPage(Object* page, ShopPanelManager* store) {
   store->OwnedLicenceColor = Theme::kTeal.Lighter(0.25f);
   store->UnOwnedLicenceColor = Theme::kGreen;
 
-  store->ShopGrowthTabNotifications[Store::kLicenseTab] = Badge(
-      AddList(page, tabs, store,
-              {"License", "StoreTabLicenses", "icon/certificate", nullptr, Theme::kGreen, shop.licenses, store->licenseData,
-               store->ShopLicensePurchasePanel, store->ShopLicenseBtnImg, &Store::ShopLicensePurchaseBarClicked,
-               &Store::PurchaseLicense}));
-  store->ShopGrowthTabNotifications[Store::kExpansionTab] = Badge(
-      AddList(page, tabs, store,
-              {"Expansion", "StoreTabExpansions", "icon/storefront", "StoreExpansionText", Theme::kBlue, shop.expansions,
-               store->expansionData, store->ShopExpensionPurchasePanel, store->ShopExpensionBtnImg,
-               &Store::ShopExpensionPurchaseBarClicked, &Store::PurchaseExpansion}));
+  store->ShopGrowthTabNotifications[Store::kLicenseTab] =
+      Badge(AddList(page, tabs, store,
+                    {"License", "StoreTabLicenses", "icon/certificate", nullptr, Theme::kGreen, shop.licenses,
+                     store->licenseData, store->ShopLicensePurchasePanel, store->ShopLicenseBtnImg,
+                     &Store::ShopLicensePurchaseBarClicked, &Store::PurchaseLicense}));
+  store->ShopGrowthTabNotifications[Store::kExpansionTab] =
+      Badge(AddList(page, tabs, store,
+                    {"Expansion", "StoreTabExpansions", "icon/storefront", "StoreExpansionText", Theme::kBlue,
+                     shop.expansions, store->expansionData, store->ShopExpensionPurchasePanel,
+                     store->ShopExpensionBtnImg, &Store::ShopExpensionPurchaseBarClicked, &Store::PurchaseExpansion}));
   store->StorageRoomUpgradePanelBar =
       AddList(page, tabs, store,
               {"StorageExpansion", "StoreTabStorage", "icon/warehouse", "StoreStorageText", Theme::kAmber, shop.storage,
                store->storageData, store->ShopStorageExpensionPurchasePanel, store->ShopStorageExpensionBtnImg,
                &Store::ShopStorageExpPurBarClicked, &Store::PurchaseStorageExp});
-  store->CashCounterUpgradePanelBar =
-      AddList(page, tabs, store,
-              {"CounterUpgrade", "StoreTabCounters", "icon/cash-register", "StoreCounterText", Theme::kViolet,
-               shop.cashCounter, store->cashCounterData, store->ShopCashCounterUpgradesPurchasePanel,
-               store->ShopCashCounterUpgradeBtnImg, &Store::ShopCashCounterUpgradePurBarClicked,
-               &Store::PurchaseCashCounterExp});
+  store->CashCounterUpgradePanelBar = AddList(
+      page, tabs, store,
+      {"CounterUpgrade", "StoreTabCounters", "icon/cash-register", "StoreCounterText", Theme::kViolet, shop.cashCounter,
+       store->cashCounterData, store->ShopCashCounterUpgradesPurchasePanel, store->ShopCashCounterUpgradeBtnImg,
+       &Store::ShopCashCounterUpgradePurBarClicked, &Store::PurchaseCashCounterExp});
   store->StorageRoomUpgradePanelBar->SetActive(false);
   store->CashCounterUpgradePanelBar->SetActive(false);
 

@@ -39,7 +39,8 @@ void PaintPlan(Painter& painter, const Floor& floor, size_t onSale) {
     painter.Box(OnPicture(floor, floor.sections[i]), color, kCorner);
   }
   const Vec2 middle = OnPicture(floor, floor.sections[onSale]).Center();
-  for (const Vec2& arm : {Vec2(kPlusArm, 0), Vec2(0, kPlusArm)}) painter.Line(middle - arm, middle + arm, 6, Theme::kInk);
+  for (const Vec2& arm : {Vec2(kPlusArm, 0), Vec2(0, kPlusArm)})
+    painter.Line(middle - arm, middle + arm, 6, Theme::kInk);
 }
 
 void RegisterPlans(std::string_view name, Floor floor) {

@@ -29,7 +29,8 @@ void AddService(Object* list, ShopPanelManager* store, int index) {
 }
 
 void AddBoxPickUp(Object* list, ShopPanelManager* store) {
-  const OfferTile tile = AddOfferTile(list, "BoxPickUp", "emoji/267b-fe0f", "StoreDiscardTitle", Theme::kGreen, kPictureSize);
+  const OfferTile tile =
+      AddOfferTile(list, "BoxPickUp", "emoji/267b-fe0f", "StoreDiscardTitle", Theme::kGreen, kPictureSize);
   store->discardBoxesParam = Caption(tile.words, "StoreDiscardText");
   const Node button = PriceButton(tile.footer, "DiscardBoxes", true, {});
   button->onClick.Add(store, &ShopPanelManager::DeleteEmptyBoxes);
@@ -38,8 +39,8 @@ void AddBoxPickUp(Object* list, ShopPanelManager* store) {
 }
 
 void AddBatteries(Object* list, ShopPanelManager* store) {
-  const OfferTile tile =
-      AddOfferTile(list, "Batteries", ProductCatalogue().battery.icon, "StoreBatteryTitle", Theme::kGreen, kPictureSize);
+  const OfferTile tile = AddOfferTile(list, "Batteries", ProductCatalogue().battery.icon, "StoreBatteryTitle",
+                                      Theme::kGreen, kPictureSize);
   Caption(tile.words, "StoreBatteryText");
   const Node button = PriceButton(tile.footer, "OrderBattery", true, std::to_string(store->costPerBattery));
   button->onClick.Add(store, &ShopPanelManager::OrderBatteryBoxes);
@@ -53,7 +54,8 @@ CanvasGroup* AddExplanation(Object* screen, ShopPanelManager* store, ServicesTyp
   modal.close->onClick.Add(store, &ShopPanelManager::CloseTutorialPanel);
   Showcase(modal.body, service.icon, 168, Theme::kAmber);
   Kit::Label(modal.body, term);
-  Kit::PrimaryButton(modal.body, "GotIt", "StoreGotIt", Key::Enter)->onClick.Add(store, &ShopPanelManager::CloseTutorialPanel);
+  Kit::PrimaryButton(modal.body, "GotIt", "StoreGotIt", Key::Enter)
+      ->onClick.Add(store, &ShopPanelManager::CloseTutorialPanel);
   InteractionSystem::Instance()->ExtraPanels.push_back(modal.root);
   modal.root.As<CanvasGroup>()->SetAlpha(0);
   return modal.root;
@@ -66,7 +68,8 @@ void BuildServicesPage(Object* page, ShopPanelManager* store) {
   // The supplies come first: they are bought again and again.
   AddBoxPickUp(list.content, store);
   AddBatteries(list.content, store);
-  for (int index = 0; index < std::ssize(ShopCatalogue().shop.services); ++index) AddService(list.content, store, index);
+  for (int index = 0; index < std::ssize(ShopCatalogue().shop.services); ++index)
+    AddService(list.content, store, index);
 }
 
 // Last to first, so that the one that closes next lies on top.

@@ -44,7 +44,8 @@ void BuildHeader(Object* panel, ShopPanelManager* store) {
 }
 
 void BuildSideBar(Object* body, ShopPanelManager* store) {
-  const Node bar = Kit::Plate(body, Theme::kPaper, 0).Named("SideBar").Width(kSideBarWidth).AsColumn(8, {16, 16, 12, 16});
+  const Node bar =
+      Kit::Plate(body, Theme::kPaper, 0).Named("SideBar").Width(kSideBarWidth).AsColumn(8, {16, 16, 12, 16});
   Kit::Spacer(bar);
   store->BarUnSelectColer = Theme::kPaper;
   for (int page = 0; page < ShopPanelManager::kPageCount; ++page) {
@@ -58,7 +59,8 @@ void BuildSideBar(Object* body, ShopPanelManager* store) {
 
     store->ShopSubPanelsBars[page] = face;
     store->BarSelectColers[page] = look.color.Lighter(0.72f);
-    if (page < std::ssize(store->ShopSideBarNotifications)) store->ShopSideBarNotifications[page] = StoreParts::Badge(face);
+    if (page < std::ssize(store->ShopSideBarNotifications))
+      store->ShopSideBarNotifications[page] = StoreParts::Badge(face);
     if (page < std::ssize(store->TutorialsShopSubPanelsHands)) {
       store->TutorialsShopSubPanelsHands[page] = AddPointingHand(face);
     }
@@ -110,7 +112,9 @@ void BuildStoreScreen() {
   BuildSideBar(body, store);
   BuildPages(body, store, looks);
   // In the strip that the ad banner takes, and narrow enough to vanish behind it.
-  Kit::Label(panel, "StoreTagline", Theme::kCaption).Size(kTaglineWidth, Theme::kBannerSize.y - 20).At(Anchor::kBottom, {0, 10});
+  Kit::Label(panel, "StoreTagline", Theme::kCaption)
+      .Size(kTaglineWidth, Theme::kBannerSize.y - 20)
+      .At(Anchor::kBottom, {0, 10});
 
   BuildServiceExplanations(store);
   BuildDeliveryPopUp(root);

@@ -27,7 +27,8 @@ void Tiles(Painter& painter, const Tiling& tiling) {
       // A tile that is shifted out on the right comes back in on the left.
       for (float wrap : {0.0f, -painter.Size().x}) {
         const Vec2 corner = Vec2(column + row % 2 * tiling.stagger, row) * size + Vec2(wrap, 0);
-        painter.Box({corner + tiling.jointPixels / 2, corner + size - tiling.jointPixels / 2}, color, tiling.cornerPixels);
+        painter.Box({corner + tiling.jointPixels / 2, corner + size - tiling.jointPixels / 2}, color,
+                    tiling.cornerPixels);
       }
     }
   }
@@ -36,7 +37,8 @@ void Tiles(Painter& painter, const Tiling& tiling) {
 void Stripes(Painter& painter, int pairs, Color first, Color second) {
   painter.Fill(first);
   const float step = painter.Size().x / pairs;
-  for (int i = 0; i < pairs; ++i) painter.Box({{(i + 0.25f) * step, -1}, {(i + 0.75f) * step, painter.Size().y + 1}}, second);
+  for (int i = 0; i < pairs; ++i)
+    painter.Box({{(i + 0.25f) * step, -1}, {(i + 0.75f) * step, painter.Size().y + 1}}, second);
 }
 
 void Diamonds(Painter& painter, int across, Color ground, Color diamond, float size) {

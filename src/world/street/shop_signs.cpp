@@ -40,7 +40,9 @@ void PaintWaves(Painter& painter) {
 void PaintSunrise(Painter& painter) {
   Fading(kYellow, kOrange)(painter);
   const Vec2 sun(kBannerSize.x / 2, kBannerSize.y + 30);
-  const auto rayEnd = [&](float degrees) { return sun + Vec2(std::cos(Radians(degrees)), -std::sin(Radians(degrees))) * 520.0f; };
+  const auto rayEnd = [&](float degrees) {
+    return sun + Vec2(std::cos(Radians(degrees)), -std::sin(Radians(degrees))) * 520.0f;
+  };
   for (float degrees = 5; degrees < 180; degrees += 20) {
     painter.Polygon({sun, rayEnd(degrees), rayEnd(degrees + 10)}, kWhite.WithAlpha(0.25f));
   }

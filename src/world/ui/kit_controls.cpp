@@ -77,7 +77,8 @@ Node<Button> SecondaryButton(Object* parent, std::string name, std::string_view 
 Node<Button> IconButton(Object* parent, std::string name, std::string_view icon, ButtonStyle style, Key key,
                         float size) {
   const Node face = RaisedFace(parent, style.face, size, size / 2).Width(size);
-  const Node picture = Icon(face, icon, size * 0.52f, TintOf(icon, style)).At(Anchor::kCenter, {0, size * kLipShare / 2});
+  const Node picture =
+      Icon(face, icon, size * 0.52f, TintOf(icon, style)).At(Anchor::kCenter, {0, size * kLipShare / 2});
   const Node button = MakeButton(face, std::move(name), key);
   button->icon = picture;
   return button;

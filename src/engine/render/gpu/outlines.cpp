@@ -25,7 +25,8 @@ void AddSilhouette(std::vector<GpuVertex>& to, const MeshRenderer& renderer, Vec
     };
     for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
       const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
-      if (glm::dot(glm::cross(b - a, c - a), eye - a) > 0) to.insert(to.end(), {{a, {}, color}, {b, {}, color}, {c, {}, color}});
+      if (glm::dot(glm::cross(b - a, c - a), eye - a) > 0)
+        to.insert(to.end(), {{a, {}, color}, {b, {}, color}, {c, {}, color}});
     }
   }
 }

@@ -2,8 +2,8 @@
 #include <map>
 
 #include "engine/render/canvas_renderer.h"
-#include "engine/render/screen_cover.h"
 #include "engine/render/gpu/effects.h"
+#include "engine/render/screen_cover.h"
 
 namespace Tillory {
 
@@ -26,9 +26,11 @@ void DrawScreenCanvases(Device& device, Vec2 screenSize) {
     auto next = list.Vertices().begin();
     for (const DrawList::Run& run : list.Runs()) {
       const TexturePlace place = device.textures.Find(run.texture);
-      if (batches.empty() || batches.back().texture != place.texture) batches.push_back({place.texture, vertices.size(), 0});
+      if (batches.empty() || batches.back().texture != place.texture)
+        batches.push_back({place.texture, vertices.size(), 0});
       batches.back().count += run.count;
-      for (int i = 0; i < run.count; ++i, ++next) vertices.push_back({{next->position, 0}, place.At(next->uv), next->color});
+      for (int i = 0; i < run.count; ++i, ++next)
+        vertices.push_back({{next->position, 0}, place.At(next->uv), next->color});
     }
   }
 
