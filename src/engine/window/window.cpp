@@ -1,6 +1,8 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/input/input_feed.h"
 
@@ -11,6 +13,28 @@ constexpr int64_t kNoFinger = INT64_MIN;
 // The id of the mouse while it stands in for a finger; real fingers never get this far.
 constexpr int kMouseFinger = 99;
 constexpr glm::ivec2 kSmallestWindow{320, 180};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TILLORY_FINDS_LEAKS 1
+#endif
+#endif
+
+#ifdef TILLORY_FINDS_LEAKS
+// The graphics driver keeps a little memory until the process ends and is unloaded before the leak report, which
+// then cannot name it. Keeping every library that is loaded now lets the report name them, and the list below
+// leave out what is theirs.
+void KeepLibrariesForLeakReports() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepLibrariesForLeakReports() {}
+#endif
 
 Key Offset(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
 
@@ -107,6 +131,7 @@ Window::Window(const WindowOptions& options)
   if (!native->window) Refuse("The window cannot be opened");
   native->context = SDL_GL_CreateContext(native->window);
   if (!native->context) Refuse("The display has no OpenGL ES 3.0");
+  KeepLibrariesForLeakReports();
   if (options.offscreen) return;
 
   SDL_SetWindowMinimumSize(native->window, kSmallestWindow.x, kSmallestWindow.y);
@@ -215,3 +240,13 @@ void Window::FeedMouseMotion(const SDL_Event& event) {
 }
 
 }  // namespace Tillory
+
+#ifdef TILLORY_FINDS_LEAKS
+// What the system's graphics, display and message-bus libraries keep for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libgallium\nleak:libEGL_mesa.so\nleak:libEGL.so\nleak:libGLX_mesa.so\n"
+         "leak:libLLVM\nleak:libdbus-1.so\nleak:libX11.so\n";
+}
+// A refusal to start stays the one line it is meant to be.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
