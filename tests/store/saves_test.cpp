@@ -1,3 +1,4 @@
+#include "core/asset_label_loader.h"
 #include "core/catalogue.h"
 #include "core/firebase_file_storage_handler.h"
 #include "core/prefs.h"
@@ -118,6 +119,21 @@ TEST_F(SavesTest, ADefaultRackThatCannotBeLoadedIsLeftOut) {
   });
   EXPECT_EQ(Racks().RackCount(), 1);
   EXPECT_EQ(log.TakeErrors().size(), 1);
+}
+
+TEST_F(SavesTest, TheFirstBackUpWaitsForTheBoxesOfTheStorageShelves) {
+  const std::string racks =
+      EncodeRackData({{{.position = {9.25f, 0, 16.75f}, .rackType = 4, .leftShelves = {{5, 2, {8, 3}}}}}});
+  RestartWith([&] {
+    fs::remove_all(driver.DataPath() / "BackUpFiles");
+    Files::Write(SaveFiles::Main(kRackFile), racks);
+    driver.Step();
+    // As on a phone, where the first box of a kind waits for its template.
+    AssetLabelLoader::Instance()->framesPerLoad = 3;
+  });
+  driver.Wait(1);
+  const RackData backUp = DecodeRackData(Files::Read(SaveFiles::BackUp(kRackFile)).value());
+  EXPECT_EQ(backUp.objectDatas.at(0).leftShelves.at(0).boxesQuantities, (std::vector{8, 3}));
 }
 
 TEST_F(SavesTest, LeavingDuringTheLoadCostsNothing) {
