@@ -240,5 +240,22 @@ TEST_F(SavesTest, TheCloudCopyIsTakenReplacedOrLeftAlone) {
   log.TakeErrors();
 }
 
+TEST_F(SavesTest, ALocalRackFileWithoutRacksLosesToTheCloudCopyAndIsNotUploaded) {
+  FirebaseFileStorageHandler::Instance()->InitializeGooglePlayGamesSignInManually();
+  driver.Wait(3);
+  const AccountSettings account = Settings::Get<AccountSettings>();
+  const fs::path cloud = driver.DataPath() / account.bucket / "users" / account.id;
+  RestartWith([&] {
+    WriteBoth(driver.DataPath(), 1);
+    Files::Write(driver.DataPath() / kRackFile, R"({"specialFurnitureDatas": [], "cashCounterObjectDatas": []})");
+    WriteBoth(cloud, 2);
+  });
+  EXPECT_EQ(CountShelfItems(), 2);
+  driver.Wait(3);
+  EXPECT_EQ(DecodeRackData(*Files::Read(cloud / kRackFile)).objectDatas[0].leftShelves[0].quantity, 2);
+  EXPECT_TRUE(log.Logged("Error loading rack data: "));
+  log.TakeErrors();
+}
+
 }  // namespace
 }  // namespace Tillory::Quornfield
