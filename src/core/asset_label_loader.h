@@ -10,8 +10,12 @@ namespace Tillory::Quornfield {
 
 class AssetLabelLoader : public AbstractSingleton<AssetLabelLoader> {
  public:
-  // Null, with an error logged, for an unknown label. Recipes are in memory, so no frame passes.
+  // Null, with an error logged, for an unknown label.
   Task<const Template*> FetchAsync(std::string refer) const;
+
+  // Recipes are in memory, so on a desktop no frame passes. A phone reads them from its storage, and tests play
+  // that by letting a load take this many frames.
+  int framesPerLoad = 0;
 };
 
 }  // namespace Tillory::Quornfield

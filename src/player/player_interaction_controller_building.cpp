@@ -164,13 +164,15 @@ void PlayerInteractionController::ReturnFurniture(ShopAsset* asset) {
 
 // A new piece goes back into a crate, and that into the hands.
 Routine PlayerInteractionController::FinishCancel(Ref<ShopAsset> asset, bool isNew) {
+  // A pause saves at once, and no frame passes until the game is back: the crate may come only after the resume.
+  const bool cancelledByPause = isGamePause;
   Box* crate = co_await asset->CancelAsset(isNew, buildAssetStartPos, buildAssetStartRot);
   if (!crate) co_return;
   asset->mainTransform->Destroy();
   interactionSystem->InteractionInView = crate;
   interactionSystem->PickUpClicked();
-  if (!isGamePause) co_return;
-  // The pause may have saved before this crate existed, and the piece was paid for.
+  if (!cancelledByPause) co_return;
+  // That save may have been made before this crate existed, and the piece was paid for.
   Tween::CompleteAll(crate->Owner());
   RackManager::Instance()->SaveRack();
 }

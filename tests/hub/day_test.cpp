@@ -1,4 +1,6 @@
+#include "engine/io/preferences.h"
 #include "engine/render/lighting.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hub/hub_test.h"
 #include "monetization/ab_test_data.h"
@@ -46,6 +48,19 @@ TEST_F(Day, AnEndedDayShutsTheDoorForGood) {
   OpenDoor();
   EXPECT_FALSE(Prefs::ShopIsOpened());
   Play("restart\nbot start\ntouchable EndDay\nsees No new customers");
+}
+
+// The cash hand of a new player's first checkout follows the card of the customer being served.
+TEST_F(Day, TheCashHandWaitsQuietlyWhileNobodyIsBeingServed) {
+  Play("bot start");
+  ASSERT_EQ(Prefs::UserXp(), 0);
+  OpenDoor();
+  Preferences::SetInt("SelectItems", 2);
+  Hub().ShowCheckOutTutorial(false);
+  const Vec2 where = Hub().cashPickHand->Get<RectTransform>()->AnchoredPosition();
+  driver.Wait(1);
+  EXPECT_TRUE(Hub().cashPickHand->ActiveSelf());
+  EXPECT_EQ(Hub().cashPickHand->Get<RectTransform>()->AnchoredPosition(), where);
 }
 
 TEST_F(Day, TheSummaryOffersABonusByIncomeAndProfit) {

@@ -46,6 +46,17 @@ TEST_F(HandsTest, ARefusedBoxPlacementChangesNothing) {
   Play("expect held == Box \n tap BuildCancel \n wait 0.6 \n tap ThrowButton \n expect held == nothing");
 }
 
+TEST_F(HandsTest, CancellingAMoveAfterASaleTouchesOnlyThePieceInTheHands) {
+  Object* fruit = Find("SingleFruitRack");
+  const Vec3 stood = fruit->Position();
+  Take("SingleDryRack");
+  Play("tap BuildSell \n tap SellConfirm \n wait 0.6");
+  ASSERT_TRUE(Playtest::FindAll("SingleDryRack").empty());
+  Take("SingleFruitRack");
+  Play("tap BuildCancel \n wait 0.6 \n expect held == nothing");
+  EXPECT_EQ(fruit->Position(), stood);
+}
+
 TEST_F(HandsTest, FurnitureSnapsToAQuarterTurnAndHangsNearerTheLowerTheGaze) {
   Object* rack = Find("SingleDryRack");
   for (const auto& [yaw, snapped] : {std::pair{44.0f, 0.0f}, {46.0f, 90.0f}, {170.0f, 180.0f}}) {

@@ -1,4 +1,7 @@
+#include "core/asset_label_loader.h"
 #include "core/item_manager.h"
+#include "core/save_files.h"
+#include "engine/io/files.h"
 #include "player/interaction_system.h"
 #include "store/rack_box.h"
 #include "store/store_test.h"
@@ -27,6 +30,40 @@ TEST_F(BoxesTest, DeliveriesTakeThePointsInTurnAndStayNearThem) {
     EXPECT_TRUE(FloorPlan::kDeliveryBay.Grown(2).Contains(box->Owner()->Position()));
     EXPECT_GT(box->Owner()->Position().y, 0);
   }
+}
+
+// As on a phone, where the first box of a kind waits for its template.
+class SlowBoxesTest : public BoxesTest {
+ protected:
+  void SetUp() override {
+    BoxesTest::SetUp();
+    AssetLabelLoader::Instance()->framesPerLoad = 3;
+    for (auto& record : Boxes().productBoxes) record.box = nullptr;
+    for (auto& record : Boxes().furnitureBoxes) record.box = nullptr;
+  }
+};
+
+TEST_F(SlowBoxesTest, DeliveriesThatWaitForTheirBoxesKeepTheirOwnPoints) {
+  Boxes().CreateBoxWithItem(ItemType::Milk, 3, -1);
+  Boxes().CreateBoxWithItem(ItemType::Milk, 3, -1);
+  driver.Step(6);
+  ASSERT_EQ(Boxes().boxesWeHave.size(), 6);
+  const auto point = [](int box) { return Flat(Boxes().boxesWeHave.at(box)->Owner()->Position()); };
+  for (int box : {1, 2}) EXPECT_EQ(point(box), point(0));
+  for (int box : {4, 5}) EXPECT_EQ(point(box), point(3));
+  EXPECT_NE(point(0), point(3));
+}
+
+TEST_F(SlowBoxesTest, APieceUnpackedWhenTheGameIsLeftIsSavedAsItsCrateOnceTheCrateIsThere) {
+  Boxes().CreateBoxWithFurniture(0, 1, -1);
+  Play("wait 3\n goto RackCrate\n tap ActionButton\n wait 0.6\n tap OpenButton\n wait 0.5\n expect held == Rack");
+  for (auto& record : Boxes().furnitureBoxes) record.box = nullptr;
+  driver.Pause();
+  driver.Resume();
+  driver.Step(5);
+  const std::vector<BoxData> saved = DecodeBoxData(Files::Read(SaveFiles::Main(kBoxFile)).value());
+  ASSERT_EQ(saved.size(), 1);
+  EXPECT_EQ(saved[0].orderType, OrderType::Furniture);
 }
 
 TEST_F(BoxesTest, TheCleanUpTakesOnlyEmptyBoxesThatNobodyHolds) {

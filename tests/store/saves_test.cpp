@@ -1,8 +1,10 @@
+#include "core/asset_label_loader.h"
 #include "core/catalogue.h"
 #include "core/firebase_file_storage_handler.h"
 #include "core/prefs.h"
 #include "core/save_files.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "platform/account_settings.h"
 #include "playtest/stock.h"
 #include "store/price_tag.h"
@@ -119,6 +121,21 @@ TEST_F(SavesTest, ADefaultRackThatCannotBeLoadedIsLeftOut) {
   EXPECT_EQ(log.TakeErrors().size(), 1);
 }
 
+TEST_F(SavesTest, TheFirstBackUpWaitsForTheBoxesOfTheStorageShelves) {
+  const std::string racks =
+      EncodeRackData({{{.position = {9.25f, 0, 16.75f}, .rackType = 4, .leftShelves = {{5, 2, {8, 3}}}}}});
+  RestartWith([&] {
+    fs::remove_all(driver.DataPath() / "BackUpFiles");
+    Files::Write(SaveFiles::Main(kRackFile), racks);
+    driver.Step();
+    // As on a phone, where the first box of a kind waits for its template.
+    AssetLabelLoader::Instance()->framesPerLoad = 3;
+  });
+  driver.Wait(1);
+  const RackData backUp = DecodeRackData(Files::Read(SaveFiles::BackUp(kRackFile)).value());
+  EXPECT_EQ(backUp.objectDatas.at(0).leftShelves.at(0).boxesQuantities, (std::vector{8, 3}));
+}
+
 TEST_F(SavesTest, LeavingDuringTheLoadCostsNothing) {
   RestartWith([&] {
     WriteBoth(driver.DataPath(), 2);
@@ -169,6 +186,8 @@ TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
   const auto before = files();
 
   Playtest::StageStock();
+  // Nothing else may be on its way to the disk when the write is made to fail.
+  Preferences::Flush();
   Files::FailNthOperation(2);
   Racks().SaveData();
   EXPECT_EQ(log.TakeErrors().size(), 1);
@@ -218,6 +237,23 @@ TEST_F(SavesTest, TheCloudCopyIsTakenReplacedOrLeftAlone) {
     EXPECT_EQ(log.Logged("Failed to download rack data."), test.downloadFails);
   }
   // The other saves have no cloud copy here, and say so.
+  log.TakeErrors();
+}
+
+TEST_F(SavesTest, ALocalRackFileWithoutRacksLosesToTheCloudCopyAndIsNotUploaded) {
+  FirebaseFileStorageHandler::Instance()->InitializeGooglePlayGamesSignInManually();
+  driver.Wait(3);
+  const AccountSettings account = Settings::Get<AccountSettings>();
+  const fs::path cloud = driver.DataPath() / account.bucket / "users" / account.id;
+  RestartWith([&] {
+    WriteBoth(driver.DataPath(), 1);
+    Files::Write(driver.DataPath() / kRackFile, R"({"specialFurnitureDatas": [], "cashCounterObjectDatas": []})");
+    WriteBoth(cloud, 2);
+  });
+  EXPECT_EQ(CountShelfItems(), 2);
+  driver.Wait(3);
+  EXPECT_EQ(DecodeRackData(*Files::Read(cloud / kRackFile)).objectDatas[0].leftShelves[0].quantity, 2);
+  EXPECT_TRUE(log.Logged("Error loading rack data: "));
   log.TakeErrors();
 }
 
