@@ -57,6 +57,21 @@ TEST_F(ArcadeTest, BothGamesPlayTheSameAt30And60FramesASecond) {
   }
 }
 
+TEST_F(ArcadeTest, TheHoopPlaysTheSameAt30And60FramesASecond) {
+  Play("stage level 5\nbot clear-ads");
+  const BasketBall& ball = *Playtest::Find("BasketBall")->Get<BasketBall>();
+  std::vector<Vec3> inFlight;
+  for (const float fps : {30, 60}) {
+    driver.frameSeconds = 1 / fps;
+    Play("goto BasketBall\ntap ActionButton\nwait 0.5\nwalk 27.3 13\nface Ring\nhold ActionButton 0.5\nwait 0.4");
+    inFlight.push_back(ball.Owner()->Position());
+    Play("wait 1\nbot clear-ads");
+    EXPECT_EQ(ball.Streak(), std::ssize(inFlight)) << fps;
+    Play("wait 7\nbot clear-ads");
+  }
+  EXPECT_LT(glm::distance(inFlight[0], inFlight[1]), 0.1f);
+}
+
 TEST_F(ArcadeTest, ABallThatLeavesTheCourtDoesNotKnockABoxOutOfTheHands) {
   Play("stage level 5\nstage delivery Apple\nwait 3\ngoto AppleBox\ntap ActionButton\nwait 1");
   ASSERT_TRUE(InteractionSystem::Instance()->isBoxInHold);
