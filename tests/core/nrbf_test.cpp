@@ -83,6 +83,37 @@ TEST(Nrbf, MembersAreFoundByNameAndLongTextsSurvive) {
   EXPECT_EQ(FromNrbf<CashierData>(ToNrbf(longName)), longName);
 }
 
+// Another writer may order its objects and members otherwise, refer to what comes later, name another library, add
+// members of its own and type a member as an object.
+TEST(Nrbf, AShopLaidOutByAnotherWriterReadsTheSame) {
+  const auto text = [](const std::string& value) { return static_cast<char>(value.size()) + value; };
+  const auto single = [](float value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(value)); };
+  const auto reference = [&](int32_t id) { return '\x09' + Int32(id); };
+  const std::string library = Int32(9);
+  const std::string cashier = "Tillory.Quornfield.CashierData";
+
+  const std::string root = '\x05' + Int32(5) + text("Tillory.Quornfield.ShopSaveData") + Int32(5) + text("version") +
+                           text("hiredCashiers") + text("cashierHire") + text("salePrices") + text("licenses") +
+                           "\x00\x04\x02\x07\x07"s + "\x08"s + text(cashier + "[]") + library + "\x0b\x01"s + library +
+                           Int32(3) + reference(10) + "\x08\x01\x01"s + reference(11) + "\x0a"s;
+  const std::string prices = '\x07' + Int32(11) + '\0' + Int32(1) + Int32(2) + "\x00\x0b"s + single(2.5f) + single(0);
+  const std::string cashiers = '\x07' + Int32(10) + '\0' + Int32(1) + Int32(2) + '\x04' + text(cashier) + library +
+                               reference(12) + reference(13);
+  const std::string first = '\x05' + Int32(12) + text(cashier) + Int32(5) + text("cashCounterAssigned") +
+                            text("skinIndex") + text("gender") + text("remainingShiftTime") + text("displayName") +
+                            "\x00\x00\x00\x00\x01\x02\x02\x02\x08"s + library + "\x01\x03\x01"s + Int32(42) + '\x06' +
+                            Int32(14) + text("\xc3\x85sa");
+  const std::string second = '\x01' + Int32(13) + Int32(12) + "\x00\x00\x00"s + Int32(7) + reference(14);
+  const std::string stream = '\0' + Int32(5) + Int32(-1) + Int32(1) + Int32(0) + '\x0c' + library +
+                             text("Other, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null") + root + prices +
+                             cashiers + first + second + '\x0b';
+
+  EXPECT_EQ(ShopSaveData::Decode(stream),
+            (ShopSaveData{.salePrices = std::vector{2.5f, 0.0f},
+                          .cashierHire = true,
+                          .hiredCashiers = std::vector<CashierData>{{"\xc3\x85sa", 42, 1, 3, 1}, {"\xc3\x85sa", 7}}}));
+}
+
 TEST(Nrbf, ForeignAndTruncatedStreamsAreRefused) {
   for (const char* foreign : {"box.dat", "box-empty.dat", "order.dat", "order.json"}) {
     EXPECT_THROW(ShopSaveData::Decode(Fixture(foreign)), FormatError) << foreign;

@@ -46,7 +46,6 @@ void AddButtons(UIManager* hub, Object* card) {
   auto* watch = doubled.Owner()->GetInChildren<Button>();
   watch->onClick.Add(hub, &UIManager::DoubleIncome);
   AddAdBadge(watch);
-  Node(watch->icon.Get()).At(Anchor::kLeft, {16, 2});
   Kit::TextButton(plain, "NewDay", {.term = "SummaryNewDay", .icon = "icon/sun", .key = Key::Enter})
       .Fill()
       ->onClick.Add(hub, &UIManager::StartNewDay);

@@ -1,0 +1,59 @@
+// How soon a launch shows its splash, and whether loading the saves ever holds up a frame of its bar.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/async/pool.h"
+#include "monetization/splash_screen_manager.h"
+#include "playtest/driver.h"
+#include "playtest/staging_store.h"
+
+namespace Tillory::Playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// From the launch, window included, to the first frame of the splash on the screen.
+void LaunchToFirstSplashFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    Driver driver;
+    driver.Draw();
+    state.SetIterationTime(Seconds(Clock::now() - start).count());
+  }
+}
+BENCHMARK(LaunchToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The slowest frame that the bar moves in, while the saves of the largest shop load. The first frame of the world,
+// whose models and pictures are made as it is drawn, comes when the bar is full; it is counted apart.
+void SlowestFrameOfTheSplash(benchmark::State& state) {
+  Driver driver;
+  StageFullStore(driver);
+  Pool::Get().lockstep = false;
+  int frames = 0;
+  Seconds firstWorldFrame{};
+  for (auto _ : state) {
+    driver.Restart();
+    driver.Draw();
+    Seconds slowest{};
+    for (frames = 0;; ++frames) {
+      const Clock::time_point start = Clock::now();
+      driver.Step();
+      const bool splashEnded = !*Quornfield::SplashScreenManager::isLoading;
+      driver.Draw();
+      if (splashEnded) {
+        firstWorldFrame = Clock::now() - start;
+        break;
+      }
+      slowest = std::max<Seconds>(slowest, Clock::now() - start);
+    }
+    state.SetIterationTime(slowest.count());
+  }
+  Pool::Get().lockstep = true;
+  state.counters = {{"splashFrames", frames}, {"firstWorldFrameMs", firstWorldFrame.count() * 1000}};
+}
+BENCHMARK(SlowestFrameOfTheSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+}  // namespace Tillory::Playtest
