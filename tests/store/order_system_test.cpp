@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/order_type.h"
+#include "core/prefs.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
@@ -184,6 +185,13 @@ TEST_F(OrderSystemTest, ThePopUpRoundsUpAndChargesByTheStartedMinute) {
   Begin();
   Orders().OnStartDeliveryProcess.Raise(119.5f, 2);
   Play("wait 0.5\nsees 02:00\nsees +2\nremember energy\ntap SkipForEnergy\nexpect energy == $energy-4");
+
+  ABTestData::SetValue(ABTestType::OutOfResourcePanel, 0);
+  Order(kOrange);
+  Prefs::SetUserEnergy(1);
+  Play("wait 0.5\ntap SkipForEnergy\nwait 0.5\nsees enough energy\nexpect energy == 1");
+  EXPECT_EQ(Orders().QueueItems(), 1);
+  EXPECT_EQ(Boxes("Orange"), 0);
 }
 
 }  // namespace
