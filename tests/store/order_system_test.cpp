@@ -167,6 +167,8 @@ TEST_F(OrderSystemTest, TheLegacyFileIsMergedSavedAndDeleted) {
   std::string file = *Files::Read("fixtures/order.dat");
   const std::string_view stamp = "2026-03-14 09:26:53";
   file.replace(file.find(stamp), stamp.size(), "2026-06-01 09:55:50");
+  // The first entry, of 100 s, had already arrived.
+  file[file.find(std::string_view("\0d\0\0\0", 5))] = 1;
   Files::Write(DataFolder::Path("order.dat"), file);
   Preferences::SetInt("Welcome1", 1);
   Preferences::SetString("ORDERED_DATA", "{}");
@@ -176,8 +178,11 @@ TEST_F(OrderSystemTest, TheLegacyFileIsMergedSavedAndDeleted) {
 
   Play("crash");
   WaitForLoad();
-  EXPECT_THAT(Waiting(), ElementsAre(Pair(6, testing::Lt(500)), Pair(2, testing::Le(50)), Pair(3, 300), Pair(4, 400),
-                                     Pair(5, 500)));
+  EXPECT_EQ(Boxes("Apple"), 1) << "only the one a new shop starts with";
+  EXPECT_EQ(Boxes("Orange"), 2);
+  EXPECT_THAT(Waiting(),
+              ElementsAre(Pair(6, testing::Lt(500)), Pair(3, testing::AllOf(testing::Gt(200), testing::Le(250))),
+                          Pair(4, 400), Pair(5, 500)));
   EXPECT_FALSE(DecodeOrderFile(*Files::Read("fixtures/shop.dat")));
 }
 
