@@ -131,6 +131,8 @@ TEST_F(OrderSystemTest, PaidGoodsArriveOnceHoweverTheRunEnds) {
   EXPECT_NEAR(Orders().SecondsLeft(), 7, 3) << "time already played is not counted again";
   driver.Wait(11);
   ASSERT_EQ(Boxes("Orange"), 1);
+  // This stores the queue with the oranges marked delivered.
+  Order(kSugar + 1);
 
   Play("crash 600");
   WaitForLoad();
