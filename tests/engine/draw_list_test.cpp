@@ -37,5 +37,25 @@ TEST_F(DrawListTest, ARadialFillSweepsClockwiseFromTheTop) {
   }
 }
 
+// A narrow strip that crams texels into each pixel draws from a blurred mip level, which shows as a seam.
+TEST_F(DrawListTest, NoPartOfARoundedShapeShrinksItsStampMoreThanTheCorners) {
+  const auto shrinkOf = [](const DrawList::Vertex* v) {
+    const Vec2 e1 = v[1].position - v[0].position, e2 = v[2].position - v[0].position;
+    const Vec2 t1 = v[1].uv - v[0].uv, t2 = v[2].uv - v[0].uv;
+    const float det = e1.x * e2.y - e2.x * e1.y;
+    const Vec2 alongX = (t1 * e2.y - t2 * e1.y) / det, alongY = (t2 * e1.x - t1 * e2.x) / det;
+    return std::max(glm::length(alongX), glm::length(alongY));
+  };
+  for (const float border : {0.0f, 3.0f}) {
+    DrawList list;
+    // Not quite a circle, as snapping to pixels leaves it.
+    list.Add({.rect = {{0.3f, 0}, {45.3f, 44.8f}}, .cornerRadius = 22.4f, .border = border});
+    const auto& v = list.Vertices();
+    ASSERT_FALSE(v.empty());
+    const float corner = shrinkOf(v.data());
+    for (size_t i = 0; i < v.size(); i += 3) EXPECT_LE(shrinkOf(&v[i]), corner * 1.01f) << i / 3 << " " << border;
+  }
+}
+
 }  // namespace
 }  // namespace Tillory

@@ -4,6 +4,7 @@
 #include "core/prefs.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/image.h"
+#include "monetization/ab_test_data.h"
 #include "store/customization_management.h"
 #include "store/shop_customization.h"
 #include "store/shop_customization_so.h"
@@ -46,6 +47,23 @@ TEST_F(CustomizationTest, APreviewIsUndoneAndAPurchaseIsChargedOnceAndInFull) {
   EXPECT_EQ(Preferences::GetString("CUSTOMIZE_SELECT"), "1, 0, 0, 0, 0, 0");
   Play("restart\nbot start");
   EXPECT_TRUE(ShowsLogo(1));
+}
+
+TEST_F(CustomizationTest, WithoutTheMoneyNothingIsPreviewedOrCharged) {
+  OpenPage();
+  ABTestData::SetValue(ABTestType::OutOfResourcePanel, 0);
+  Prefs::SetUserCash(5);
+  Prefs::SetUserEnergy(5);
+  Play("tap Logo1/Buy\nwait 1.5\nsees enough cash\nuntouchable PreviewClose");
+  Play("tap Logo3/Buy\nwait 1.5\nsees enough energy\nuntouchable PreviewClose");
+
+  Prefs::SetUserCash(100);
+  Play("tap Logo1/Buy\nwait 1.5");
+  Prefs::SetUserCash(5);
+  Play("tap PreviewBuy\nwait 1\ntouchable PreviewBuy\nexpect cash == 5\nexpect energy == 5");
+  EXPECT_TRUE(ShowsLogo(1));
+  EXPECT_FALSE(RecordOf(CustomizationKind::Logo, 1).purchased);
+  EXPECT_FALSE(Preferences::HasKey("CUSTOMIZE_SELECT"));
 }
 
 TEST_F(CustomizationTest, RenamesAreFreeAtFirstAndThenCostOnceForEachOpening) {

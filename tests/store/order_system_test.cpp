@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/order_type.h"
+#include "core/prefs.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
@@ -130,6 +131,8 @@ TEST_F(OrderSystemTest, PaidGoodsArriveOnceHoweverTheRunEnds) {
   EXPECT_NEAR(Orders().SecondsLeft(), 7, 3) << "time already played is not counted again";
   driver.Wait(11);
   ASSERT_EQ(Boxes("Orange"), 1);
+  // This stores the queue with the oranges marked delivered.
+  Order(kSugar + 1);
 
   Play("crash 600");
   WaitForLoad();
@@ -166,6 +169,8 @@ TEST_F(OrderSystemTest, TheLegacyFileIsMergedSavedAndDeleted) {
   std::string file = *Files::Read("fixtures/order.dat");
   const std::string_view stamp = "2026-03-14 09:26:53";
   file.replace(file.find(stamp), stamp.size(), "2026-06-01 09:55:50");
+  // The first entry, of 100 s, had already arrived.
+  file[file.find(std::string_view("\0d\0\0\0", 5))] = 1;
   Files::Write(DataFolder::Path("order.dat"), file);
   Preferences::SetInt("Welcome1", 1);
   Preferences::SetString("ORDERED_DATA", "{}");
@@ -175,8 +180,11 @@ TEST_F(OrderSystemTest, TheLegacyFileIsMergedSavedAndDeleted) {
 
   Play("crash");
   WaitForLoad();
-  EXPECT_THAT(Waiting(), ElementsAre(Pair(6, testing::Lt(500)), Pair(2, testing::Le(50)), Pair(3, 300), Pair(4, 400),
-                                     Pair(5, 500)));
+  EXPECT_EQ(Boxes("Apple"), 1) << "only the one a new shop starts with";
+  EXPECT_EQ(Boxes("Orange"), 2);
+  EXPECT_THAT(Waiting(),
+              ElementsAre(Pair(6, testing::Lt(500)), Pair(3, testing::AllOf(testing::Gt(200), testing::Le(250))),
+                          Pair(4, 400), Pair(5, 500)));
   EXPECT_FALSE(DecodeOrderFile(*Files::Read("fixtures/shop.dat")));
 }
 
@@ -184,6 +192,13 @@ TEST_F(OrderSystemTest, ThePopUpRoundsUpAndChargesByTheStartedMinute) {
   Begin();
   Orders().OnStartDeliveryProcess.Raise(119.5f, 2);
   Play("wait 0.5\nsees 02:00\nsees +2\nremember energy\ntap SkipForEnergy\nexpect energy == $energy-4");
+
+  ABTestData::SetValue(ABTestType::OutOfResourcePanel, 0);
+  Order(kOrange);
+  Prefs::SetUserEnergy(1);
+  Play("wait 0.5\ntap SkipForEnergy\nwait 0.5\nsees enough energy\nexpect energy == 1");
+  EXPECT_EQ(Orders().QueueItems(), 1);
+  EXPECT_EQ(Boxes("Orange"), 0);
 }
 
 }  // namespace

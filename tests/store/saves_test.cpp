@@ -186,7 +186,7 @@ TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
   const auto before = files();
 
   Playtest::StageStock();
-  // Nothing else may be on its way to the disk when the write is made to fail.
+  // The preferences are written on their own thread, and must not take the failure meant for the racks.
   Preferences::Flush();
   Files::FailNthOperation(2);
   Racks().SaveData();

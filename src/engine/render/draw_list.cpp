@@ -91,12 +91,17 @@ void DrawList::AddSliced(const Quad& quad) {
                                   quad.rect.max + outset};
   const float middle = 1 / stamp->Size().x;
   const std::array<float, 4> cuts{0, 0.5f - middle, 0.5f + middle, 1};
+  // The middle row and column repeat the stamp's centre line. Spanning texels there would make a strip a fraction of a
+  // pixel wide pick a blurred mip level, which shows as a faint cross through a circle.
+  const auto from = [&](int slice) { return slice == 1 ? 0.5f : cuts[slice]; };
+  const auto to = [&](int slice) { return slice == 1 ? 0.5f : cuts[slice + 1]; };
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect patch{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
       const bool hollow = border > 0 && row == 1 && column == 1;
       if (hollow || patch.Size().x <= 0 || patch.Size().y <= 0) continue;
-      AddPatch(quad, patch, {{cuts[column], cuts[2 - row]}, {cuts[column + 1], cuts[3 - row]}}, stamp);
+      const int flipped = 2 - row;
+      AddPatch(quad, patch, {{from(column), from(flipped)}, {to(column), to(flipped)}}, stamp);
     }
   }
 }
