@@ -1,8 +1,11 @@
+#include "core/catalogue.h"
 #include "customers/customer_manager.h"
 #include "engine/io/preferences.h"
 #include "hub/hub_test.h"
 #include "hub/tutorial_camera.h"
 #include "player/first_person_controller.h"
+#include "playtest/staging_store.h"
+#include "store/rack_manager.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -59,6 +62,27 @@ TEST_F(TutorialSteps, WithNothingOnSaleThePriceStepStillShowsAndTheApplesComeBac
   Play("wait 4\nsees need a price\nexpect boxes == 1");
   Play("goto AppleBox\ntap ActionButton\nwait 1\ngoto TrashBin\ntap ActionButton\nwait 2\nexpect boxes == 1");
   EXPECT_EQ(Preferences::GetInt("FirstOrangeBox"), 3);
+}
+
+TEST_F(TutorialSteps, TheLaptopStepWaitsForEmptyShelves) {
+  StartAt(LaptopInteractToOpenShop);
+  Playtest::StageStock();
+  Play("restart\nbot start\ngoto ShopDoor\ntap ShopDoor\nwait 4\nsees-no Sold out\ngoto Laptop\ntap Laptop\nwait 1");
+  EXPECT_EQ(Tutorial().activeAlert, LaptopInteractToOpenShop);
+  EXPECT_THAT(Sent("tutorialInProgress", "stepName"), testing::Not(testing::Contains("openShop")));
+}
+
+TEST_F(TutorialSteps, AFourthRackStandsForTheFurniturePurchase) {
+  StartAt(NewLicencePurchase);
+  const Furniture& kind = ShopCatalogue().shop.furnitures.front();
+  float x = -4;
+  const auto addRack = [&] { Playtest::StageRack(kind.rackType, kind.variationType, kind.designType, {x -= 2, 0, 4}); };
+  while (RackManager::Instance()->RackCount() < 3) addRack();
+  EXPECT_FALSE(Tutorial().CanStartMoveRacks());
+  addRack();
+  EXPECT_TRUE(Tutorial().CanStartMoveRacks());
+  EXPECT_TRUE(Tutorial().CompleteIfActive(NewLicencePurchase));
+  EXPECT_EQ(Tutorial().activeAlert, NewShopSectionPurchase);
 }
 
 TEST_F(TutorialSteps, ItResumesAtEveryStepAndCanStillBeFinished) {

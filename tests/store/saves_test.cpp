@@ -177,6 +177,34 @@ TEST_F(SavesTest, BadRecordsAreSkippedAndARackWithoutATemplateIsKept) {
   EXPECT_EQ(EncodeRackData({{saved.objectDatas[2]}}), EncodeRackData({{roundDeli}}));
 }
 
+TEST_F(SavesTest, ASavedCountBeyondTheBoxIsKeptWithinIt) {
+  const struct {
+    OrderType kind;
+    int quantity;
+    bool full;
+  } kCases[] = {{OrderType::Battery, 999, true},
+                {OrderType::Battery, -4, false},
+                {OrderType::Product, 999, true},
+                {OrderType::Product, -4, false}};
+  std::vector<BoxData> file;
+  for (const auto& test : kCases) {
+    const float x = static_cast<float>(file.size());
+    file.push_back({.position = {x, 0.2f, 10}, .itemIndex = 5, .orderType = test.kind, .quantity = test.quantity});
+    file.back().isOpen = true;
+  }
+  RestartWith([&] { Files::Write(SaveFiles::Main(kBoxFile), EncodeBoxData(file)); });
+
+  ASSERT_EQ(Boxes().boxesWeHave.size(), std::size(kCases));
+  for (const auto& saved : Boxes().boxesWeHave) {
+    auto& box = *saved.As<StockBox>();
+    const auto& test = kCases[static_cast<int>(std::lround(box.Owner()->Position().x))];
+    SCOPED_TRACE(fmt::format("{} {}", EnumName(test.kind), test.quantity));
+    EXPECT_EQ(box.ItemsCount(), test.full ? box.Capacity() : 0);
+    for (int left = box.ItemsCount(); left > 0; --left) EXPECT_NE(box.GetNextItem().item, nullptr);
+    EXPECT_EQ(box.GetNextItem().item, nullptr);
+  }
+}
+
 TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
   OpenBoxOf(ItemType::Milk);
   Racks().SaveRack();
