@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/base/time.h"
+#include "engine/io/files.h"
 #include "monetization/ad_network_app_lovin.h"
 #include "monetization/ads_test.h"
 #include "platform/service.h"
@@ -9,6 +12,28 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+// A mediation SDK that starts at once, keeps the key it was given and shows nothing. `readyAnswers` says how many
+// questions it answers with "ready" before it finds that the ad has expired.
+class ExpiringMax : public MaxService {
+ public:
+  std::string key;
+  mutable int readyAnswers = 0;
+  int shows = 0;
+
+  void SetTestDevices(const std::vector<std::string>& /*advertisingIds*/) override {}
+  void Initialize(const std::string& sdkKey) override {
+    key = sdkKey;
+    initialized.Raise();
+  }
+  ScreenMetrics Screen() const override { return {.pixels = {1280, 720}, .safeHeight = 720}; }
+  void CreateView(AdFormat /*format*/, const std::string& /*unitId*/, Place /*place*/) override {}
+  void SetViewVisible(AdFormat /*format*/, bool /*visible*/) override {}
+  void DestroyView(AdFormat /*format*/) override {}
+  void Load(AdFormat /*format*/, const std::string& /*unitId*/) override {}
+  bool IsReady(AdFormat /*format*/) const override { return readyAnswers-- > 0; }
+  void Show(AdFormat /*format*/) override { ++shows; }
+};
 
 // Each of these runs once with every kind of ad on either network.
 class EachNetwork : public AdsTest, public testing::WithParamInterface<AdSdkType> {
@@ -196,6 +221,57 @@ TEST_F(AdsTest, AFormatThatTheGameCannotPlaceEndsItsReportEarly) {
   EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"), IsEmpty());
   EXPECT_EQ(*AdNetworkBase::adCount, 1);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("HOLOGRAM wasn't converted")));
+}
+
+TEST_F(AdsTest, TheMaxKeyComesFromThePrivateSettingsAndIsNeverWrittenDown) {
+  EXPECT_EQ(AdsSetting().maxSDKKey, "");
+  EXPECT_EQ(Setting().maxSDKKey, "") << "the shipped settings hold no key";
+  const std::string kKey = "Private-max-key_0123456789";
+  Setting().maxSDKKey = kKey;
+  Setting().debugLogs = Setting().showLogsOnDevice = true;
+  auto max = std::make_unique<ExpiringMax>();
+  const ExpiringMax& sdk = *max;
+  Provide<MaxService>(std::move(max));
+  StartNetworks();
+  EXPECT_EQ(sdk.key, kKey);
+  // Saves everything there is to save.
+  Play("bot start\n pause\n resume 5\n wait 2");
+
+  EXPECT_FALSE(log.Logged(kKey));
+  for (const auto& file : std::filesystem::recursive_directory_iterator(driver.DataPath())) {
+    if (!file.is_regular_file()) continue;
+    EXPECT_EQ(Files::Read(file.path()).value_or("").find(kKey), std::string::npos) << file.path();
+  }
+  log.TakeErrors();
+}
+
+TEST_F(AdsTest, AMaxRewardedAdThatExpiredBeforeItsShowAnswersFalse) {
+  Setting().debugLogs = true;
+  auto max = std::make_unique<ExpiringMax>();
+  ExpiringMax& sdk = *max;
+  Provide<MaxService>(std::move(max));
+  StartNetworks();
+  log.TakeErrors();
+
+  sdk.readyAnswers = 1;
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_EQ(sdk.shows, 0);
+  EXPECT_FALSE(AdShows());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Rewarded Ad is not available"));
+}
+
+TEST_F(AdsTest, ANetworkThatStartsLateKeepsTheImpressionCounts) {
+  Settings::Get<DeviceSettings>().memoryMegabytes = 1536;
+  StartNetworks();
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Play("bot watch-ad");
+  Ads().applovin->Initialize();
+  driver.Wait(1);
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Play("bot watch-ad");
+  EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"),
+              ElementsAre(With({{"adTypeCount", "1"}}), With({{"adCount", "2"}, {"adTypeCount", "2"}})));
 }
 
 TEST(CustomMrecPoint, KeepsTheWholeAdOnScreen) {
