@@ -144,6 +144,22 @@ TEST_F(AdsTest, WithoutANetworkTheGameStartsAndCallersAreRefusedUntilItComesBack
   EXPECT_TRUE(Ads().RewardedAdAvailable());
 }
 
+TEST_F(AdsTest, AnAdThatFailsToShowLeavesTheStoreAsItWas) {
+  Play("stage level 3\n remember cash\n remember energy\n tap ShopButton\n tap OffersButton");
+  StandIns().failing = {ServiceFault::AdShow};
+  Play(R"(tap FreeCash
+          wait 1
+          expect ad == None
+          tap FreeEnergy
+          wait 1
+          expect cash == $cash
+          expect energy == $energy
+          tap GoodsButton
+          tap StoreClose
+          touchable ShopButton)");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(AdsTest, NoFillAnswersAtOnceAndTheMissStartsALoad) {
   StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
   StartNetworks();
