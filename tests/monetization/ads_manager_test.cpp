@@ -2,9 +2,13 @@
 
 #include "engine/base/time.h"
 #include "engine/io/files.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "monetization/ad_network_app_lovin.h"
 #include "monetization/ads_test.h"
+#include "monetization/rewarded_ad_button.h"
 #include "platform/service.h"
+#include "world/ui/theme.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -169,6 +173,18 @@ TEST_F(AdsTest, NoFillAnswersAtOnceAndTheMissStartsALoad) {
   EXPECT_FALSE(AdShows());
   driver.Wait(0.5f);
   EXPECT_TRUE(Ads().RewardedAdAvailable());
+}
+
+TEST_F(AdsTest, ARewardedButtonSpinsWhileThereIsNoAdAndStopsOnceOneIsReady) {
+  StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
+  Play("stage level 3\n tap ShopButton\n tap OffersButton\n tap FreeCash\n wait 1");
+  const Image& icon = *Object::FindByName("FreeCash")->Get<RewardedAdButton>()->adIconImage;
+  EXPECT_EQ(icon.GetSprite(), Pictures::Get(Setting().adLoadingIcon));
+
+  StandIns().failing = {};
+  Play("wait 3\n tap FreeCash\n expect ad == None\n wait 4");
+  EXPECT_EQ(icon.GetSprite(), Pictures::Get(Theme::kAdIcon));
+  EXPECT_EQ(icon.Owner()->LocalRotation(), Quat(1, 0, 0, 0));
 }
 
 TEST_F(AdsTest, ADeviceWithLittleMemoryUsesAdMobAndWalksItsUnits) {
