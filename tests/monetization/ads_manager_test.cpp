@@ -1,7 +1,14 @@
+#include <filesystem>
+
 #include "engine/base/time.h"
+#include "engine/io/files.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "monetization/ad_network_app_lovin.h"
 #include "monetization/ads_test.h"
+#include "monetization/rewarded_ad_button.h"
 #include "platform/service.h"
+#include "world/ui/theme.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -9,6 +16,28 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+// A mediation SDK that starts at once, keeps the key it was given and shows nothing. `readyAnswers` says how many
+// questions it answers with "ready" before it finds that the ad has expired.
+class ExpiringMax : public MaxService {
+ public:
+  std::string key;
+  mutable int readyAnswers = 0;
+  int shows = 0;
+
+  void SetTestDevices(const std::vector<std::string>& /*advertisingIds*/) override {}
+  void Initialize(const std::string& sdkKey) override {
+    key = sdkKey;
+    initialized.Raise();
+  }
+  ScreenMetrics Screen() const override { return {.pixels = {1280, 720}, .safeHeight = 720}; }
+  void CreateView(AdFormat /*format*/, const std::string& /*unitId*/, Place /*place*/) override {}
+  void SetViewVisible(AdFormat /*format*/, bool /*visible*/) override {}
+  void DestroyView(AdFormat /*format*/) override {}
+  void Load(AdFormat /*format*/, const std::string& /*unitId*/) override {}
+  bool IsReady(AdFormat /*format*/) const override { return readyAnswers-- > 0; }
+  void Show(AdFormat /*format*/) override { ++shows; }
+};
 
 // Each of these runs once with every kind of ad on either network.
 class EachNetwork : public AdsTest, public testing::WithParamInterface<AdSdkType> {
@@ -119,6 +148,22 @@ TEST_F(AdsTest, WithoutANetworkTheGameStartsAndCallersAreRefusedUntilItComesBack
   EXPECT_TRUE(Ads().RewardedAdAvailable());
 }
 
+TEST_F(AdsTest, AnAdThatFailsToShowLeavesTheStoreAsItWas) {
+  Play("stage level 3\n remember cash\n remember energy\n tap ShopButton\n tap OffersButton");
+  StandIns().failing = {ServiceFault::AdShow};
+  Play(R"(tap FreeCash
+          wait 1
+          expect ad == None
+          tap FreeEnergy
+          wait 1
+          expect cash == $cash
+          expect energy == $energy
+          tap GoodsButton
+          tap StoreClose
+          touchable ShopButton)");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(AdsTest, NoFillAnswersAtOnceAndTheMissStartsALoad) {
   StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
   StartNetworks();
@@ -128,6 +173,18 @@ TEST_F(AdsTest, NoFillAnswersAtOnceAndTheMissStartsALoad) {
   EXPECT_FALSE(AdShows());
   driver.Wait(0.5f);
   EXPECT_TRUE(Ads().RewardedAdAvailable());
+}
+
+TEST_F(AdsTest, ARewardedButtonSpinsWhileThereIsNoAdAndStopsOnceOneIsReady) {
+  StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
+  Play("stage level 3\n tap ShopButton\n tap OffersButton\n tap FreeCash\n wait 1");
+  const Image& icon = *Object::FindByName("FreeCash")->Get<RewardedAdButton>()->adIconImage;
+  EXPECT_EQ(icon.GetSprite(), Pictures::Get(Setting().adLoadingIcon));
+
+  StandIns().failing = {};
+  Play("wait 3\n tap FreeCash\n expect ad == None\n wait 4");
+  EXPECT_EQ(icon.GetSprite(), Pictures::Get(Theme::kAdIcon));
+  EXPECT_EQ(icon.Owner()->LocalRotation(), Quat(1, 0, 0, 0));
 }
 
 TEST_F(AdsTest, ADeviceWithLittleMemoryUsesAdMobAndWalksItsUnits) {
@@ -196,6 +253,57 @@ TEST_F(AdsTest, AFormatThatTheGameCannotPlaceEndsItsReportEarly) {
   EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"), IsEmpty());
   EXPECT_EQ(*AdNetworkBase::adCount, 1);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("HOLOGRAM wasn't converted")));
+}
+
+TEST_F(AdsTest, TheMaxKeyComesFromThePrivateSettingsAndIsNeverWrittenDown) {
+  EXPECT_EQ(AdsSetting().maxSDKKey, "");
+  EXPECT_EQ(Setting().maxSDKKey, "") << "the shipped settings hold no key";
+  const std::string kKey = "Private-max-key_0123456789";
+  Setting().maxSDKKey = kKey;
+  Setting().debugLogs = Setting().showLogsOnDevice = true;
+  auto max = std::make_unique<ExpiringMax>();
+  const ExpiringMax& sdk = *max;
+  Provide<MaxService>(std::move(max));
+  StartNetworks();
+  EXPECT_EQ(sdk.key, kKey);
+  // Saves everything there is to save.
+  Play("bot start\n pause\n resume 5\n wait 2");
+
+  EXPECT_FALSE(log.Logged(kKey));
+  for (const auto& file : std::filesystem::recursive_directory_iterator(driver.DataPath())) {
+    if (!file.is_regular_file()) continue;
+    EXPECT_EQ(Files::Read(file.path()).value_or("").find(kKey), std::string::npos) << file.path();
+  }
+  log.TakeErrors();
+}
+
+TEST_F(AdsTest, AMaxRewardedAdThatExpiredBeforeItsShowAnswersFalse) {
+  Setting().debugLogs = true;
+  auto max = std::make_unique<ExpiringMax>();
+  ExpiringMax& sdk = *max;
+  Provide<MaxService>(std::move(max));
+  StartNetworks();
+  log.TakeErrors();
+
+  sdk.readyAnswers = 1;
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_EQ(sdk.shows, 0);
+  EXPECT_FALSE(AdShows());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Rewarded Ad is not available"));
+}
+
+TEST_F(AdsTest, ANetworkThatStartsLateKeepsTheImpressionCounts) {
+  Settings::Get<DeviceSettings>().memoryMegabytes = 1536;
+  StartNetworks();
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Play("bot watch-ad");
+  Ads().applovin->Initialize();
+  driver.Wait(1);
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Play("bot watch-ad");
+  EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"),
+              ElementsAre(With({{"adTypeCount", "1"}}), With({{"adCount", "2"}, {"adTypeCount", "2"}})));
 }
 
 TEST(CustomMrecPoint, KeepsTheWholeAdOnScreen) {
