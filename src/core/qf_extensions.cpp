@@ -70,9 +70,7 @@ std::string InstallDateTimeStr() {
   return Preferences::GetString(kInstallDateKey);
 }
 
-std::string CurrentDateTimeString() {
-  return Invariant(Now());
-}
+std::string CurrentDateTimeString() { return Invariant(Now()); }
 
 std::chrono::seconds TimeSpanFromInstall() {
   const std::string text = InstallDateTimeStr();
