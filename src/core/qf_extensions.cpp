@@ -24,7 +24,8 @@ constexpr char kInvariantFormat[] = "%m/%d/%Y %H:%M:%S";
 sys_seconds Now() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()); }
 
 std::string Invariant(sys_seconds time) {
-  return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(time)));
+  // Straight from the count: a stored year far from ours does not fit the system clock.
+  return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(time.time_since_epoch().count())));
 }
 
 std::optional<sys_seconds> Parse(const std::string& text, const char* format, locale_t locale) {
