@@ -35,7 +35,7 @@ struct BakedShape {
 
 class Baker {
  public:
-  explicit Baker(Device& gpu) : device(gpu) {}
+  explicit Baker(GpuDevice& gpu) : device(gpu) {}
 
   void BeginFrame();
   static const Bounds& BoundsOf(MeshRenderer& renderer);
@@ -50,7 +50,7 @@ class Baker {
   float Indoors(Vec3 point, float fadeDistance) const;
   LightShares LightOn(Vec3 normal, float indoors) const;
 
-  Device& device;
+  GpuDevice& device;
   Vec3 toSun = kUp;
   std::vector<Bounds> rooms;
   int textureGeneration = -1;

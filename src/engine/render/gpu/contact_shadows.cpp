@@ -70,7 +70,7 @@ void AddPatch(std::vector<GpuVertex>& to, const Footprint& print, ContactShadow 
 
 }  // namespace
 
-void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers, const Light* castingSun) {
+void DrawContactShadows(GpuDevice& device, std::span<MeshRenderer* const> renderers, const Light* castingSun) {
   std::vector<GpuVertex> vertices;
   for (const MeshRenderer* renderer : renderers) {
     const Bounds bounds = renderer->WorldBounds();

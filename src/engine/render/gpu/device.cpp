@@ -15,7 +15,7 @@ bool DrawsInSoftware() {
 
 }  // namespace
 
-Device::Device() : inSoftware(DrawsInSoftware()) {
+GpuDevice::GpuDevice() : inSoftware(DrawsInSoftware()) {
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -25,14 +25,14 @@ Device::Device() : inSoftware(DrawsInSoftware()) {
   DeclareVertexFormat();
 }
 
-void Device::SetState(Depth depth, bool blend, bool cullBackFaces) {
+void GpuDevice::SetState(Depth depth, bool blend, bool cullBackFaces) {
   SetCapability(GL_DEPTH_TEST, depth != Depth::Ignore);
   glDepthMask(depth == Depth::TestAndWrite);
   SetCapability(GL_BLEND, blend);
   SetCapability(GL_CULL_FACE, cullBackFaces);
 }
 
-void Device::DrawIndexed(size_t first, size_t count) {
+void GpuDevice::DrawIndexed(size_t first, size_t count) {
   while (count > 0) {
     const size_t now = inSoftware ? std::min(count, kCornersPerFlush) : count;
     glDrawElements(GL_TRIANGLES, now, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
@@ -43,25 +43,25 @@ void Device::DrawIndexed(size_t first, size_t count) {
   }
 }
 
-void Device::Stream(std::span<const GpuVertex> vertices) {
+void GpuDevice::Stream(std::span<const GpuVertex> vertices) {
   glBindVertexArray(streamLayout);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
 }
 
-void Device::DrawStreamed(size_t first, size_t count, int copies) {
+void GpuDevice::DrawStreamed(size_t first, size_t count, int copies) {
   glDrawArraysInstanced(GL_TRIANGLES, first, count, copies);
   Count(count * copies);
 }
 
-void Device::Draw(Look look, std::span<const GpuVertex> vertices) {
+void GpuDevice::Draw(Look look, std::span<const GpuVertex> vertices) {
   if (vertices.empty()) return;
   Stream(vertices);
   shaders.Use(look);
   DrawStreamed(0, vertices.size());
 }
 
-void Device::Count(size_t corners) {
+void GpuDevice::Count(size_t corners) {
   ++stats.drawCalls;
   stats.triangles += static_cast<int>(corners / 3);
 }

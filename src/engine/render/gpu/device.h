@@ -13,9 +13,9 @@ namespace Tillory {
 
 enum class Depth { Ignore, Test, TestAndWrite };
 
-class Device {
+class GpuDevice {
  public:
-  Device();
+  GpuDevice();
 
   Shaders shaders;
   TextureStore textures;

@@ -10,7 +10,7 @@ namespace Tillory {
 
 class DrawQueue {
  public:
-  explicit DrawQueue(Device& gpu, Baker& shapes) : device(gpu), baker(shapes) {}
+  explicit DrawQueue(GpuDevice& gpu, Baker& shapes) : device(gpu), baker(shapes) {}
 
   void Gather(const View& view, bool shadows);
   // The solid scenery in the view, without its looks.
@@ -48,7 +48,7 @@ class DrawQueue {
   void Add(const BakedShape& shape, float distance, bool scenery, bool shadows);
   void Merge();
 
-  Device& device;
+  GpuDevice& device;
   Baker& baker;
   Occlusion occlusion;
   std::vector<Candidate> candidates;

@@ -10,11 +10,11 @@
 namespace Tillory {
 
 // Behind whatever has been drawn.
-void DrawSky(Device& device, const View& view, const Sky& sky);
+void DrawSky(GpuDevice& device, const View& view, const Sky& sky);
 // `castingSun` is null while shadows are off.
-void DrawContactShadows(Device& device, std::span<MeshRenderer* const> renderers, const Light* castingSun);
+void DrawContactShadows(GpuDevice& device, std::span<MeshRenderer* const> renderers, const Light* castingSun);
 // Needs a stencil buffer.
-void DrawOutlines(Device& device, const View& view, Vec2 screenSize);
-void DrawScreenCanvases(Device& device, Vec2 screenSize);
+void DrawOutlines(GpuDevice& device, const View& view, Vec2 screenSize);
+void DrawScreenCanvases(GpuDevice& device, Vec2 screenSize);
 
 }  // namespace Tillory

@@ -32,7 +32,7 @@ void AddSilhouette(std::vector<GpuVertex>& to, const MeshRenderer& renderer, Vec
 }
 
 // Marks the silhouette in the stencil, then draws it shifted in every direction wherever it is not marked.
-void DrawRim(Device& device, const std::vector<GpuVertex>& silhouette, Vec2 reach) {
+void DrawRim(GpuDevice& device, const std::vector<GpuVertex>& silhouette, Vec2 reach) {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_ALWAYS, 1, 1);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -51,7 +51,7 @@ void DrawRim(Device& device, const std::vector<GpuVertex>& silhouette, Vec2 reac
 
 }  // namespace
 
-void DrawOutlines(Device& device, const View& view, Vec2 screenSize) {
+void DrawOutlines(GpuDevice& device, const View& view, Vec2 screenSize) {
   for (const Outline* outline : Outline::Active()) {
     std::vector<GpuVertex> silhouette;
     for (const MeshRenderer* renderer : OutlinedBy(*outline)) {

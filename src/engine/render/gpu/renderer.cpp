@@ -108,7 +108,7 @@ class Renderer {
     glDisable(GL_SCISSOR_TEST);
   }
 
-  Device device;
+  GpuDevice device;
   Baker baker{device};
   DrawQueue queue{device, baker};
   std::optional<WorldTarget> target;

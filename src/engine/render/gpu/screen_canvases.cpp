@@ -7,7 +7,7 @@
 
 namespace Tillory {
 
-void DrawScreenCanvases(Device& device, Vec2 screenSize) {
+void DrawScreenCanvases(GpuDevice& device, Vec2 screenSize) {
   std::multimap<int, CanvasRenderer*> canvases;
   for (CanvasRenderer* canvas : CanvasRenderer::Active()) {
     if (canvas->Space() != CanvasSpace::Screen || ScreenCover::Hides(canvas->order)) continue;

@@ -42,7 +42,7 @@ ShadowMap::ShadowMap() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths, 0);
 }
 
-void ShadowMap::Update(Device& device, DrawQueue& queue, const Light& sun) {
+void ShadowMap::Update(GpuDevice& device, DrawQueue& queue, const Light& sun) {
   const Mat4 matrix = SunView(sun);
   const size_t scenery = SceneryFingerprint();
   device.shaders.toShadowMap = matrix;

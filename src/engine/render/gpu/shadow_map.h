@@ -9,7 +9,7 @@ class ShadowMap {
  public:
   ShadowMap();
   // Leaves the map bound for the shaders, and another framebuffer and viewport set.
-  void Update(Device& device, DrawQueue& queue, const Light& sun);
+  void Update(GpuDevice& device, DrawQueue& queue, const Light& sun);
 
  private:
   GlTexture depths;

@@ -46,7 +46,7 @@ std::vector<GpuVertex> Dome(const SkyColors& colors) {
   return vertices;
 }
 
-void DrawStars(Device& device, const Sky& sky) {
+void DrawStars(GpuDevice& device, const Sky& sky) {
   const float shine = InverseLerp(0.6f, 1, sky.blendFactor);
   if (shine <= 0) return;
   Rng rng(2);
@@ -59,7 +59,7 @@ void DrawStars(Device& device, const Sky& sky) {
   device.Draw({}, vertices);
 }
 
-void DrawClouds(Device& device, const Sky& sky) {
+void DrawClouds(GpuDevice& device, const Sky& sky) {
   const TexturePlace place = device.textures.Find(Pictures::Paint("sky/cloud", 256, 128, PaintCloud));
   const Color color = sky.Colors().cloud;
   Rng rng(5);
@@ -75,7 +75,7 @@ void DrawClouds(Device& device, const Sky& sky) {
 
 }  // namespace
 
-void DrawSky(Device& device, const View& view, const Sky& sky) {
+void DrawSky(GpuDevice& device, const View& view, const Sky& sky) {
   // Centred on the eye, and pressed against the far plane.
   Mat4 matrix = view.viewProjection;
   matrix[3] = Vec4(0);
