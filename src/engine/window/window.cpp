@@ -1,6 +1,8 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/input/input_feed.h"
 
@@ -58,6 +60,27 @@ std::optional<WindowEvent> AsWindowEvent(const SDL_Event& event) {
   }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TILLORY_CHECKS_LEAKS
+#endif
+#endif
+
+#ifdef TILLORY_CHECKS_LEAKS
+// The GL driver is unloaded with the window, and the leak checker would then report what it never frees as ours,
+// with no name to tell it by. Kept to the end, its allocations carry its name, and the checker passes over them.
+void KeepDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepDriverLoaded() {}
+#endif
+
 [[noreturn]] void Refuse(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 void StartVideo(bool offscreen) {
@@ -107,6 +130,7 @@ Window::Window(const WindowOptions& options)
   if (!native->window) Refuse("The window cannot be opened");
   native->context = SDL_GL_CreateContext(native->window);
   if (!native->context) Refuse("The display has no OpenGL ES 3.0");
+  KeepDriverLoaded();
   if (options.offscreen) return;
 
   SDL_SetWindowMinimumSize(native->window, kSmallestWindow.x, kSmallestWindow.y);
