@@ -81,6 +81,17 @@ void KeepDriverLoaded() {
 void KeepDriverLoaded() {}
 #endif
 
+}  // namespace
+
+#ifdef TILLORY_CHECKS_LEAKS
+// SDL talks to the session bus, whose library keeps its buffers to the end of the process on purpose.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Quietly: a refusal to start stays one line.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+namespace {
+
 [[noreturn]] void Refuse(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 void StartVideo(bool offscreen) {
