@@ -67,8 +67,8 @@ std::optional<WindowEvent> AsWindowEvent(const SDL_Event& event) {
 #endif
 
 #ifdef TILLORY_CHECKS_LEAKS
-// The GL driver is unloaded with the window, and the leak checker would then report what it never frees as ours,
-// with no name to tell it by. Kept to the end, its allocations carry its name, and the checker passes over them.
+// The GL driver is unloaded with the window, and the leak checker would then report what it never freed as the
+// game's, with no name to tell it by. Kept loaded to the end, like any other library, it still holds what it keeps.
 void KeepDriverLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* library, size_t, void*) {
