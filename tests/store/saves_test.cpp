@@ -3,6 +3,7 @@
 #include "core/prefs.h"
 #include "core/save_files.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "platform/account_settings.h"
 #include "playtest/stock.h"
 #include "store/price_tag.h"
@@ -169,6 +170,8 @@ TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
   const auto before = files();
 
   Playtest::StageStock();
+  // The preferences are written on a thread of their own: done first, they cannot take the failure.
+  Preferences::Flush();
   Files::FailNthOperation(2);
   Racks().SaveData();
   EXPECT_EQ(log.TakeErrors().size(), 1);
