@@ -23,6 +23,11 @@ constexpr char kInvariantFormat[] = "%m/%d/%Y %H:%M:%S";
 
 sys_seconds Now() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()); }
 
+std::string Invariant(sys_seconds time) {
+  // Straight from the count: a stored year far from ours does not fit the system clock.
+  return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(time.time_since_epoch().count())));
+}
+
 std::optional<sys_seconds> Parse(const std::string& text, const char* format, locale_t locale) {
   std::tm fields{};
   const char* end = strptime_l(text.c_str(), format, &fields, locale);
@@ -66,13 +71,13 @@ std::string InstallDateTimeStr() {
   return Preferences::GetString(kInstallDateKey);
 }
 
-std::string CurrentDateTimeString() {
-  return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(Now())));
-}
+std::string CurrentDateTimeString() { return Invariant(Now()); }
 
 std::chrono::seconds TimeSpanFromInstall() {
   const std::string text = InstallDateTimeStr();
   std::optional<sys_seconds> installed = ParseIn("C", kInvariantFormat, text);
+  // A year of two digits would pass for the first century: only the exact text of our own format counts as ours.
+  if (installed && Invariant(*installed) != text) installed.reset();
   // Older versions wrote the date in the device's own format.
   if (!installed) installed = ParseIn("", "%x %X", text);
   return Now() - installed.value_or(Now());

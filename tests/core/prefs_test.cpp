@@ -117,6 +117,12 @@ TEST_F(Helpers, TheInstallDateIsWrittenOnceInOneFormat) {
   EXPECT_THAT(InstallDateTimeStr(), testing::MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9:]{8}"));
   Play(2.5f);
   EXPECT_EQ(TimeSpanFromInstall(), 2s);
+  // As an older version wrote it in the device's format: the plain one has a year of two digits.
+  unsetenv("LC_ALL");
+  setenv("LC_TIME", "C", 1);
+  const std::string invariant = InstallDateTimeStr();
+  Preferences::SetString("InstallDate", invariant.substr(0, 6) + invariant.substr(8));
+  EXPECT_EQ(TimeSpanFromInstall(), 2s);
   Preferences::SetString("InstallDate", "yesterday");
   EXPECT_EQ(TimeSpanFromInstall(), 0s);
 }

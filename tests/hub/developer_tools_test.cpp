@@ -1,6 +1,7 @@
 #include "arcade/screen_physics.h"
 #include "arcade/side_scroller.h"
 #include "core/item_manager.h"
+#include "core/static_data_manager.h"
 #include "engine/application.h"
 #include "engine/base/time.h"
 #include "engine/physics/character_controller.h"
@@ -13,6 +14,8 @@
 #include "player/first_person_controller.h"
 #include "player/interaction_system.h"
 #include "player/player_interaction_controller.h"
+#include "store/box_manager.h"
+#include "store/rack_manager.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -178,7 +181,14 @@ TEST_F(DeveloperToolsTest, SwitchTimeAdsAndCrashes) {
   }
   EXPECT_EQ(Time::Scale(), 3);
 
-  Play("tap CheatFillRacks\n remember shelfItems\n tap CheatReload\n bot start");
+  Play("tap CheatFillRacks\n remember shelfItems\n tap CheatReload");
+  // The new world has loaded nothing yet: what it would save now must not reach the player's files.
+  EXPECT_FALSE(StaticDataManager::rackDataLoaded || StaticDataManager::boxDataLoaded ||
+               StaticDataManager::shopDatalLoaded);
+  RackManager::Instance()->SaveRack();
+  BoxManager::Instance()->SaveData();
+  ItemManager::Instance()->SaveData();
+  Play("bot start");
   EXPECT_EQ(Application::WorldLoadCount(), 2);
   EXPECT_EQ(Time::Scale(), 1);
   Play("expect level == 3\n expect shelfItems == $shelfItems\n touchable SettingsButton");

@@ -55,6 +55,23 @@ TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndLocksBothZonesUntilTh
   EXPECT_NEAR(input.move.x, 0.5f, 0.01f);
 }
 
+TEST_F(ControlsTest, ALookFingerHeldStillFadesAndEachFingerIsItsOwn) {
+  const BrackwenInputs& input = *Player()->Get<BrackwenInputs>();
+  Play("touch down 1 800 300 \n touch move 1 860 300");
+  const float dragged = input.look.x;
+  ASSERT_GT(dragged, 0);
+  // At 60 frames a second a still finger loses a quarter of its output each frame.
+  driver.Step();
+  EXPECT_NEAR(input.look.x, dragged * 0.75f, dragged * 0.01f);
+  driver.Step();
+  EXPECT_NEAR(input.look.x, dragged * 0.75f * 0.75f, dragged * 0.01f);
+
+  Play("touch down 2 1000 400 \n touch up 2");
+  EXPECT_EQ(input.look, Vec2());
+  Play("touch move 1 760 300");
+  EXPECT_LT(input.look.x, 0);
+}
+
 TEST_F(ControlsTest, PitchIsWrappedAndClamped) {
   Legs().SetLookPitch(350);
   EXPECT_FLOAT_EQ(Legs().LookPitch(), -10);

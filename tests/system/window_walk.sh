@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# In the real window, the mouse turns the player and the keys walk: into the shop, and out of it again.
+# In the real window, the mouse turns the player and the keys walk: into the shop, and out of it again. There is no
+# sound card to be had, and the game plays on without one.
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export ALSOFT_DRIVERS=null
+export ALSOFT_DRIVERS=none
 
 # eventually WHAT COMMAND...: tries the command until it succeeds.
 eventually() {
@@ -45,3 +46,4 @@ xdotool keyup w
 
 kill "$game"
 wait "$game"
+! grep -i "error" "$scratch/log"
