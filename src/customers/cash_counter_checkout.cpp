@@ -75,7 +75,8 @@ bool CashCounter::MayScan(bool byUserTap) const {
 }
 
 void CashCounter::ScanItem(IntractableCheckoutItem* item, bool byUserTap) {
-  if (item->CheckedOut() || !MayScan(byUserTap)) return;
+  // Only what lies on this counter has a price in this bill.
+  if (item->CheckedOut() || item->cashCounter.Get() != this || !MayScan(byUserTap)) return;
   canLeave = false;
   std::erase(_generatedIntractableItems, item);
   if (_isActivatedByUser) {

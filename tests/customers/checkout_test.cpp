@@ -59,6 +59,7 @@ TEST_F(Checkout, GoodsOnAnotherCounterCannotBeScanned) {
   driver.Wait(1);
   EXPECT_FALSE(other.Items().front()->IsActive());
   other.ScanItem(other.Items().front(), true);
+  Counter().ScanItem(other.Items().front(), true);
   EXPECT_EQ(other.TotalBillAmount() + Counter().TotalBillAmount(), 0);
 }
 

@@ -146,6 +146,26 @@ TEST_F(CustomerSaving, RecordsAndUnitsThatMakeNoSenseAreLeftOut) {
   Await("the customer to be parked", [&] { return customer->Parked(); });
 }
 
+// All four come back to the first counter of their kind, which has room for three; the last one queues elsewhere.
+TEST_F(CustomerSaving, OneWhoWasWaitingIsCountedAgainOnlyWhereItQueues) {
+  StageLevel(driver, 1);
+  AddCounter();
+  driver.Close();
+  std::string records;
+  for (int i = 0; i < 4; ++i) {
+    records += std::string(i > 0 ? "," : "") + R"({"genderType":0,"cashCounter":0,"addedToWaitingCustomers":true,)" +
+               R"("queuePointIndex":)" + std::to_string(i) + R"(,"purchasedItems":[{"itemType":1,"price":1}]})";
+  }
+  Files::Write(File(), R"({"customerStateDatas":[)" + records + "]}");
+  driver.Start();
+  StartGame(driver);
+  ASSERT_EQ(Customers().CustomersInShop().size(), 4u);
+  Await("everyone in a queue", [&] { return Counter(0).waitingCustomers + Counter(1).waitingCustomers == 4; });
+  driver.Wait(5);
+  EXPECT_EQ(Counter(0).waitingCustomers, 3);
+  EXPECT_EQ(Counter(1).waitingCustomers, 1);
+}
+
 }  // namespace
 
 }  // namespace Tillory::Quornfield

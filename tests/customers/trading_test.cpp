@@ -164,6 +164,13 @@ TEST_F(ShopTest, CustomersFindTheirWayRoundEveryKindOfRack) {
   EXPECT_EQ(auditor.unitsCarriedOff, 0);
 }
 
+// With frames of a binary fraction of a second the wait before the first buyer runs out at exactly nought.
+TEST_F(ShopTest, BuyersComeInWhenTheirWaitEndsOnTheDot) {
+  driver.frameSeconds = 1.0f / 64;
+  OpenShop();
+  AwaitCustomer(CustomerState::GoingInShop);
+}
+
 TEST_F(ShopTest, AReloadedWorldGetsAWalkGraph) {
   OpenShop();
   RackManager::Instance()->SaveRack();
