@@ -8,6 +8,8 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "monetization/ab_test_data.h"
+#include "platform/account_settings.h"
+#include "platform/settings.h"
 #include "playtest/starting.h"
 #include "playtest/stock.h"
 #include "store/box_manager.h"
@@ -163,6 +165,23 @@ TEST_F(OrderSystemTest, MalformedTextNeverStopsTheStartUp) {
   StoreQueue("{]", "");
   WaitForLoad();
   EXPECT_THAT(Orders().Entries(), IsEmpty());
+}
+
+TEST_F(OrderSystemTest, AWishedCloudLoadThatBringsNoPreferencesStillLoadsTheQueue) {
+  for (const bool signedIn : {false, true}) {
+    SCOPED_TRACE(signedIn ? "signed in, with a copy that cannot be read" : "signed out");
+    if (signedIn) {
+      AccountSettings& account = Settings::Get<AccountSettings>();
+      account.silentSignIn = true;
+      Files::Write(driver.DataPath() / account.bucket / "users" / account.id / "prefs.json", "{garbled");
+    }
+    StoreQueue(R"({"index":2,"quantity":1,"timer":100})", "");
+    Prefs::SetPreferServerData(true);
+    WaitForLoad();
+    EXPECT_NEAR(Orders().SecondsLeft(), 100, 1);
+    log.TakeErrors();
+    driver.Restart();
+  }
 }
 
 TEST_F(OrderSystemTest, TheLegacyFileIsMergedSavedAndDeleted) {
