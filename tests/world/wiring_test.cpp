@@ -1,46 +1,105 @@
 // Every control a player can reach does something when pressed.
+#include <gmock/gmock.h>
+
+#include <typeinfo>
+
 #include "arcade/button_world.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "hub/developer_settings.h"
+#include "monetization/ads_test.h"
 #include "support/game_test.h"
 
 namespace Tillory::Quornfield {
 namespace {
 
+using testing::IsEmpty;
+
 std::string PathOf(const Object* object) {
-  return object->Parent() ? PathOf(object->Parent()) + "/" + object->name : object->name;
+  std::string path = object->name;
+  for (const Object* parent = object->Parent(); parent; parent = parent->Parent()) path = parent->name + "/" + path;
+  return path;
 }
 
-// The consent form must be answered, so its close button stays hidden.
-constexpr std::string_view kNeverShown = "ConsentFormClose";
+bool IsWired(Button& button) {
+  if (typeid(button) != typeid(Button)) return true;            // It acts by itself.
+  if (button.Owner()->name == "ConsentFormClose") return true;  // Never shown: the form must be answered.
+  if (button.onClick.HasListeners() || button.onPress.HasListeners() || button.onRelease.HasListeners()) return true;
+  // A cabinet's button hands its presses to the cabinet once it first wakes.
+  const ButtonWorld* cabinet = button.Owner()->Get<ButtonWorld>();
+  return cabinet && cabinet->onClick.HasListeners();
+}
 
-// A button's own click sound is no answer, so that is taken away first.
-void CollectDeaf(const Object* object, std::vector<std::string>& deaf) {
-  for (Button* button : object->GetAll<Button>()) {
-    button->onClick.Remove(button);
-    const auto* toggle = dynamic_cast<const Toggle*>(button);
-    // A cabinet's button hands its presses on once its screen first shows.
-    const auto* onScreen = object->Get<ButtonWorld>();
-    const bool answers = button->onClick.HasListeners() || button->onPress.HasListeners() ||
-                         button->onRelease.HasListeners() || (toggle && toggle->onValueChanged.HasListeners()) ||
-                         (onScreen && onScreen->onClick.HasListeners());
-    if (!answers && object->name != kNeverShown) deaf.push_back(PathOf(object));
+// Every control of every screen, shown or not, that a finger could work and that nothing listens to. Controls play
+// their own click on behalf of themselves; those listeners are dropped first, so the game is spent afterwards.
+std::vector<std::string> ControlsWiredToNothing() {
+  std::vector<std::string> found;
+  for (const Object* root : World::Get().Roots()) {
+    for (Button* button : root->GetAllInChildren<Button>()) {
+      button->onClick.Remove(button);
+      if (!IsWired(*button)) found.push_back(PathOf(button->Owner()));
+    }
+    for (Slider* slider : root->GetAllInChildren<Slider>()) {
+      slider->onValueChanged.Remove(slider);
+      slider->onRelease.Remove(slider);
+      if (!slider->onValueChanged.HasListeners() && !slider->onRelease.HasListeners())
+        found.push_back(PathOf(slider->Owner()));
+    }
+    for (Toggle* toggle : root->GetAllInChildren<Toggle>()) {
+      toggle->onValueChanged.Remove(toggle);
+      if (!toggle->onValueChanged.HasListeners()) found.push_back(PathOf(toggle->Owner()));
+    }
   }
-  for (const Object* child : object->Children()) CollectDeaf(child, deaf);
+  return found;
 }
 
-class WiringTest : public GameTest, public testing::WithParamInterface<const char*> {};
+// The developer tools are built in test builds only, so this build shows every screen there is.
+class WiringTest : public AdsTest {
+ protected:
+  WiringTest() {
+    Setting().buildType = BuildType::Test;
+    Settings::Get<DeveloperSettings>().password = "tinopener";
+  }
+};
 
-// Screens add rows and keys as they open, so the check runs with them open too.
-TEST_P(WiringTest, EveryButtonAnswersAPress) {
+TEST_F(WiringTest, EveryControlOfEveryScreenDoesSomething) {
+  // The store screen makes its rows when it first opens (customization rows once the service is bought), the account
+  // panel its buttons after a sign-in, and the tuning panel binds its sliders when it is first shown.
+  Play(R"(
+    stage level 10
+    tap ShopButton
+    tap GoodsButton
+    tap AppleRow/AddToCart
+    tap GrowthButton
+    tap ServicesButton
+    tap CustomizationService/Buy
+    tap CustomizeButton
+    tap OffersButton
+    tap StoreClose
+    tap GotIt
+    tap SettingsButton
+    tap ConnectButton
+    tap SignInButton
+    touchable CloudSave 3
+    tap AccountClose
+    tap SettingsButton
+  )");
+  for (int tap = 0; tap < 11; ++tap) driver.Tap("Version");
+  Play("tap DevPasswordField\n type tinopener\n tap DevPasswordConfirm\n tap CheatTuning\n wait 0.1");
+  EXPECT_THAT(ControlsWiredToNothing(), IsEmpty());
+}
+
+// Screens add rows and keys as they open, so the check also runs with them open in a Production build.
+class WiredScenes : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WiredScenes, EveryControlAnswersAPress) {
   Play(GetParam());
-  std::vector<std::string> deaf;
-  for (Object* root : World::Get().Roots()) CollectDeaf(root, deaf);
-  EXPECT_TRUE(deaf.empty()) << testing::PrintToString(deaf);
+  EXPECT_THAT(ControlsWiredToNothing(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WiringTest,
+INSTANTIATE_TEST_SUITE_P(Screens, WiredScenes,
                          testing::Values("stage level 9",
                                          R"(stage level 9
                                             goto Laptop
