@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "hub/developer_settings.h"
 #include "monetization/ads_test.h"
+#include "playtest/targets.h"
 #include "support/game_test.h"
 
 namespace Tillory::Quornfield {
@@ -117,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, WiredScenes,
                                             tap ActionButton
                                             until atCounter == true
                                             bot scan)"));
+
+using PlaytestTaps = GameTest;
+
+TEST_F(PlaytestTaps, ABareButtonFailsItsTap) {
+  Play("stage level 2");
+  Button& settings = *Playtest::Find("SettingsButton")->Get<Button>();
+  settings.onClick.Clear();
+  EXPECT_THAT([&] { driver.Tap("SettingsButton"); },
+              testing::ThrowsMessage<Playtest::Failure>(testing::HasSubstr("wired to nothing")));
+}
 
 }  // namespace
 }  // namespace Tillory::Quornfield

@@ -124,6 +124,7 @@ void Driver::Hold(Object* target, float seconds) {
     return point && (!isControl || (before && glm::distance(*before, *point) < 2));
   });
   if (!steady && !point) Fail("\"{}\" cannot be touched: {}", held->name, WhyNotTouchable(held));
+  if (IsWiredToNothing(&*held)) Fail("\"{}\" is wired to nothing", held->name);
   TapAt(*point, seconds);
 }
 

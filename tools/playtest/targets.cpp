@@ -3,11 +3,15 @@
 #include <charconv>
 #include <set>
 
+#include <typeinfo>
+
+#include "arcade/button_world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "player/interactable.h"
@@ -122,6 +126,17 @@ std::optional<Vec2> TapPoint(Object* target) {
     if (IsPartOf(UI::WorldObjectAt(pixel), target) && !UI::BlocksWorldAt(pixel)) return pixel;
   }
   return std::nullopt;
+}
+
+bool IsWiredToNothing(Object* target) {
+  Button* const button = target->Get<Button>();
+  // Kinds of button that act by themselves are wired by being what they are.
+  if (!button || typeid(*button) != typeid(Button)) return false;
+  if (button->onClick.HasListenersBesides(button) || button->onPress.HasListeners() || button->onRelease.HasListeners())
+    return false;
+  // A cabinet's button hands its presses to the cabinet.
+  const ButtonWorld* const cabinet = target->Get<ButtonWorld>();
+  return !cabinet || !cabinet->onClick.HasListeners();
 }
 
 std::string WhyNotTouchable(Object* target) {

@@ -22,6 +22,8 @@ Object* Player();
 std::optional<Vec2> TapPoint(Object* target);
 inline bool IsTouchable(Object* target) { return TapPoint(target).has_value(); }
 std::string WhyNotTouchable(Object* target);
+// A plain button that nothing but its own click sound listens to, so that touching it does nothing.
+bool IsWiredToNothing(Object* target);
 // A point of that world object which can be seen from `eye`, as near its middle as may be.
 std::optional<Vec3> VisiblePoint(const Object* target, Vec3 eye);
 // The middle of its colliders, or its position when it has none.

@@ -51,9 +51,11 @@ class Event {
     }
   }
 
-  bool HasListeners() const {
+  bool HasListeners() const { return HasListenersBesides(nullptr); }
+  // Whether anyone but that owner listens; a control's own click sound, say, is no answer to a press.
+  bool HasListenersBesides(const Referable* owner) const {
     for (const auto& listener : listeners) {
-      if (listener->span.Alive()) return true;
+      if (listener->span.Alive() && (!owner || listener->owner != owner)) return true;
     }
     return false;
   }
