@@ -43,7 +43,7 @@ class Event {
   }
 
   // Calls those who listened when the raise began and still do when their turn comes.
-  void Raise(Args... args) const {
+  void Raise(const Args&... args) const {
     if (listeners.empty()) return;
     const auto snapshot = listeners;
     for (const auto& listener : snapshot) {
