@@ -10,7 +10,7 @@ namespace {
 constexpr float kLongStep = 0.8f;
 }  // namespace
 
-void PanelManger::Open(Callback onComplete, bool isParent) {
+void PanelManger::Open(const Callback& onComplete, bool isParent) {
   if (isParent) Owner()->SetActive(true);
   float delay = _startDelay;
   for (const Ref<Object>& element : _elements) {
@@ -19,7 +19,7 @@ void PanelManger::Open(Callback onComplete, bool isParent) {
   if (_elements.empty() && onComplete) onComplete();
 }
 
-void PanelManger::Close(Callback onComplete, bool isParent) {
+void PanelManger::Close(const Callback& onComplete, bool isParent) {
   const Callback finish = [this, onComplete, isParent] {
     if (isParent) Owner()->SetActive(false);
     if (onComplete) onComplete();

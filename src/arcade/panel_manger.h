@@ -20,8 +20,8 @@ class PanelManger : public Component {
   std::vector<Ref<Object>> _elements;
 
   // With `isParent`, the panel's own object is switched on first, or off last.
-  void Open(Callback onComplete = nullptr, bool isParent = true);
-  void Close(Callback onComplete = nullptr, bool isParent = true);
+  void Open(const Callback& onComplete = nullptr, bool isParent = true);
+  void Close(const Callback& onComplete = nullptr, bool isParent = true);
   void ResetAll();
 
  private:

@@ -18,6 +18,10 @@ class AbstractSingleton : public Base {
   virtual void OnAwake() {}
 
  private:
+  // Only `T` derives from it, so that a manager cannot name another as its `T` by mistake.
+  AbstractSingleton() = default;
+  friend T;
+
   void OnAttached() final {
     if (!instance) {
       instance = static_cast<T*>(this);

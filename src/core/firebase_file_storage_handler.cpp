@@ -184,6 +184,7 @@ Routine FirebaseFileStorageHandler::UploadAll() {
   if (!isGamePaused && !AdsManager::ShowingAppOpen) {
     lastUploadTime = Time::Now();
     std::vector<RoutineHandle> uploads;
+    uploads.reserve(std::size(kAllFiles));
     for (FileType fileType : kAllFiles) uploads.push_back(UploadUserFileAsync(fileType));
     isUserPrefUploading = true;
     co_await Until([&uploads] { return std::ranges::none_of(uploads, &RoutineHandle::Running); });

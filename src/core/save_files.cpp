@@ -30,11 +30,12 @@ bool BackUpFolderExists() {
   return false;
 }
 
-Routine WriteBackUp(std::string fileName, std::string bytes) {
+// Both writers keep the one signature that the savers take as a pointer.
+Routine WriteBackUp(std::string fileName, std::string bytes) {  // NOLINT(performance-unnecessary-value-param)
   return WriteCopy(BackUp(fileName), std::move(bytes), "Backup directory created: ");
 }
 
-Routine WriteServerCopy(std::string fileName, std::string bytes) {
+Routine WriteServerCopy(std::string fileName, std::string bytes) {  // NOLINT(performance-unnecessary-value-param)
   return WriteCopy(DataFolder::Path(kServerFolder) / fileName, std::move(bytes), "Directory created: ");
 }
 

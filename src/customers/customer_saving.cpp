@@ -22,8 +22,7 @@ CustomerData ReadCustomers(const std::filesystem::path& path) {
     const std::optional<std::string> text = Files::Read(path);
     if (!text) return {};
     if (std::optional<CustomerData> data = CustomerData::Parse(*text)) return *data;
-  } catch (const FileError&) {
-    // As good as damaged.
+  } catch (const FileError&) {  // NOLINT(bugprone-empty-catch): as good as damaged, so set aside below.
   }
   Files::SetAside(path);
   return {};

@@ -97,11 +97,6 @@ void AdsManager::Update() {
 
 int AdsManager::AdsGapTime() { return AdsSetting::Instance()->interstitialGap; }
 
-void AdsManager::SetAdsGapTime(int seconds) {
-  AdsSetting::Instance()->interstitialGap = seconds;
-  ResetAdTimer();
-}
-
 void AdsManager::ResetAdTimer() {
   adsGapOver = false;
   adGapTimer = static_cast<float>(AdsGapTime());

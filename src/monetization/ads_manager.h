@@ -87,7 +87,6 @@ class AdsManager : public AbstractSingleton<AdsManager> {
   static bool InterstitialsBlocked();
 
   static int AdsGapTime();
-  void SetAdsGapTime(int seconds);
   void ResetAdTimer();
 
   // For the adapters.

@@ -64,7 +64,7 @@ void EventsTracker::SetGameStartProperties() {
   SetUserProperty("DaysSinceInstall", static_cast<int>(age.count()));
   SetUserProperty("Sessions", sessionCount);
   SetUserProperty("TabUser", Service<Device>().IsTablet());
-  Service<AdjustService>().GetAttribution([self = Ref(this)](std::optional<std::string> network) {
+  Service<AdjustService>().GetAttribution([self = Ref(this)](const std::optional<std::string>& network) {
     if (self && Prefs::AppFirstOpen()) self->ReportAttribution(network.value_or("undefined"));
   });
 }

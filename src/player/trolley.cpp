@@ -51,7 +51,7 @@ std::optional<Vec3> Trolley::AddBoxes(Object* box) {
 }
 
 std::optional<Vec3> Trolley::Load(Box* box, bool pushed) {
-  const auto place = AddBoxes(box->Owner());
+  auto place = AddBoxes(box->Owner());
   if (!place) return std::nullopt;
   box->rb->SetConstraints(Constraints::FreezeAll);
   box->rb->SetKinematic(!pushed);

@@ -8,7 +8,9 @@
 namespace Tillory::Quornfield {
 
 // The tutorial's hand, which other boxes ask for, is not for this one.
-void CashCounterBox::BaseInteract(bool status) { Interactable::BaseInteract(status); }
+void CashCounterBox::BaseInteract(bool status) {
+  Interactable::BaseInteract(status);  // NOLINT(bugprone-parent-virtual-call): skips the box's hand on purpose.
+}
 
 void CashCounterBox::Interact(bool isRightInteraction) {
   Interactable::Interact(isRightInteraction);

@@ -21,12 +21,12 @@ void ShopCustomization::OnEnable() {
 }
 
 // The name's colour is the player's own choice, whatever the banner suggests.
-void ShopCustomization::OnShopBannerChanged(Sprite banner, Color /*foregroundTxtColor*/) {
-  if (_bannerImg) _bannerImg->SetSprite(std::move(banner));
+void ShopCustomization::OnShopBannerChanged(const Sprite& banner, Color /*foregroundTxtColor*/) {
+  if (_bannerImg) _bannerImg->SetSprite(banner);
 }
 
-void ShopCustomization::OnShopLogoChanged(Sprite logo) {
-  if (_logoImg) _logoImg->SetSprite(std::move(logo));
+void ShopCustomization::OnShopLogoChanged(const Sprite& logo) {
+  if (_logoImg) _logoImg->SetSprite(logo);
 }
 
 void ShopCustomization::OnShopLogoTextColorChanged(bool isWhite) {
@@ -45,11 +45,11 @@ void ShopCustomization::OnShopExteriorWallChanged(MaterialPtr material) {
   if (_shopExteriorMeshRenderer) _shopExteriorMeshRenderer->SetMaterial(std::move(material), kExteriorWallSlot);
 }
 
-void ShopCustomization::OnShopInteriorWallChanged(MaterialPtr material) {
+void ShopCustomization::OnShopInteriorWallChanged(const MaterialPtr& material) {
   if (HasInteriorWalls()) SetWallMaterial(material);
 }
 
-void ShopCustomization::OnShopInteriorFloorChanged(MaterialPtr material) {
+void ShopCustomization::OnShopInteriorFloorChanged(const MaterialPtr& material) {
   if (!_shopInteriorFloorMeshRenderer || !HasInteriorWalls()) return;
   _shopInteriorFloorMeshRenderer->SetMaterial(material);
   SetWallBorderMaterial(material);

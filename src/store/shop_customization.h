@@ -36,14 +36,14 @@ class ShopCustomization : public Component {
   Ref<MeshRenderer> _shopInteriorWallMeshRendererExterior;
   Ref<MeshRenderer> _shopInteriorFloorMeshRenderer;
 
-  void OnShopBannerChanged(Sprite banner, Color foregroundTxtColor);
-  void OnShopLogoChanged(Sprite logo);
+  void OnShopBannerChanged(const Sprite& banner, Color foregroundTxtColor);
+  void OnShopLogoChanged(const Sprite& logo);
   void OnShopLogoTextColorChanged(bool isWhite);
   void OnShopNameChanged(const std::string& shopName);
   void OnShopExteriorTopChanged(MaterialPtr material);
   void OnShopExteriorWallChanged(MaterialPtr material);
-  void OnShopInteriorWallChanged(MaterialPtr material);
-  void OnShopInteriorFloorChanged(MaterialPtr material);
+  void OnShopInteriorWallChanged(const MaterialPtr& material);
+  void OnShopInteriorFloorChanged(const MaterialPtr& material);
 
  protected:
   void OnEnable() override;

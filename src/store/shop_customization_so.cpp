@@ -44,6 +44,7 @@ std::vector<Data> Converted(const std::vector<LookRecord>& looks, std::string_vi
     throw FormatError(fmt::format("customization.json: {}: a new shop must own the first look", key));
   }
   std::vector<Data> list;
+  list.reserve(looks.size());
   for (const LookRecord& look : looks) list.push_back(convert(look));
   return list;
 }

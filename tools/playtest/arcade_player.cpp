@@ -31,7 +31,7 @@ std::optional<Rect> NextObstacle(const SideScroller& game, const std::function<O
 bool WantsHop(const ArcadeVavazoVizov& game) {
   const auto lowerPipe = NextObstacle(game, [](Object* pipe) { return pipe->Get<Pipe>()->_down.Get(); });
   const float belly = game._playerRB->Height() - game._playerCol->size.y / 2;
-  return belly + game._playerRB->velocity * kReactionSeconds < lowerPipe->max.y + kClearanceUnits;
+  return lowerPipe && belly + game._playerRB->velocity * kReactionSeconds < lowerPipe->max.y + kClearanceUnits;
 }
 
 bool WantsJump(const ArcadeRovevEdo& game) {

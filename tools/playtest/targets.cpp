@@ -59,6 +59,7 @@ std::vector<Collider*> CollidersOf(const Object* target) {
 std::vector<Vec3> AimPoints(const Object* target) {
   std::vector<Vec3> points;
   const std::vector<Collider*> colliders = CollidersOf(target);
+  points.reserve(colliders.size() * 13);  // The middle and twelve points about it.
   for (const Collider* collider : colliders) points.push_back(collider->WorldBounds().Center());
   for (const Collider* collider : colliders) {
     const Bounds bounds = collider->WorldBounds();

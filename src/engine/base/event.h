@@ -43,7 +43,8 @@ class Event {
   }
 
   // Calls those who listened when the raise began and still do when their turn comes.
-  void Raise(Args... args) const {
+  // Takes copies, so that a listener which changes the raised value does not change what later listeners hear.
+  void Raise(Args... args) const {  // NOLINT(performance-unnecessary-value-param)
     if (listeners.empty()) return;
     const auto snapshot = listeners;
     for (const auto& listener : snapshot) {

@@ -82,7 +82,7 @@ namespace InputFeed {
 
 void ScreenSize(Vec2 pixels) { state->screenSize = pixels; }
 
-void Pointer(PointerEvent event) {
+void Pointer(const PointerEvent& event) {
   std::vector<Touch>& touches = state->touches;
   const auto touch = std::ranges::find(touches, event.id, &Touch::id);
   // A second press of one finger, or the rest of a touch that never began, is noise.

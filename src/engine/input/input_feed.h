@@ -8,7 +8,7 @@
 namespace Tillory::InputFeed {
 
 void ScreenSize(Vec2 pixels);
-void Pointer(PointerEvent event);
+void Pointer(const PointerEvent& event);
 void KeyDown(Key key);
 void KeyUp(Key key);
 void MouseMoved(Vec2 position, Vec2 delta);

@@ -164,7 +164,9 @@ void Flush() {
 void Update(float realSeconds) {
   if (!file) return;
   file->NoteFailure();
-  if (file->changed && (file->secondsUnsaved += realSeconds) >= kSaveDelaySeconds) Save();
+  if (!file->changed) return;
+  file->secondsUnsaved += realSeconds;
+  if (file->secondsUnsaved >= kSaveDelaySeconds) Save();
 }
 
 }  // namespace Preferences

@@ -160,7 +160,8 @@ void NavWorld::Walk(NavAgent& agent, float seconds) {
   const Vec3 step = remaining < speed * seconds ? heading * remaining : agent.velocity * seconds;
   const Vec3 wanted = route.position + step;
   route.corridor.movePosition(&wanted.x, &graph->query, &graph->filter);
-  if ((route.secondsToShortcut -= seconds) < 0) {
+  route.secondsToShortcut -= seconds;
+  if (route.secondsToShortcut < 0) {
     route.secondsToShortcut = kShortcutSeconds;
     const Vec3 beyond = route.nextCorner + heading;
     route.corridor.optimizePathVisibility(route.lengthBeyondCorner > 0 ? &beyond.x : &route.end.x, kShortcutRange,

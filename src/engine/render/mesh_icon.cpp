@@ -100,7 +100,7 @@ Bitmap RenderIcon(const Mesh& mesh, int size, IconView view) {
 }
 
 Sprite MeshIcon(MeshPtr mesh, int size, IconView view) {
-  return Texture::Lazy(size, size, [=] { return RenderIcon(*mesh, size, view); });
+  return Texture::Lazy(size, size, [mesh = std::move(mesh), size, view] { return RenderIcon(*mesh, size, view); });
 }
 
 }  // namespace Tillory

@@ -140,6 +140,7 @@ void Painter::Polygon(const std::vector<Vec2>& corners, const Brush& brush) {
 
 void Painter::Star(Vec2 center, float outerRadius, float innerRadius, int points, const Brush& brush) {
   std::vector<Vec2> corners;
+  corners.reserve(points * 2);
   for (int i = 0; i < points * 2; ++i) {
     corners.push_back(center + Direction(180.0f * i / points - 90) * (i % 2 == 0 ? outerRadius : innerRadius));
   }

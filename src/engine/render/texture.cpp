@@ -19,7 +19,7 @@ AppStatic<std::map<std::string, Sprite, std::less<>>> named;
 AppStatic<std::set<std::string, std::less<>>> registered;
 
 std::function<Bitmap()> Painting(int width, int height, std::function<void(Painter&)> paint) {
-  return [=] {
+  return [width, height, paint = std::move(paint)] {
     Bitmap bitmap(width, height);
     Painter painter(bitmap);
     paint(painter);

@@ -47,7 +47,7 @@ class Component : public Referable {
   }
   template <class T, class Result, class... Args, class... Params>
   void Listen(Event<Args...>& event, Result (T::*method)(Params...)) {
-    Listen(event, [self = static_cast<T*>(this), method](Args... args) { (self->*method)(args...); });
+    Listen(event, [self = static_cast<T*>(this), method](const Args&... args) { (self->*method)(args...); });
   }
 
   // Straight after being added, before any field is set, active or not.

@@ -65,7 +65,8 @@ Tween Tween::Custom(const Referable* target, float seconds, std::function<std::f
 }
 
 Tween Tween::Value(const Referable* target, float from, float to, float seconds, std::function<void(float)> set) {
-  return Custom(target, seconds, [=] { return [=](float t) { set(glm::mix(from, to, t)); }; });
+  return Custom(target, seconds,
+                [from, to, set = std::move(set)] { return [=](float t) { set(glm::mix(from, to, t)); }; });
 }
 
 Tween Tween::Delay(const Referable* target, float seconds) { return Custom(target, seconds, nullptr); }

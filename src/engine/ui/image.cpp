@@ -29,7 +29,7 @@ Rect FittedInside(const Rect& rect, Vec2 proportions) {
 
 void Image::SetSprite(std::string_view name) { SetSprite(name.empty() ? nullptr : Pictures::Get(name)); }
 
-void Image::SetSprite(Sprite picture) {
+void Image::SetSprite(const Sprite& picture) {
   if (ChangeLook(sprite, picture)) greySprite = nullptr;
 }
 

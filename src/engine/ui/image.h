@@ -14,7 +14,7 @@ class Image final : public Graphic {
  public:
   // A picture's name: "icon/gear", "emoji/1f34e", "product/Apple". Empty for a plain shape.
   void SetSprite(std::string_view name);
-  void SetSprite(Sprite picture);
+  void SetSprite(const Sprite& picture);
   const Sprite& GetSprite() const { return sprite; }
   // On at first: a picture keeps its proportions inside the rectangle.
   void SetPreservesAspect(bool value) { ChangeLook(preservesAspect, value); }

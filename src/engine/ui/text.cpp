@@ -74,7 +74,7 @@ void Text::Reword() {
   Show(Localization::Translate(term, parameters));
 }
 
-void Text::Show(std::string value) {
+void Text::Show(const std::string& value) {
   if (ChangeLayout(wording, value)) shaped = nullptr;
 }
 

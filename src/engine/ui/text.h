@@ -55,7 +55,7 @@ class Text final : public Graphic {
   void PaintGlyphs(const PaintState& state, const Rect& rect, const Fitted& fitted, bool asOutline) const;
 
   void Reword();
-  void Show(std::string value);
+  void Show(const std::string& value);
   const ShapedText& Shaped();
   const Fitted& FitInto(Vec2 room);
   Rect BlockIn(const Rect& rect, const Fitted& fitted) const;

@@ -43,7 +43,7 @@ class LocalAd : public AdMobAd {
 
  private:
   template <class Raised, class... Args>
-  std::function<void()> Raising(Raised& event, Args... args) const {
+  std::function<void()> Raising(Raised& event, const Args&... args) const {
     return [life = Life(), &event, args...] {
       if (life.Alive()) event.Raise(args...);
     };

@@ -13,7 +13,7 @@ constexpr float kRewardShownSeconds = 0.8f;
 }  // namespace
 
 PlaceholderView::PlaceholderView(AdFormat viewFormat, Place viewPlace, ServiceFault noFill, std::string unitId)
-    : format(viewFormat), place(viewPlace), stage(&PlaceholderStage::Get()) {
+    : format(viewFormat), place(std::move(viewPlace)), stage(&PlaceholderStage::Get()) {
   stage->Add(this);
   StandIn::Later(this, [this, noFill, unitId = std::move(unitId)] {
     Change(StandIn::Fills(noFill, unitId), visible);

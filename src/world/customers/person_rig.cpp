@@ -53,7 +53,7 @@ void Stance::MoveHand(Rig::Side side, Vec3 wrist, float amount, std::optional<Ve
 
 void Stance::Reach(Rig::Side side, Vec3 point, float amount, std::optional<Vec3> angles) {
   const Quat toChest = glm::conjugate(Euler(hips) * Euler(chest));
-  MoveHand(side, Rig::kWaist + toChest * (point - Rig::kWaist - hipsShift), amount, angles);
+  MoveHand(side, Rig::kWaist + toChest * (point - Rig::kWaist - hipsShift), amount, std::move(angles));
 }
 
 void Stance::Apply(std::span<JointPose> pose) const {

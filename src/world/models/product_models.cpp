@@ -125,8 +125,6 @@ MeshPtr ProductMesh(ItemType type) {
 
 Vec3 ProductSize(ItemType type) { return LookOf(type).size; }
 
-Sprite ProductPicture(ItemType type) { return Pictures::Get(PictureName(type)); }
-
 void RegisterProductPictures() {
   for (const auto& [type, name] : EnumEntries<ItemType>()) {
     if (type == ItemType::None) continue;

@@ -10,7 +10,6 @@ namespace Tillory::Quornfield {
 // The origin is the middle of its base, and the label faces -Z.
 MeshPtr ProductMesh(ItemType type);
 Vec3 ProductSize(ItemType type);
-Sprite ProductPicture(ItemType type);
 
 // Checks the looks, and makes each picture known as "product/<ItemType name>".
 void RegisterProductPictures();

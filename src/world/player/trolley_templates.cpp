@@ -160,7 +160,8 @@ Object* AddHintArrow(Object* parent) {
 }
 
 void RegisterPortrait(std::string_view name, MeshPtr mesh) {
-  Pictures::Register(name, kPortraitPixels, kPortraitPixels, [mesh] { return RenderIcon(*mesh, kPortraitPixels); });
+  Pictures::Register(name, kPortraitPixels, kPortraitPixels,
+                     [mesh = std::move(mesh)] { return RenderIcon(*mesh, kPortraitPixels); });
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ void DeliModel(MeshKit& kit, const RackFace& face) {
   const std::vector<Vec2> curve{
       {0.02f - half.z, low.height}, {0.04f - half.z, 0.92f}, {-0.3f, 1.12f}, {-0.08f, top - 0.02f}, {0.28f, top}};
   std::vector<Vec3> rail;
+  rail.reserve(curve.size());
   for (const Vec2& point : curve) rail.emplace_back(half.x - 0.025f, point.y, point.x);
   for (MeshKit side : {kit, kit.MirroredX()}) {
     side.Paint(kSteel)

@@ -51,7 +51,8 @@ constexpr int kIconSize = 192;
 void RegisterIcon(const std::string& label, RackKey key, MeshPtr mesh) {
   // An island is turned further, to show that it has two sides.
   const IconView view{.yaw = key.variation == Corner ? 35.0f : key.variation == Single ? -25.0f : -42.0f};
-  Pictures::Register(label, kIconSize, kIconSize, [mesh, view] { return RenderIcon(*mesh, kIconSize, view); });
+  Pictures::Register(label, kIconSize, kIconSize,
+                     [mesh = std::move(mesh), view] { return RenderIcon(*mesh, kIconSize, view); });
 }
 
 RacksData Register(const RackKind& kind) {

@@ -12,7 +12,7 @@ using namespace Patterns;
 constexpr int kSize = 512;
 constexpr int kSwatchSize = 152;
 
-void Add(std::string_view name, std::function<void(Painter&)> paint) {
+void Add(std::string_view name, const std::function<void(Painter&)>& paint) {
   Pictures::Paint(fmt::format("look/{}", name), kSize, kSize, paint);
   // The page shows all of them at once, which at full size would be a hitch.
   Pictures::Register(fmt::format("look/{}/swatch", name), kSwatchSize, kSwatchSize, [paint] {

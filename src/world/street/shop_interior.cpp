@@ -135,7 +135,7 @@ void BuildShopInterior(Object* shop, ShopCustomization& look, Premises& premises
   look._shopInteriorFloorMeshRenderer = AddScenery(shop, "ShopFloor", [](MeshKit& kit) { Floor(kit, kShop); });
   look._shopInteriorWallMeshRendererExterior = AddScenery(shop, "ShopFrontInside", FrontWall);
   for (Side side : {Side::East, Side::North, Side::West}) {
-    look._shopInteriorWallMeshRenderers.push_back(
+    look._shopInteriorWallMeshRenderers.emplace_back(
         AddScenery(shop, "ShopWall", [side](MeshKit& kit) { OuterWall(kit, side); }));
   }
   AddScenery(shop, "ShopCeiling", [](MeshKit& kit) {
@@ -150,7 +150,7 @@ void BuildShopInterior(Object* shop, ShopCustomization& look, Premises& premises
     MeshRenderer* block =
         AddScenery(shop, "ShopExpansionWall", [=](MeshKit& kit) { ExpansionBlock(kit, area, number); });
     AddSolid(block->Owner(), area.Min(), area.Max(kCeiling));
-    look._shopInteriorWallMeshRenderers.push_back(block);
+    look._shopInteriorWallMeshRenderers.emplace_back(block);
     premises.shopExpansionWalls.push_back({block->Owner()});
     shop->AddChild(fmt::format("ShopSection{}", number), area.Center());
   }

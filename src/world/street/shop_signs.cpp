@@ -21,7 +21,7 @@ void AddLogo(std::string_view name, const char* emblem, Color rim, Color face) {
   });
 }
 
-void AddBanner(std::string_view name, Color frame, std::function<void(Painter&)> paintGround) {
+void AddBanner(std::string_view name, Color frame, const std::function<void(Painter&)>& paintGround) {
   Pictures::Paint(fmt::format("look/banner/{}", name), kBannerSize.x, kBannerSize.y, [=](Painter& painter) {
     paintGround(painter);
     painter.Frame({Vec2(12), kBannerSize - 12.0f}, 5, frame, 18);

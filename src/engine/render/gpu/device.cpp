@@ -35,7 +35,9 @@ void GpuDevice::SetState(Depth depth, bool blend, bool cullBackFaces) {
 void GpuDevice::DrawIndexed(size_t first, size_t count) {
   while (count > 0) {
     const size_t now = inSoftware ? std::min(count, kCornersPerFlush) : count;
-    glDrawElements(GL_TRIANGLES, now, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    // GL takes an offset into the bound index buffer as a pointer.
+    glDrawElements(GL_TRIANGLES, now, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     Count(now);
     first += now;
     count -= now;

@@ -107,7 +107,9 @@ GLuint Link(unsigned features) {
 void DeclareVertexFormat() {
   const auto declare = [](GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+    // GL takes an offset into the bound vertex buffer as a pointer.
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   };
   declare(0, 3, GL_FLOAT, offsetof(GpuVertex, position));
   declare(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
