@@ -11,18 +11,18 @@
 namespace Tillory::Quornfield {
 namespace {
 
-// Up close, a full-size arrow would hide what it points at, so it shrinks as the player comes near.
+// Up close, the arrow would hide what it points at, which by then shows its own outline and hint; so it shrinks
+// away as the player comes near.
 class ShrinkNearCamera : public Component {
-  static constexpr float kNear = 1.2f;
-  static constexpr float kFar = 2.8f;
-  static constexpr float kNearShare = 0.35f;
+  static constexpr float kNear = 1.5f;
+  static constexpr float kFar = 3.2f;
 
   void Start() override { fullScale = Owner()->LocalScale().x; }
   void LateUpdate() override {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const float distance = glm::distance(camera->Owner()->Position(), Owner()->Position());
-    const float share = Lerp(kNearShare, 1.0f, InverseLerp(kNear, kFar, distance));
+    const float share = SmoothStep(InverseLerp(kNear, kFar, distance));
     Owner()->SetLocalScale(fullScale * share);
   }
 
