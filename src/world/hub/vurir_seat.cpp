@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "hub/alert_system.h"
+#include "hub/hud_panel_manager.h"
 #include "hub/shop_panel_manager.h"
 #include "hub/ui_manager.h"
 
@@ -33,12 +34,15 @@ const VurirSeat::Seat* VurirSeat::Choose() const {
 void VurirSeat::LateUpdate() {
   constexpr Vec2 kBubbleGap{10, -6};
   const Seat* chosen = Choose();
+  // A full-screen card, such as the settings, leaves him no room; his steps wait for it to close.
+  const bool covered = HUDPanelManager::Instance()->fullScreenUIVisible;
+  if (std::exchange(hidden, covered) != covered) Owner()->SetLocalScale(covered ? 0 : chosen->scale);
   if (std::exchange(seat, chosen) == chosen) return;
 
   RectTransform* root = RectTransform::Of(Owner());
   root->SetAnchors(seat->anchor, seat->anchor);
   root->SetAnchoredPosition(seat->offset);
-  Owner()->SetLocalScale(seat->scale);
+  Owner()->SetLocalScale(hidden ? 0 : seat->scale);
   portrait->Owner()->SetLocalScale(seat->portraitScale);
   bubble->SetSizeDelta({seat->bubbleWidth, 0});
   bubble->SetAnchoredPosition(kBubbleGap + Vec2(portrait->SizeDelta().x * seat->portraitScale, 0));

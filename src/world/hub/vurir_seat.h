@@ -22,6 +22,7 @@ class VurirSeat : public Component {
   const Seat* Choose() const;
 
   const Seat* seat = nullptr;
+  bool hidden = false;
 };
 
 }  // namespace Tillory::Quornfield
