@@ -20,6 +20,7 @@ class VurirSeat : public Component {
 
   void LateUpdate() override;
   const Seat* Choose() const;
+  float BubbleWidth() const;
 
   const Seat* seat = nullptr;
   bool hidden = false;
