@@ -65,7 +65,7 @@ TEST_F(EdgeArrow, PointsTheShortWayRoundUntilItsTargetIsInViewOrGone) {
 }
 
 TEST_F(EdgeArrow, KeepsOffTheHudAndPointsSidewaysAtWhatIsBehind) {
-  Play("stage level 1");
+  Play("stage level 3\n until banner == true");
   ScreenArrowHandler& handler = *Tutorial()._ScreenArrowHandler;
   RectTransform& arrow = *RectTransform::Of(Playtest::Find("EdgeArrow"));
   Object* target = Object::Create("Target");
@@ -79,13 +79,16 @@ TEST_F(EdgeArrow, KeepsOffTheHudAndPointsSidewaysAtWhatIsBehind) {
     return Rect{arrow.ScreenRect().Center() - half, arrow.ScreenRect().Center() + half};
   };
 
-  // Low behind the player, it would mirror to the top of the screen; high ahead, up into a corner.
-  for (const Vec3& position : {Vec3{0.3f, 0, -4}, Vec3{-0.3f, 0, -4}, Vec3{-4, 14, 3}, Vec3{4, 14, 3}}) {
+  // Low behind the player, it would mirror to the top of the screen; high ahead, up into a corner; at the feet, down
+  // onto the banner.
+  for (const Vec3& position :
+       {Vec3{0.3f, 0, -4}, Vec3{-0.3f, 0, -4}, Vec3{-4, 14, 3}, Vec3{4, 14, 3}, Vec3{0.2f, -8, 1.5f}}) {
     SCOPED_TRACE(fmt::format("target at {} {} {}", position.x, position.y, position.z));
     const Rect rect = arrowWithTargetAt(position);
     for (const Ref<RectTransform>& other : handler.keepClearOf) {
       if (other->Owner()->ActiveInHierarchy()) EXPECT_FALSE(rect.Overlaps(other->ScreenRect())) << other->Owner()->name;
     }
+    EXPECT_FALSE(rect.Overlaps(RectTransform::Of(Playtest::Find("AdBanner"))->ScreenRect()));
     if (position.z < 0) EXPECT_NEAR(rect.Center().y, Input::ScreenSize().y / 2, 2);
   }
   // Pointing sideways, each to its own side.

@@ -133,14 +133,17 @@ void WireControls(AlertSystem* tutorial, const UIManager& hub) {
   for (Object* button : tutorial->RemaingBtnsToBeOn) button->SetActive(false);
 }
 
-// The arrow rides the top edge most of the time, where the HUD and Vurir's bubble are.
+// The arrow rides the top or bottom edge most of the time: along the HUD and Vurir's bubble, or along the banner and
+// the action button.
 void KeepArrowClear(AlertSystem* tutorial, const UIManager& hub) {
   const HUDPanelManager& hud = *hub.hudPanelManager;
   const auto cardOf = [](Component* label) { return label->Owner()->Parent(); };
-  const Object* actions = hub.actionPanelManager->gameplayPanel;
-  for (Object* thing : {cardOf(hud.levelParamLocal), cardOf(hub.clock.dayText), cardOf(hud.cashCountText)->Parent(),
-                        actions->FindChild("SettingsButton"), tutorial->ShopBtn.Get(), tutorial->VurirPopBubble.Get(),
-                        hub.clock.dayEndBtn.Get()}) {
+  const ActionPanelManager& actions = *hub.actionPanelManager;
+  const Object* banners = Object::FindByName("BannerAds");
+  for (Object* thing :
+       {cardOf(hud.levelParamLocal), cardOf(hub.clock.dayText), cardOf(hud.cashCountText)->Parent(),
+        actions.gameplayPanel->FindChild("SettingsButton"), tutorial->ShopBtn.Get(), tutorial->VurirPopBubble.Get(),
+        hub.clock.dayEndBtn.Get(), actions.ActionButton.Get(), banners ? banners->FindChild("AdBanner") : nullptr}) {
     if (thing) tutorial->_ScreenArrowHandler->keepClearOf.push_back(RectTransform::Of(thing));
   }
 }
