@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "hub/hud_panel_manager.h"
 
@@ -47,11 +48,33 @@ void ScreenArrowHandler::Point() {
   SetVisible(behind || !Rect{{}, screen}.Contains(point));
   if (!screenArrowIsVisible) return;
 
+  // Something behind is reached by turning, so the arrow then points to the side to turn to.
+  Vec2 direction = Normalized(point - centre);
+  if (behind) direction = {point.x < centre.x ? -1 : 1, 0};
   // Half the width serves as the radius on both axes, so the arrow mostly rides the top or bottom edge.
-  const Vec2 direction = Normalized(point - centre);
   const Vec2 onCircle = centre + direction * (centre.x - offset);
-  _screenPointingArrow->SetScreenPosition(glm::clamp(onCircle, Vec2(offset), screen - offset));
+  _screenPointingArrow->SetScreenPosition(KeptClear(glm::clamp(onCircle, Vec2(offset), screen - offset)));
   _screenPointingArrow->Owner()->SetLocalEuler({0, 0, Degrees(std::atan2(direction.y, direction.x))});
+}
+
+// Slides the arrow down or up along the edge, whichever leads away from that edge, until it covers none of them.
+Vec2 ScreenArrowHandler::KeptClear(Vec2 pixel) {
+  const Vec2 half = _screenPointingArrow->Size() * Canvas::ScreenScale() / 2.0f;
+  const float middle = Input::ScreenSize().y / 2;
+  for (size_t pass = 0; pass <= keepClearOf.size(); pass++) {
+    bool moved = false;
+    for (const Ref<RectTransform>& other : keepClearOf) {
+      if (!other || !other->Owner()->ActiveInHierarchy()) continue;
+      const Rect rect = other->ScreenRect();
+      if (rect.Size().x <= 1 || rect.Size().y <= 1) continue;
+      const Rect around{rect.min - half - 4.0f, rect.max + half + 4.0f};
+      if (!around.Contains(pixel)) continue;
+      pixel.y = rect.Center().y < middle ? around.max.y : around.min.y;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return pixel;
 }
 
 void ScreenArrowHandler::SetVisible(bool visible) {

@@ -1,6 +1,8 @@
 // An arrow on the edge of the screen that points at something out of view.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +16,8 @@ class ScreenArrowHandler : public Component {
  public:
   // The margin from the screen's edge.
   float offset = 20;
+  // What it slides along the edge to stay off, while they are shown: the HUD and the tutorial's bubble.
+  std::vector<Ref<RectTransform>> keepClearOf;
 
   // Until the target is deactivated or destroyed.
   void PointTowards(Object* target);
@@ -23,6 +27,7 @@ class ScreenArrowHandler : public Component {
   void Awake() override;
   void Update() override;
   void Point();
+  Vec2 KeptClear(Vec2 pixel);
   void SetVisible(bool visible);
   void ScaleTo(float scale, float seconds);
   void Stop();

@@ -87,6 +87,10 @@ TEST_F(Checkout, TheKeypadEditsANumber) {
     }
     EXPECT_EQ(Panel().POSDisplayString(), display) << keys;
   }
+  // Only the keys whose faces do not name them carry the key's name for a keyboard.
+  for (const auto& [key, capped] : {std::pair{"PosNum1", false}, {"PosClear", true}, {"PosEnter", true}}) {
+    EXPECT_EQ(Find(key)->FindChild("KeyCap") != nullptr, capped) << key;
+  }
 }
 
 TEST_F(Checkout, TheGuideLeadsAHesitantPlayerThroughBothWaysOfPaying) {

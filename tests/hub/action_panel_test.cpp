@@ -1,4 +1,6 @@
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "hub/action_panel_manager.h"
 #include "hub/hub_test.h"
@@ -60,6 +62,38 @@ TEST_F(EdgeArrow, PointsTheShortWayRoundUntilItsTargetIsInViewOrGone) {
   EXPECT_EQ(scaleWithTargetAt({0, 1.6f, 5}), 0);
   target->SetActive(false);
   EXPECT_EQ(scaleWithTargetAt({5, 1.6f, 1}), 0);
+}
+
+TEST_F(EdgeArrow, KeepsOffTheHudAndPointsSidewaysAtWhatIsBehind) {
+  Play("stage level 3\n until banner == true");
+  ScreenArrowHandler& handler = *Tutorial()._ScreenArrowHandler;
+  RectTransform& arrow = *RectTransform::Of(Playtest::Find("EdgeArrow"));
+  Object* target = Object::Create("Target");
+  handler.PointTowards(target);
+  ASSERT_GE(handler.keepClearOf.size(), 4u);
+  const auto arrowWithTargetAt = [&](Vec3 position) {
+    target->SetPosition(position);
+    driver.Wait(0.5f);
+    // It is round, so its turn does not widen it.
+    const Vec2 half = arrow.Size() * Canvas::ScreenScale() / 2.0f;
+    return Rect{arrow.ScreenRect().Center() - half, arrow.ScreenRect().Center() + half};
+  };
+
+  // Low behind the player, it would mirror to the top of the screen; high ahead, up into a corner; at the feet, down
+  // onto the banner.
+  for (const Vec3& position :
+       {Vec3{0.3f, 0, -4}, Vec3{-0.3f, 0, -4}, Vec3{-4, 14, 3}, Vec3{4, 14, 3}, Vec3{0.2f, -8, 1.5f}}) {
+    SCOPED_TRACE(fmt::format("target at {} {} {}", position.x, position.y, position.z));
+    const Rect rect = arrowWithTargetAt(position);
+    for (const Ref<RectTransform>& other : handler.keepClearOf) {
+      if (other->Owner()->ActiveInHierarchy()) EXPECT_FALSE(rect.Overlaps(other->ScreenRect())) << other->Owner()->name;
+    }
+    EXPECT_FALSE(rect.Overlaps(RectTransform::Of(Playtest::Find("AdBanner"))->ScreenRect()));
+    if (position.z < 0) EXPECT_NEAR(rect.Center().y, Input::ScreenSize().y / 2, 2);
+  }
+  // Pointing sideways, each to its own side.
+  const float left = arrowWithTargetAt({1, 0, -4}).Center().x;
+  EXPECT_NE(left < Input::ScreenSize().x / 2, arrowWithTargetAt({-1, 0, -4}).Center().x < Input::ScreenSize().x / 2);
 }
 
 }  // namespace

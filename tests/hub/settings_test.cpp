@@ -4,7 +4,10 @@
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/text/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "hub/hud_panel_manager.h"
 #include "hub/ui_manager.h"
 #include "monetization/ads_test.h"
 #include "platform/link_settings.h"
@@ -126,6 +129,15 @@ TEST_F(SettingsTest, EveryLanguageFitsThePanelAndTheArrowsGoRound) {
     EXPECT_THAT(UI::TextProblems(), IsEmpty()) << Localization::CurrentLanguage().name;
   }
   EXPECT_EQ(Prefs::SelectedLanguage(), LanguageType::English);
+}
+
+TEST_F(SettingsTest, TheCardLeavesTheHudRowWhole) {
+  Play("stage level 1\n tap SettingsButton\n wait 1");
+  const HUDPanelManager& hud = *UIManager::Instance()->hudPanelManager;
+  const Rect card = RectTransform::Of(Playtest::Find("Version")->Parent())->ScreenRect();
+  for (Object* hudCard : {hud.levelParamLocal->Owner()->Parent(), hud.cashCountText->Owner()->Parent()->Parent()}) {
+    EXPECT_FALSE(card.Overlaps(RectTransform::Of(hudCard)->ScreenRect())) << hudCard->name;
+  }
 }
 
 }  // namespace

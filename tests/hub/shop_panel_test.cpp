@@ -4,6 +4,9 @@
 #include "core/prefs.h"
 #include "engine/input/input_feed.h"
 #include "engine/nav/nav.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "hub/hud_panel_manager.h"
 #include "hub/shop_panel_manager.h"
 #include "hub/ui_manager.h"
 #include "monetization/ab_test_data.h"
@@ -115,6 +118,15 @@ TEST_F(ShopPanelTest, EveryPageFitsAtEverySize) {
       Play(fmt::format("tap {}\ntext-fits", button));
     }
   }
+}
+
+TEST_F(ShopPanelTest, VurirsBubbleInTheHeaderEndsBeforeTheWallet) {
+  Open(10, "Goods");
+  driver.Wait(1);
+  const Rect bubble = RectTransform::Of(Playtest::Find("VurirBubble"))->ScreenRect();
+  Object* wallet = HUDPanelManager::Instance()->cashCountText->Owner()->Parent()->Parent();
+  EXPECT_GT(bubble.Size().x, 300);
+  EXPECT_LT(bubble.max.x, RectTransform::Of(wallet)->ScreenRect().min.x);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ void AddPosKey(CheckoutPanel* panel, Object* row, PosKeyType type, Kit::ButtonOp
   auto key = Kit::TextButton(row, fmt::format("Pos{}", EnumName(type)), options).Width(1).Grow();
   key->label->SetText(face);
   key->label->SetFontSize(32);
-  // The keys say themselves which to press.
-  if (Object* cap = key.Owner()->FindChild("KeyCap"); cap && type != PosKeyType::Clear) cap->Destroy();
+  // Most keys say themselves which to press; a cross and a tick do not.
+  const bool saysItself = type != PosKeyType::Clear && type != PosKeyType::Enter;
+  if (Object* cap = key.Owner()->FindChild("KeyCap"); cap && saysItself) cap->Destroy();
   key->onClick.Add(panel, [panel, type] { panel->PosKeyPressed(type); });
   panel->enumWisePosGuideImages.at(static_cast<size_t>(type)) = AddGuide(key);
 }

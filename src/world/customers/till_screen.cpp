@@ -27,6 +27,15 @@ Node<ColumnLayout> AddPage(CounterScreen& screen, PanelType type, Object* monito
   return Kit::Column(page, 0, {18, 8}).Grow();
 }
 
+// What the till shows between sales, under the pages: the shop's basket and a welcome.
+void AddIdlePage(Object* monitor) {
+  auto page = Kit::Plate(monitor, Color::Hex(0x1C2748), 0).Named("TillIdle").Fill().AsColumn(6, {18, 30});
+  auto badge = Kit::Circle(page, Theme::kTeal, 124);
+  badge->SetBorder(kGlow, 5);
+  Kit::Icon(badge, "emoji/1f9fa", 84).At(Anchor::kCenter);
+  Kit::Label(page, "TillWelcome", kLine.Sized(44).Colored(kGlow)).Height(64);
+}
+
 Text* AddFigure(Object* page, std::string_view term, TextStyle style = kFigure) {
   auto line = Kit::Row(page, 8).Height(1).Grow();
   Kit::Label(line, term, kLine.Colored(kWhite.WithAlpha(0.8f))).Align(Anchor::kLeft).Size(1, 50).Grow();
@@ -39,6 +48,7 @@ CounterScreen BuildCounterScreen(Object* counter) {
                        .exactChangeTextColor = kGlow,
                        .extraChangeTextColor = Theme::kAmber};
   Object* monitor = AddDisplay(counter, "TillMonitor", kMonitor, kMonitorAngles, kMonitorSize);
+  AddIdlePage(monitor);
 
   auto scanning = AddPage(screen, PanelType::ScannedDetails, monitor, "TillCheckout", Theme::kTeal);
   screen.itemNameText = Kit::Label(scanning, "", kLine.Sized(40)).Align(Anchor::kLeft).Height(58);

@@ -4,6 +4,7 @@
 #include "hub/action_panel_manager.h"
 #include "hub/alert_system.h"
 #include "hub/controls_panel_manager.h"
+#include "hub/hud_panel_manager.h"
 #include "hub/screen_arrow_handler.h"
 #include "hub/shop_panel_manager.h"
 #include "hub/tutorial_camera.h"
@@ -132,6 +133,21 @@ void WireControls(AlertSystem* tutorial, const UIManager& hub) {
   for (Object* button : tutorial->RemaingBtnsToBeOn) button->SetActive(false);
 }
 
+// The arrow rides the top or bottom edge most of the time: along the HUD and Vurir's bubble, or along the banner and
+// the action button.
+void KeepArrowClear(AlertSystem* tutorial, const UIManager& hub) {
+  const HUDPanelManager& hud = *hub.hudPanelManager;
+  const auto cardOf = [](Component* label) { return label->Owner()->Parent(); };
+  const ActionPanelManager& actions = *hub.actionPanelManager;
+  const Object* banners = Object::FindByName("BannerAds");
+  for (Object* thing :
+       {cardOf(hud.levelParamLocal), cardOf(hub.clock.dayText), cardOf(hud.cashCountText)->Parent(),
+        actions.gameplayPanel->FindChild("SettingsButton"), tutorial->ShopBtn.Get(), tutorial->VurirPopBubble.Get(),
+        hub.clock.dayEndBtn.Get(), actions.ActionButton.Get(), banners ? banners->FindChild("AdBanner") : nullptr}) {
+    if (thing) tutorial->_ScreenArrowHandler->keepClearOf.push_back(RectTransform::Of(thing));
+  }
+}
+
 void WireLeaveHand(AlertSystem* tutorial) {
   Object* button = CheckoutPanel::Instance()->leaveButtonRt->Owner();
   Object* hand = AddPointingHand(button);
@@ -153,6 +169,7 @@ void BuildTutorial() {
   tutorial->camera = root->Add<TutorialCamera>();
   tutorial->camera->FPS = Object::FindByTag("Player")->Get<FirstPersonController>();
   tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
+  KeepArrowClear(tutorial, hub);
   tutorial->TruckBoxPoint = root->AddChild("TruckBoxPoint", kFreeBoxPoint);
   tutorial->GateInteractionCollider = ShopManager::Instance()->shopGate->Owner()->Get<Collider>();
   WireLeaveHand(tutorial);

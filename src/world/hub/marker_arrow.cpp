@@ -1,6 +1,7 @@
 #include "world/hub/marker_arrow.h"
 
 #include "core/layers.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "hub/arrow_animate_object.h"
@@ -8,6 +9,27 @@
 #include "world/models/palette.h"
 
 namespace Tillory::Quornfield {
+namespace {
+
+// Up close, the arrow would hide what it points at, which by then shows its own outline and hint; so it shrinks
+// away as the player comes near.
+class ShrinkNearCamera : public Component {
+  static constexpr float kNear = 1.5f;
+  static constexpr float kFar = 3.2f;
+
+  void Start() override { fullScale = Owner()->LocalScale().x; }
+  void LateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const float distance = glm::distance(camera->Owner()->Position(), Owner()->Position());
+    const float share = SmoothStep(InverseLerp(kNear, kFar, distance));
+    Owner()->SetLocalScale(fullScale * share);
+  }
+
+  float fullScale = 1;
+};
+
+}  // namespace
 
 Object* AddMarkerArrow(Object* parent, Vec3 localPosition) {
   const MeshPtr mesh = CachedMesh("MarkerArrow", [](MeshKit& kit) {
@@ -24,6 +46,7 @@ Object* AddMarkerArrow(Object* parent, Vec3 localPosition) {
   outline->width = 3;
   outline->SetEnabled(true);
   arrow->Add<ArrowAnimateObject>()->yoyoAmplitude = 0.1f;
+  arrow->Add<ShrinkNearCamera>();
   return arrow;
 }
 

@@ -20,6 +20,8 @@ constexpr Vec2 kOffScreen{0, -900};
 constexpr Vec2 kLookSpeeds{0.1f, 0.7f};
 // Light, so that the world shows what the picture settings do to it.
 constexpr Color kVeil = Theme::kBackdrop.WithAlpha(0.35f);
+// Between the HUD's row of cards and the banner, so that it cuts through neither.
+constexpr Insets kBetweenHudAndBanner{24, 84, 24, Theme::kAboveBanner.bottom};
 
 struct RowLook {
   std::string_view term;
@@ -118,7 +120,7 @@ void BuildLinks(Object* row, SettingsPanel* panel) {
 }  // namespace
 
 void BuildSettingsScreen() {
-  // Over the wallet and the tutorial, for which the card leaves no room.
+  // Over the wallet and the tutorial, which would otherwise hang over the card.
   auto screen = Kit::Screen("SettingsScreen", ScreenOrder::kPopUp - 1);
   auto* panel = screen.Owner()->Add<SettingsPanel>();
   panel->openCloseTime = kSlideSeconds;
@@ -129,7 +131,7 @@ void BuildSettingsScreen() {
 
   const Kit::ModalParts modal = Kit::Modal(screen, "Settings", "SettingsTitle", kCardWidth);
   modal.root->SetColor(kVeil);
-  modal.card.Owner()->SetParent(Kit::SafeArea(modal.root, Theme::kAboveBanner), false);
+  modal.card.Owner()->SetParent(Kit::SafeArea(modal.root, kBetweenHudAndBanner), false);
   modal.close->onClick.Add(panel, [panel] { panel->TogglePanel(false); });
   panel->backdrop = modal.root;
   panel->content = modal.card;

@@ -20,8 +20,10 @@ class VurirSeat : public Component {
 
   void LateUpdate() override;
   const Seat* Choose() const;
+  float BubbleWidth() const;
 
   const Seat* seat = nullptr;
+  bool hidden = false;
 };
 
 }  // namespace Tillory::Quornfield

@@ -59,6 +59,15 @@ std::string_view PictureOnCap(Key key) {
       return "icon-bold/arrow-elbow-down-left";
     case Key::Backspace:
       return "icon/backspace";
+    // The arrow keys bear arrows on every keyboard, whatever its language.
+    case Key::Left:
+      return "icon-bold/arrow-left";
+    case Key::Right:
+      return "icon-bold/arrow-right";
+    case Key::Up:
+      return "icon-bold/arrow-up";
+    case Key::Down:
+      return "icon-bold/arrow-down";
     default:
       return {};
   }
