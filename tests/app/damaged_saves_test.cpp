@@ -17,9 +17,13 @@ using Folder = std::map<fs::path, std::string>;
 
 class SavedShopTest : public GameTest {
  protected:
-  // A shop with stock, loose boxes and customers inside.
+  static constexpr char kOrders[] =
+      R"({"orderedItems":[{"index":2,"quantity":3,"timer":900},{"index":1,"quantity":1,"type":1,"timer":900}]})";
+
+  // A shop with stock, loose boxes, customers inside and two orders on their way.
   void SetUp() override {
-    Play(R"(stage level 2
+    Play(std::string("stage pref ORDERED_DATA_KEY ") + kOrders + R"(
+            stage level 2
             stage stock
             stage delivery Apple
             goto ShopDoor
@@ -39,7 +43,9 @@ class SavedShopTest : public GameTest {
     driver.Start();
   }
   void ExpectTheShop() {
-    Play("bot start\nexpect level == 2\nexpect racks == 3\nexpect shelfItems > 50\nexpect boxes.count == 2");
+    Play(
+        "bot start\nexpect level == 2\nexpect racks == 3\nexpect shelfItems > 50\nexpect boxes.count == 2\n"
+        "expect orders.count == 2");
   }
 
   Folder saved;
