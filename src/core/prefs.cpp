@@ -68,6 +68,12 @@ void SetCashierField(CashierField field, T value) {
 
 }  // namespace
 
+int Plus(int saved, int change) {
+  int sum = 0;
+  if (!__builtin_add_overflow(saved, change, &sum)) return sum;
+  return change > 0 ? INT_MAX : INT_MIN;
+}
+
 float UserCash() { return GetFloat("UserCash", Defaults().cash); }
 void SetUserCash(float value) { SetFloat("UserCash", NotNegative(value, "UserCash")); }
 int UserCash_int() { return static_cast<int>(std::clamp<double>(UserCash(), INT_MIN, INT_MAX)); }

@@ -11,6 +11,9 @@
 
 namespace Tillory::Quornfield::Prefs {
 
+// A saved count plus a change, held at the ends of the int range: a damaged file may hold any count.
+int Plus(int saved, int change);
+
 // Money and progress. Cash, energy, XP and the customer count never go below 0.
 float UserCash();
 void SetUserCash(float value);

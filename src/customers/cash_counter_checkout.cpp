@@ -166,7 +166,7 @@ void CashCounter::ProcessCustomer() {
 
 void CashCounter::BookSale() const {
   Prefs::SetInDayCustomerIncome(Prefs::InDayCustomerIncome() + _totalBillAmount);
-  Prefs::SetInDayServedCustomerCount(Prefs::InDayServedCustomerCount() + 1);
+  Prefs::SetInDayServedCustomerCount(Prefs::Plus(Prefs::InDayServedCustomerCount(), 1));
   UIManager* ui = UIManager::Instance();
   ui->AddCash(_totalBillAmount, CashSourceType::Customers, false, true);
   ui->AddUpdate_UserXp(CustomerManager::Instance()->userXpPerCustomer);

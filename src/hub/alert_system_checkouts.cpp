@@ -32,7 +32,7 @@ void AlertSystem::OnCustomerProcessed() {
 }
 
 int AlertSystem::CountCheckout(int goal) {
-  const int served = Preferences::GetInt(kCheckoutsKey) + 1;
+  const int served = Prefs::Plus(Preferences::GetInt(kCheckoutsKey), 1);
   Preferences::SetInt(kCheckoutsKey, served);
   if (!UrgentAlertHasTrrigered) ShowCheckoutCount(served, goal);
   return served;
@@ -72,7 +72,7 @@ void AlertSystem::SpawnAppleOnRackLoad() {
 }
 
 Routine AlertSystem::GiveAppleBox() {
-  Preferences::SetInt(kFreeBoxesKey, Preferences::GetInt(kFreeBoxesKey) + 1);
+  Preferences::SetInt(kFreeBoxesKey, Prefs::Plus(Preferences::GetInt(kFreeBoxesKey), 1));
   boxOnItsWay = true;
   const Box* box = co_await BoxManager::Instance()->CreateBoxWithItem(ItemType::Apple);
   boxOnItsWay = false;

@@ -25,7 +25,7 @@ constexpr int kEnergyGift = 10'000;
 constexpr int kLevel50Xp = 116151;
 constexpr float kFastForward = 3;
 
-void GiveXp(int amount) { Prefs::SetUserXp(Prefs::UserXp() + amount); }
+void GiveXp(int amount) { Prefs::SetUserXp(Prefs::Plus(Prefs::UserXp(), amount)); }
 
 }  // namespace
 

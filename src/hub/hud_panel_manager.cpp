@@ -48,10 +48,10 @@ void HUDPanelManager::PlayCashAddAnimation(float value) {
 }
 
 void HUDPanelManager::AddUpdate_UserEnergy(int count) {
-  const int balance = std::max(0, Prefs::UserEnergy() + count);
+  const int balance = std::max(0, Prefs::Plus(Prefs::UserEnergy(), count));
   energyCountText->SetText(GroupedAmount(balance));
   Prefs::SetUserEnergy(balance);
-  Prefs::SetUserUnSavedEnergy(Prefs::UserUnSavedEnergy() + count);
+  Prefs::SetUserUnSavedEnergy(Prefs::Plus(Prefs::UserUnSavedEnergy(), count));
   energyAddDeductIndicationText->SetVisible(false);
   if (count == 0) return;
   const bool loss = count < 0;

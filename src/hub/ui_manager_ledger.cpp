@@ -83,14 +83,14 @@ void UIManager::DeductEnergy(int value, EnergySinkType sink, std::string_view it
                              {"itemName", std::string(itemName)}});
 }
 
-void UIManager::AddUpdate_UserXp(int count) { Prefs::SetUserXp(Prefs::UserXp() + count); }
+void UIManager::AddUpdate_UserXp(int count) { Prefs::SetUserXp(Prefs::Plus(Prefs::UserXp(), count)); }
 
 void UIManager::AddUpdate_CustomerProcessCount(int count) {
-  Prefs::SetCustomerProcessed(Prefs::CustomerProcessed() + count);
+  Prefs::SetCustomerProcessed(Prefs::Plus(Prefs::CustomerProcessed(), count));
 }
 
 void UIManager::AddUpdate_DayCount(int count) {
-  const int day = Prefs::DayCount() + count;
+  const int day = Prefs::Plus(Prefs::DayCount(), count);
   clock.dayText->SetParameter("VALUE", day);
   Prefs::SetDayCount(day);
 }

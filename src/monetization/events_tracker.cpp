@@ -26,7 +26,7 @@ EventParameters Joined(EventParameters first, EventParameters rest) {
 
 void EventsTracker::OnAwake() {
   Owner()->KeepAcrossReloads();
-  sessionCount = SessionCountPrefs() + 1;
+  sessionCount = Prefs::Plus(SessionCountPrefs(), 1);
   totalPlayTime = Preferences::GetInt(kPlayTimeKey);
   _userTransactionCountSoFar = Preferences::GetInt(kTransactionCountKey);
 }
@@ -40,7 +40,7 @@ void EventsTracker::Update() {
   _oneSecondTimer -= Time::Delta();
   if (_oneSecondTimer > 0) return;
   _oneSecondTimer += 1;
-  ++totalPlayTime;
+  totalPlayTime = Prefs::Plus(totalPlayTime, 1);
 }
 
 void EventsTracker::OnApplicationPause(bool paused) {

@@ -61,7 +61,7 @@ void EventsTracker::TrackTutorialStepStatus(TutorialStepType step) {
 
 void EventsTracker::TrackOfferInteractionStatus(InteractionStatusType status, OfferTypeForEvents offer) {
   const std::string key = NameAsIs(offer) + "_shownCount";
-  if (status == InteractionStatusType::Shown) Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+  if (status == InteractionStatusType::Shown) Preferences::SetInt(key, Prefs::Plus(Preferences::GetInt(key), 1));
   TrackEvent("offerInteraction" + NameAsIs(status),
              WithCommonParameters({{"offerCount", Preferences::GetInt(key)},
                                    {"offerID", LoweredName(offer)},
@@ -145,7 +145,7 @@ void EventsTracker::TrackTransaction(const Transaction& transaction) {
               {"level", Prefs::UserLevel()},
               {"stageID", transaction.stageId},
               {"Playtime", totalPlayTime},
-              {"transactionCount", ++_userTransactionCountSoFar},
+              {"transactionCount", _userTransactionCountSoFar = Prefs::Plus(_userTransactionCountSoFar, 1)},
               {"transactionStatus", transaction.status},
               {"dayCount", std::to_string(Prefs::DayCount())}},
              SDKType::ByteBrew);

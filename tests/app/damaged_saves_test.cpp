@@ -4,8 +4,15 @@
 #include <csignal>
 #include <regex>
 
+#include "core/cashier_data.h"
+#include "core/prefs.h"
+#include "customers/cash_counter.h"
+#include "customers/cash_counter_manager.h"
+#include "customers/cashier_manager.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
+#include "hub/hud_panel_manager.h"
+#include "hub/ui_manager.h"
 #include "playtest/state.h"
 #include "support/game_test.h"
 
@@ -17,15 +24,21 @@ using Folder = std::map<fs::path, std::string>;
 
 class SavedShopTest : public GameTest {
  protected:
-  // A shop with stock, loose boxes and customers inside.
+  static constexpr char kOrders[] =
+      R"({"orderedItems":[{"index":2,"quantity":3,"timer":900},{"index":1,"quantity":1,"type":1,"timer":900}]})";
+
+  // A shop with stock, loose boxes, customers inside, a cashier at work and two orders on their way.
   void SetUp() override {
-    Play(R"(stage level 2
+    Play(std::string("stage pref ORDERED_DATA_KEY ") + kOrders + R"(
+            stage level 2
             stage stock
             stage delivery Apple
             goto ShopDoor
             tap ShopDoor
             wait 31
             until customers >= 2)");
+    const CashCounter& counter = *CashCounterManager::Instance()->CountersWithoutCashier().at(0);
+    CashierManager::Instance()->FetchSavedCashier({{"Ada", 700, 0, 1, static_cast<uint8_t>(counter.cashCounterType)}});
     driver.Close();
     for (const auto& entry : fs::recursive_directory_iterator(driver.DataPath())) {
       if (entry.is_regular_file()) saved[entry.path()] = *Files::Read(entry.path());
@@ -39,7 +52,9 @@ class SavedShopTest : public GameTest {
     driver.Start();
   }
   void ExpectTheShop() {
-    Play("bot start\nexpect level == 2\nexpect racks == 3\nexpect shelfItems > 50\nexpect boxes.count == 2");
+    Play(
+        "bot start\nexpect level == 2\nexpect racks == 3\nexpect shelfItems > 50\nexpect boxes.count == 2\n"
+        "expect orders.count == 2\nexpect cashiers == 1");
   }
 
   Folder saved;
@@ -144,6 +159,33 @@ TEST_F(SavedShopTest, OnAFullDiskTheLastGoodSaveStaysAndTheGamePlaysOn) {
 
   driver.Start();
   ExpectTheShop();
+}
+
+class AbsurdCountTest : public GameTest {};
+
+// Counts that a damaged file left at an end of their range stay there as the game adds to them.
+TEST_F(AbsurdCountTest, ACountAtTheEndOfItsRangeStaysThere) {
+  Play(R"(stage pref UserXP 2147483647
+          stage pref DayCount 2147483647
+          stage pref CustomerProcessed 2147483647
+          stage pref UserEnergy 2147483647
+          stage pref SessionCount 2147483647
+          stage pref TotalPlayTime 2147483647
+          bot start
+          wait 2)");
+  UIManager& hub = *UIManager::Instance();
+  hub.AddUpdate_UserXp(10);
+  hub.AddUpdate_DayCount(1);
+  hub.AddUpdate_CustomerProcessCount(1);
+  hub.hudPanelManager->AddUpdate_UserEnergy(5);
+  EXPECT_EQ(Prefs::UserXp(), INT_MAX);
+  EXPECT_EQ(Prefs::DayCount(), INT_MAX);
+  EXPECT_EQ(Prefs::CustomerProcessed(), INT_MAX);
+  EXPECT_EQ(Prefs::UserEnergy(), INT_MAX);
+  Prefs::SetUserUnSavedEnergy(INT_MIN);
+  hub.hudPanelManager->AddUpdate_UserEnergy(-10);
+  EXPECT_EQ(Prefs::UserUnSavedEnergy(), INT_MIN);
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>());
 }
 
 }  // namespace

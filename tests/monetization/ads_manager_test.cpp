@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/firebase_file_storage_handler.h"
 #include "engine/base/time.h"
 #include "engine/io/files.h"
 #include "engine/render/texture.h"
@@ -135,6 +136,17 @@ TEST_P(EachNetwork, MrecTakesTheBannersPlaceAndGivesItBack) {
 
 INSTANTIATE_TEST_SUITE_P(Ads, EachNetwork, testing::Values(AdSdkType::Admob, AdSdkType::Applovin),
                          [](const auto& row) { return std::string(EnumName(row.param)); });
+
+// An upload of every file stops the world until it ends. When it ends during an ad, the ad must not stop it again.
+TEST_F(AdsTest, AnUploadThatEndsDuringAnAdLeavesTheWorldRunning) {
+  Play("bot start\n wait 16");
+  FirebaseFileStorageHandler::Instance()->UploadDataToServer();
+  ASSERT_EQ(Time::Scale(), 0);
+  Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
+  Play("bot watch-ad");
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_EQ(Time::Scale(), 1);
+}
 
 TEST_F(AdsTest, WithoutANetworkTheGameStartsAndCallersAreRefusedUntilItComesBack) {
   Settings::Get<DeviceSettings>().offline = true;

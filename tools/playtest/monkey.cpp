@@ -25,7 +25,7 @@ constexpr float kSecondsBetweenChecks = 60;
 constexpr float kSecondsToRegainControl = 120;
 constexpr int kFingers = 3;
 // Parts of the names of the buttons that lead back to the shop floor, the surest first.
-constexpr std::string_view kWaysOut[] = {"Close", "GotIt", "Confirm", "NewDay",       "Quit",
+constexpr std::string_view kWaysOut[] = {"Close", "GotIt", "Confirm", "NewDay",       "BasicReward", "Quit",
                                          "Leave", "Back",  "Cancel",  "TutorialNext", "ArcadePause"};
 
 // A random player often asks for what cannot be done just now.
@@ -62,8 +62,12 @@ void RegainControl(Driver& driver) {
     if (driver.Seconds() > end) {
       std::vector<std::string> names;
       for (const Object* control : UI::Touchable()) names.push_back(control->name);
-      Fail("the controls did not come back by {:.0f} s; there is only [{}] to touch", driver.Seconds(),
-           fmt::join(names, ", "));
+      const FirstPersonController& player = *Player()->Get<FirstPersonController>();
+      Fail(
+          "the controls did not come back by {:.0f} s (ready {}, time scale {}, controls {}, moving {}, interacting "
+          "{}); there is only [{}] to touch",
+          driver.Seconds(), IsReady(), Time::Scale(), player.IsControlsActive(), player.canMove,
+          InteractionSystem::Instance()->canInteract, fmt::join(names, ", "));
     }
     if (Object* button = WayOut()) {
       Attempt([&] { driver.Tap(button); });

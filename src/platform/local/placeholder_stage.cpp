@@ -76,7 +76,8 @@ Routine PlaceholderStage::Play(AdFormat format, ShowHandlers handlers) {
     co_await RealSeconds(kRewardShownSeconds);
   }
   fullScreen.reset();
-  Time::SetScale(timeScale);
+  // The world stood still for the ad. Whoever else stopped it may have let it go meanwhile; it must not stay stopped.
+  if (Time::Scale() == 0) Time::SetScale(timeScale > 0 ? timeScale : 1);
   changed.Raise();
   handlers.closed();
 }
