@@ -71,7 +71,8 @@ void RegainControl(Driver& driver) {
     }
     if (Object* button = WayOut()) {
       Attempt([&] { driver.Tap(button); });
-    } else if (CashCounterManager::Instance()->AnyCounterActivatedByUser()) {
+    } else if (CashCounterManager::Instance()->AnyCounterActivatedByUser() && HasCustomerAtOwnCounter()) {
+      // Only a sale under way holds the player; with nobody to serve, the way out is about to show.
       Attempt([&] { ServeCustomer(driver); });
     }
   }
