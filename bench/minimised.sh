@@ -9,17 +9,7 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-# eventually WHAT COMMAND...: tries the command until it succeeds.
-eventually() {
-  local what=$1
-  shift
-  for _ in $(seq 600); do
-    "$@" && return
-    sleep 0.3
-  done
-  echo "Gave up waiting for $what"
-  exit 1
-}
+source "$(dirname "$0")/../scripts/eventually.sh"
 
 # ticks PID [TID]: user and system clock ticks of the process, or of one of its threads.
 ticks() {

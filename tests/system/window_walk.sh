@@ -7,18 +7,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export ALSOFT_DRIVERS=none
 
-# eventually WHAT COMMAND...: tries the command until it succeeds.
-eventually() {
-  local what=$1
-  shift
-  for _ in $(seq 600); do
-    "$@" && return
-    sleep 0.3
-  done
-  echo "Gave up waiting for $what"
-  tail "$scratch/log"
-  exit 1
-}
+source "$(dirname "$0")/../../scripts/eventually.sh"
+eventually_log="$scratch/log"
 
 "$1/playtest" --data-dir "$scratch/data" - <<<'stage level 2'
 # A Test build logs each crossing of the doorway.
