@@ -7,21 +7,19 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace Tillory::FileQueue {
 
 // Runs on the writer's thread. What it throws is its failure.
 using Job = std::function<void()>;
+// Makes a file's bytes, on the writer's thread, from a copy of what the frame had.
+using Encoder = std::function<std::string()>;
 // Runs on the thread that drains, once the job has run: with the message of its failure, or with none.
 using Report = std::function<void(const std::optional<std::string>& failure)>;
 
 // A job with a `key` takes the place of the last job still waiting if that has the same key, as nothing stands between
 // the two. Any thread.
 void Post(Job job, Report report = {}, std::string key = {});
-// Makes a file's bytes, on the writer's thread, from a copy of what the frame had.
-using Encoder = std::function<std::string()>;
-
 // Files::Write of what `encode` makes, on the writer's thread; a newer copy of the same file replaces one that still
 // waits at the end.
 void Write(std::filesystem::path path, Encoder encode, Report report = {});
