@@ -42,8 +42,16 @@ void ForEachFlagList(Save& save, ShopData& shop, ShopCustomizationSO& looks, Vis
 
 void LogSaved() { Log::Info("Data saved successfully."); }
 
-void LogSaveFailure(const std::exception& error) {
-  Log::Error("An unexpected error occurred while saving data: {}", error.what());
+void LogSaveFailure(std::string_view failure) {
+  Log::Error("An unexpected error occurred while saving data: {}", failure);
+}
+
+void LogOutcome(const std::optional<std::string>& failure) {
+  if (failure) {
+    LogSaveFailure(*failure);
+  } else {
+    LogSaved();
+  }
 }
 
 Routine Report(Routine writing) {
@@ -51,7 +59,7 @@ Routine Report(Routine writing) {
     co_await writing;
     LogSaved();
   } catch (const FileError& error) {
-    LogSaveFailure(error);
+    LogSaveFailure(error.what());
   }
 }
 
@@ -98,12 +106,7 @@ ShopSaveData ItemManager::GetShopDataToSave() const {
 
 void ItemManager::SaveData() const {
   if (!StaticDataManager::AllDataLoaded()) return;
-  try {
-    Files::Write(SaveFiles::Main(kFileName), GetShopDataToSave().Encode());
-    LogSaved();
-  } catch (const FileError& error) {
-    LogSaveFailure(error);
-  }
+  SaveFiles::WriteMain(kFileName, [save = GetShopDataToSave()] { return save.Encode(); }, LogOutcome);
 }
 
 void ItemManager::SaveCashiers(const std::vector<Ref<Cashier>>& hiredCashiers) {

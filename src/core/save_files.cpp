@@ -23,6 +23,10 @@ std::filesystem::path Main(std::string_view fileName) { return DataFolder::Path(
 
 std::filesystem::path BackUp(std::string_view fileName) { return DataFolder::Path(kBackUpFolder) / fileName; }
 
+void WriteMain(std::string_view fileName, FileQueue::Encoder encode, FileQueue::Report report) {
+  FileQueue::Write(Main(fileName), std::move(encode), std::move(report));
+}
+
 bool BackUpFolderExists() {
   const std::filesystem::path folder = DataFolder::Path(kBackUpFolder);
   if (Files::Exists(folder)) return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/async/task.h"
+#include "engine/io/file_queue.h"
 
 namespace Tillory::Quornfield::SaveFiles {
 
@@ -13,6 +14,10 @@ inline constexpr float kBackUpSeconds = 30;
 
 std::filesystem::path Main(std::string_view fileName);
 std::filesystem::path BackUp(std::string_view fileName);
+
+// Hands the main file to the saves' writer, behind every file handed over before it; `report` logs the outcome.
+// Pause, a reload and the end of the run wait until it is on the disk.
+void WriteMain(std::string_view fileName, FileQueue::Encoder encode, FileQueue::Report report);
 
 // Logs when there is no backup folder.
 bool BackUpFolderExists();

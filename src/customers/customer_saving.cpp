@@ -123,13 +123,15 @@ void CustomerManager::SaveCustomerStateData() {
 }
 
 void CustomerManager::WriteCustomers(const CustomerData& data) const {
-  const std::filesystem::path path = SaveFiles::Main(kFileName);
-  try {
-    Files::Write(path, data.ToText());
-    Log::Info("Customer data saved to: {}", path.string());
-  } catch (const FileError& error) {
-    Log::Error("Failed to save customer data: {}", error.what());
-  }
+  SaveFiles::WriteMain(
+      kFileName, [data] { return data.ToText(); },
+      [](const std::optional<std::string>& failure) {
+        if (failure) {
+          Log::Error("Failed to save customer data: {}", *failure);
+        } else {
+          Log::Info("Customer data saved to: {}", SaveFiles::Main(kFileName).string());
+        }
+      });
 }
 
 void CustomerManager::Start() {

@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input_feed.h"
+#include "engine/io/file_queue.h"
 #include "engine/io/preferences.h"
 #include "engine/nav/nav_world.h"
 #include "engine/physics/physics_system.h"
@@ -59,6 +60,7 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
   World::Get().DestroyAll(true);
+  FileQueue::Drain();
   Scheduler::Get().Clear();
   TweenSystem::Get().Clear();
   Detail::ResetAppStatics();
@@ -95,7 +97,17 @@ void Engine::Frame(float realSeconds) {
   world.RunLateUpdates();
   CameraBrain::UpdateAll(Time::Delta());
   world.DestroyDoomed();
-  if (std::exchange(run->reloadWanted, false)) BuildWorld();
+  // The next world reads what this one saved.
+  if (std::exchange(run->reloadWanted, false)) {
+    FileQueue::Drain();
+    BuildWorld();
+  }
+  // In lockstep a save is on the disk by the end of its frame, so that a run can be repeated exactly.
+  if (Pool::Get().lockstep) {
+    FileQueue::Drain();
+  } else {
+    FileQueue::ReportDone();
+  }
   Preferences::Update(realSeconds);
 }
 
@@ -129,6 +141,8 @@ void Engine::Resume(float secondsAway) {
 void Engine::SetFocused(bool focused) {
   if (!focused) InputFeed::ReleaseAll();
   World::Get().SendFocus(focused);
+  // A window in the background may be closed or killed without another frame.
+  if (!focused) FileQueue::Drain();
 }
 
 bool Engine::QuitRequested() const { return run->quitWanted; }

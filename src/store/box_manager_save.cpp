@@ -52,10 +52,12 @@ BoxData Describe(const Box& box) {
   return record;
 }
 
-// The main file is on the disk before the call returns, as the app may be about to end.
-Routine WriteMainFile(std::string fileName, std::string bytes) {
-  Files::Write(SaveFiles::Main(fileName), bytes);
-  co_return;
+void LogOutcome(const std::optional<std::string>& failure) {
+  if (failure) {
+    Log::Error("Box::An I/O error occurred: {}", *failure);
+  } else {
+    Log::Info("Box::File saved successfully.");
+  }
 }
 
 Routine Write(std::optional<std::vector<BoxData>> records, Routine (*write)(std::string fileName, std::string bytes)) {
@@ -65,9 +67,9 @@ Routine Write(std::optional<std::vector<BoxData>> records, Routine (*write)(std:
   }
   try {
     co_await write(kBoxFile, EncodeBoxData(*records));
-    Log::Info("Box::File saved successfully.");
+    LogOutcome(std::nullopt);
   } catch (const FileError& error) {
-    Log::Error("Box::An I/O error occurred: {}", error.what());
+    LogOutcome(error.what());
   } catch (const std::exception& error) {
     Log::Error("Box::An unexpected error occurred: {}", error.what());
   }
@@ -91,7 +93,11 @@ void BoxManager::SaveData() {
 void BoxManager::SaveDataToDAT() {
   if (!StaticDataManager::AllDataLoaded()) return;
   // The boxes first: the queue must not call an order delivered before its boxes are on the disk.
-  StartAsync(Write(GetBoxDataArrayToSave(), WriteMainFile));
+  if (std::optional<std::vector<BoxData>> records = GetBoxDataArrayToSave()) {
+    SaveFiles::WriteMain(kBoxFile, [records = std::move(*records)] { return EncodeBoxData(records); }, LogOutcome);
+  } else {
+    Log::Info("Data Array Null");
+  }
   OrderSystem::Instance()->SaveData(true);
 }
 

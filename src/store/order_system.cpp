@@ -134,9 +134,8 @@ void OrderSystem::HandOver(int count) {
 
 void OrderSystem::BoxIsAvailable(int prefSavingIndex) {
   if (prefSavingIndex >= 0 && prefSavingIndex < orderIndex) ssdn.orderedItems[prefSavingIndex].delivered = true;
-  // Paid goods are always on the disk, and only once: as an entry that waits, or as boxes.
+  // Paid goods are always on the disk, and only once: as an entry that waits, or as boxes. The writer keeps the order.
   BoxManager::Instance()->SaveData();
-  Preferences::Flush();
 }
 
 // The spawner knows an entry by its position, so none may shift while it is still making boxes.

@@ -76,7 +76,8 @@ class RackManager : public AbstractSingleton<RackManager> {
   // For developers: fills every sales shelf with a random product.
   void FillRacks();
 
-  // Saving. There is no text while a registered rack has been destroyed, as when the world is torn down.
+  // Saving. There is nothing to save while a registered rack has been destroyed, as when the world is torn down.
+  std::optional<RackData> GetDataToSave() const;
   std::optional<std::string> GetDataJsonStringToSave() const;
   void SaveData() const;
   // Writes rack.json and then box.dat.

@@ -71,7 +71,7 @@ CashCounterObjectData Describe(const CashCounter& counter) {
 
 }  // namespace
 
-std::optional<std::string> RackManager::GetDataJsonStringToSave() const {
+std::optional<RackData> RackManager::GetDataToSave() const {
   Log::Info("GetDataJsonStringToSave::Rack");
   if (!AllAlive(allRacks) || !AllAlive(allSpecialFurnitures) || !AllAlive(allCashCounters)) return std::nullopt;
 
@@ -83,22 +83,29 @@ std::optional<std::string> RackManager::GetDataJsonStringToSave() const {
   data.objectDatas.insert(data.objectDatas.end(), unbuiltRacks.begin(), unbuiltRacks.end());
   for (const auto& stand : allSpecialFurnitures) data.specialFurnitureDatas.push_back(Describe(*stand));
   for (const auto& counter : allCashCounters) data.cashCounterObjectDatas.push_back(Describe(*counter));
-  return EncodeRackData(data);
+  return data;
+}
+
+std::optional<std::string> RackManager::GetDataJsonStringToSave() const {
+  const std::optional<RackData> data = GetDataToSave();
+  return data ? std::optional(EncodeRackData(*data)) : std::nullopt;
 }
 
 void RackManager::SaveData() const {
   if (!StaticDataManager::AllDataLoaded()) return;
-  const std::optional<std::string> text = GetDataJsonStringToSave();
-  if (!text) {
+  std::optional<RackData> data = GetDataToSave();
+  if (!data) {
     Log::Info("Data to Save Is Null");
     return;
   }
-  try {
-    Files::Write(SaveFiles::Main(kRackFile), *text);
-    Log::Info("rack data saved to: {}", SaveFiles::Main(kRackFile).string());
-  } catch (const FileError& error) {
-    Log::Error("Error saving rack data: {}", error.what());
-  }
+  auto encode = [data = std::move(*data)] { return EncodeRackData(data); };
+  SaveFiles::WriteMain(kRackFile, std::move(encode), [](const std::optional<std::string>& failure) {
+    if (failure) {
+      Log::Error("Error saving rack data: {}", *failure);
+    } else {
+      Log::Info("rack data saved to: {}", SaveFiles::Main(kRackFile).string());
+    }
+  });
 }
 
 void RackManager::SaveRack() const {

@@ -4,6 +4,7 @@
 #include "core/save_files.h"
 #include "core/static_data_manager.h"
 #include "customers/cashier_manager.h"
+#include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "store/shop_customization_so.h"
 #include "support/game_test.h"
@@ -37,6 +38,7 @@ TEST_F(ShopSave, EveryPurchaseOutlastsACrashInItsOwnList) {
   items->InteriorFloorPurchased(6);
   items->InteriorWallPurchased(7);
   EXPECT_FALSE(items->IsAnyLicensePurchased()) << "it goes by the state at start-up";
+  FileQueue::Drain();
   const ShopSaveData saved = ShopSaveData::Decode(*Files::Read(file));
   EXPECT_TRUE(saved.licenses->at(3) && saved.expends->at(0) && saved.storages->at(1) && saved.cashCounters->at(0));
   EXPECT_TRUE(saved.logoSC->at(2) && saved.bannerSC->at(3) && saved.extTopSC->at(4) && saved.extWallSC->at(5) &&
@@ -103,6 +105,7 @@ TEST_F(ShopSave, AFailedWriteIsReportedAndKeepsTheLastSave) {
   const std::string before = *Files::Read(file);
   Files::FailNthOperation(2);
   items->PurchaseLicense(2);
+  FileQueue::Drain();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("An unexpected error occurred while saving data: ")));
   EXPECT_EQ(Files::Read(file), before);
 }

@@ -1,4 +1,5 @@
 #include "customers/shop_test.h"
+#include "engine/io/file_queue.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 
@@ -10,7 +11,10 @@ using namespace Playtest;
 class CustomerSaving : public ShopTest {
  protected:
   std::filesystem::path File() const { return driver.DataPath() / "customer.json"; }
-  size_t RecordsOnDisk() const { return CustomerData::Parse(Files::Read(File()).value())->customerStateDatas.size(); }
+  size_t RecordsOnDisk() const {
+    FileQueue::Drain();
+    return CustomerData::Parse(Files::Read(File()).value())->customerStateDatas.size();
+  }
 
   void Restart() {
     driver.Restart();
@@ -116,6 +120,7 @@ TEST_F(CustomerSaving, AFailedWriteIsReportedAndLeavesTheOldFile) {
   Preferences::Flush();
   Files::FailNthOperation(2);
   Customers().SaveCustomerStateData();
+  FileQueue::Drain();
   EXPECT_EQ(log.TakeErrors().size(), 1u);
   EXPECT_EQ(RecordsOnDisk(), records);
 }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <future>
 #include <map>
 #include <thread>
 
+#include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
@@ -13,6 +15,7 @@
 namespace Tillory {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -122,6 +125,43 @@ TEST_F(Io, PreferencesSurviveAFailureOfAnyFileOperation) {
     EXPECT_EQ(Preferences::GetInt("cash"), step) << "a failed write is tried again";
   }
   EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Failed to save the preferences")));
+}
+
+TEST_F(Io, TheSavesWriterKeepsTheOrderAndReportsEachOutcomeOnTheThreadThatDrains) {
+  std::promise<void> gate;
+  std::vector<std::string> reports;
+  const auto report = [&reports, caller = std::this_thread::get_id()](std::string name) {
+    return [&reports, caller, name](const std::optional<std::string>& failure) {
+      EXPECT_EQ(std::this_thread::get_id(), caller);
+      reports.push_back(failure ? name + ": " + *failure : name);
+    };
+  };
+  const auto bytes = [](std::string text) { return [text] { return text; }; };
+  std::optional<std::string> aBeforeB;
+
+  // The first job holds the writer, so that the others wait behind it.
+  FileQueue::Post([opened = gate.get_future().share()] { opened.wait(); }, report("gate"));
+  FileQueue::Write(folder / "a", bytes("a1"), report("a1"));
+  FileQueue::Write(folder / "a", bytes("a2"), report("a2"));
+  FileQueue::Write(
+      folder / "b",
+      [&] {
+        aBeforeB = Files::Read(folder / "a");
+        return std::string("b1");
+      },
+      report("b1"));
+  FileQueue::Write(folder / "a", bytes("a3"), report("a3"));
+  FileQueue::Post([] { throw FileError("Cannot write c: No space left on device"); }, report("c"));
+  FileQueue::ReportDone();
+  EXPECT_THAT(reports, testing::IsEmpty());
+
+  gate.set_value();
+  FileQueue::Drain();
+  EXPECT_THAT(reports, ElementsAre("gate", "a2", "b1", "a3", "c: Cannot write c: No space left on device"))
+      << "a newer copy replaces only the one just before it";
+  EXPECT_EQ(aBeforeB, "a2");
+  EXPECT_EQ(Files::Read(folder / "a"), "a3");
+  EXPECT_EQ(Files::Read(folder / "b"), "b1");
 }
 
 TILLORY_ENUM(Kind, Small, Large)

@@ -3,6 +3,7 @@
 #include "core/firebase_file_storage_handler.h"
 #include "core/prefs.h"
 #include "core/save_files.h"
+#include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "platform/account_settings.h"
@@ -209,15 +210,17 @@ TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
   OpenBoxOf(ItemType::Milk);
   Racks().SaveRack();
   const auto files = [] {
+    FileQueue::Drain();
     return std::pair{Files::Read(SaveFiles::Main(kRackFile)), Files::Read(SaveFiles::Main(kBoxFile))};
   };
   const auto before = files();
 
   Playtest::StageStock();
-  // The preferences are written on their own thread, and must not take the failure meant for the racks.
+  // Nothing else is on its way to the disk to take the failure meant for the racks.
   Preferences::Flush();
   Files::FailNthOperation(2);
   Racks().SaveData();
+  FileQueue::Drain();
   EXPECT_EQ(log.TakeErrors().size(), 1);
 
   StorageRack().Owner()->Destroy();

@@ -71,10 +71,10 @@ void MakeParentFolders(const fs::path& path) {
 }
 
 // Two threads that write one file must not share its temporary file. Others need not wait for each other's disk.
-std::mutex& WriteLockOf(const fs::path& path) {
-  static std::array<std::mutex, 61> locks;
-  return locks[fs::hash_value(path) % locks.size()];
-}
+// Made before any other static, so that a writer that outlives the rest still finds them.
+constinit std::array<std::mutex, 61> writeLocks;
+
+std::mutex& WriteLockOf(const fs::path& path) { return writeLocks[fs::hash_value(path) % writeLocks.size()]; }
 
 }  // namespace
 

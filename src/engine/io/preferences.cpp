@@ -7,9 +7,9 @@
 
 #include "engine/base/app_static.h"
 #include "engine/base/log.h"
+#include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
-#include "engine/io/latest_file_writer.h"
 
 namespace Tillory {
 namespace {
@@ -62,15 +62,6 @@ struct FileStore {
   Values values;
   bool changed = false;
   float secondsUnsaved = 0;
-  LatestFileWriter writer;
-
-  // What could not be written is tried again with the next save.
-  void NoteFailure() {
-    if (const auto failure = writer.TakeFailure()) {
-      Log::Error("Failed to save the preferences: {}", *failure);
-      changed = true;
-    }
-  }
 };
 
 // Belongs to the open PreferencesFile, which outlives the engine and its statics.
@@ -81,6 +72,13 @@ Values& Current() { return file ? file->values : *withoutFile; }
 
 void MarkChanged() {
   if (file) file->changed = true;
+}
+
+// What could not be written is tried again with the next save.
+void NoteOutcome(const std::optional<std::string>& failure) {
+  if (!failure) return;
+  Log::Error("Failed to save the preferences: {}", *failure);
+  MarkChanged();
 }
 
 template <class T>
@@ -141,30 +139,27 @@ void DeleteAll() {
   MarkChanged();
 }
 
+// In the queue of the saves, so that the preferences never reach the disk ahead of a file saved before them.
 void Save() {
-  if (!file) return;
-  file->NoteFailure();
-  if (!std::exchange(file->changed, false)) return;
+  if (!file || !std::exchange(file->changed, false)) return;
   file->secondsUnsaved = 0;
-  file->writer.Post([path = file->path, values = file->values] {
-    const std::string text = Encode(values);
-    Files::Write(path, text);
-    Files::Write(LastGoodCopy(path), text);
-  });
+  FileQueue::Post(
+      [path = file->path, values = file->values] {
+        const std::string text = Encode(values);
+        Files::Write(path, text);
+        Files::Write(LastGoodCopy(path), text);
+      },
+      NoteOutcome, file->path.string());
 }
 
 void Flush() {
-  if (!file) return;
-  file->writer.WaitUntilIdle();
+  FileQueue::Drain();
   Save();
-  file->writer.WaitUntilIdle();
-  file->NoteFailure();
+  FileQueue::Drain();
 }
 
 void Update(float realSeconds) {
-  if (!file) return;
-  file->NoteFailure();
-  if (!file->changed) return;
+  if (!file || !file->changed) return;
   file->secondsUnsaved += realSeconds;
   if (file->secondsUnsaved >= kSaveDelaySeconds) Save();
 }

@@ -27,7 +27,8 @@ void DeleteAll();
 
 // Starts writing now, without waiting for the disk.
 void Save();
-// Returns once every change is on the disk. The engine calls it on pause.
+// Returns once every change, and every file handed to FileQueue before it, is on the disk. The engine calls it on
+// pause.
 void Flush();
 // The engine calls it once a frame.
 void Update(float realSeconds);
