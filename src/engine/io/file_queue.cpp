@@ -1,6 +1,7 @@
 #include "engine/io/file_queue.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -44,7 +45,9 @@ class Writer {
 
   void Post(Entry entry) {
     {
-      const std::scoped_lock lock(mutex);
+      std::unique_lock lock(mutex);
+      // A disk that has stalled holds the game back here, rather than letting copies of the shop pile up in memory.
+      changed.wait(lock, [this] { return waiting.size() < mostWaiting; });
       if (!entry.key.empty() && !waiting.empty() && waiting.back().key == entry.key) {
         waiting.back() = std::move(entry);
       } else {
@@ -84,6 +87,8 @@ class Writer {
       changed.notify_all();
     }
   }
+
+  static constexpr std::size_t mostWaiting = 64;
 
   std::mutex mutex;
   std::condition_variable changed;
