@@ -22,7 +22,7 @@ inspect
 mkfifo "$data/said"
 for kill in $(seq "${2:-4}"); do
   { printf 'state\nbot start\nstate\n'; yes $'wait 0.3\npause\nresume' || true; } |
-    "${playtest[@]}" --seed "$kill" - >"$data/said" &
+    "${playtest[@]}" --seed "$kill" --free-threads - >"$data/said" &
   game=$!
   # Every fourth kill falls in the start-up.
   {

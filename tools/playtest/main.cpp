@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   parser.add_option("--seed", options.engine.seed, "Decides every matter of chance (default 1)")->type_name("N");
   parser.add_flag("--strict", strict, "Fail when the game logs an error");
   parser.add_flag("--verbose", verbose, "Print the whole log, not only its errors");
+  bool freeThreads = false;
+  parser.add_flag("--free-threads", freeThreads,
+                  "Let the saves' writer and the pool run as in the game, not in step with the frames");
   parser.add_option("SCRIPT", scriptFile, "The script, or - for standard input")->required();
 
   return RunCommandLine(parser, argc, argv, [&] {
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}{}\n", level == Log::Level::Error ? "error: " : "", line);
     });
 
+    options.engine.lockstepPool = !freeThreads;
     Playtest::Driver driver(options);
     Playtest::Script script(driver);
     script.strict = strict;
