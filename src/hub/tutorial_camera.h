@@ -1,6 +1,8 @@
 // Turns the player's view towards what the tutorial is about, and leaves them looking at it.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +14,9 @@ class TutorialCamera : public Component {
  public:
   Ref<FirstPersonController> FPS;
   float duration = 1.3f;
+  // The way between the shop and the street. A turn towards something on the far side of a wall ends here instead,
+  // for a wall is all that the player would see.
+  std::optional<Vec3> wayThrough;
 
   // The controls are off while it turns.
   void TurnTowards(Vec3 point);
@@ -21,6 +26,7 @@ class TutorialCamera : public Component {
 
  private:
   void Update() override;
+  bool IsWalledOff(Vec3 point) const;
 
   // Pitch and yaw.
   Vec2 from;

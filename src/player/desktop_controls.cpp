@@ -2,9 +2,11 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/markers.h"
+#include "engine/ui/ui.h"
 #include "hub/hud_panel_manager.h"
 #include "player/brackwen_inputs.h"
 #include "player/first_person_controller.h"
+#include "player/interactable.h"
 #include "player/interaction_system.h"
 #include "player/ui_virtual_action_button.h"
 
@@ -54,13 +56,25 @@ void DesktopControls::ReadMouse() {
 
   const auto& button = InteractionSystem::Instance()->_UIVirtualActionButton;
   if (Input::KeyPressed(Key::MouseLeft) && button->ActiveAndEnabled()) {
+    Interactable* const beyondReach = Input::PointerLocked() ? BeyondReach() : nullptr;
     acting = true;
     button->Press();
+    if (beyondReach) InteractionSystem::Instance()->BoxClicked(beyondReach);
   }
   if (acting && !(Input::PointerLocked() && Input::KeyHeld(Key::MouseLeft))) {
     acting = false;
     button->Release();
   }
+}
+
+// The crosshair may rest on a box that is too far to take: the click then tells of it, as a tap on that box would.
+Interactable* DesktopControls::BeyondReach() const {
+  if (InteractionSystem::Instance()->InteractionInView) return nullptr;
+  const Object* thing = UI::WorldObjectAt(Input::ScreenSize() / 2.0f);
+  auto* far = thing ? thing->GetInParent<Interactable>() : nullptr;
+  const bool takeable =
+      far && (far->interactionType == InteractionType::Box || far->interactionType == InteractionType::Trolley);
+  return takeable ? far : nullptr;
 }
 
 }  // namespace Tillory::Quornfield

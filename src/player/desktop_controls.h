@@ -8,6 +8,7 @@
 namespace Tillory::Quornfield {
 
 class BrackwenInputs;
+class Interactable;
 class FirstPersonController;
 
 // On the player's object, ahead of the FirstPersonController, so that a key moves the player in the same frame.
@@ -27,6 +28,7 @@ class DesktopControls : public Component {
   void UpdatePointerLock(bool playing);
   void ReadKeys(bool playing);
   void ReadMouse();
+  Interactable* BeyondReach() const;
 
   Ref<BrackwenInputs> input;
   Ref<FirstPersonController> player;

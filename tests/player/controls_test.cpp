@@ -51,7 +51,7 @@ TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndLocksBothZonesUntilTh
   EXPECT_EQ(input.move, Vec2());
   EXPECT_EQ(input.look, Vec2());
 
-  Play("touch up 0 \n touch down 0 200 500 \n touch move 0 231 500");
+  Play("touch up 0 \n touch down 0 200 500 \n touch move 0 242 500");
   EXPECT_NEAR(input.move.x, 0.5f, 0.01f);
 }
 

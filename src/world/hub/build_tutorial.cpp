@@ -168,6 +168,7 @@ void BuildTutorial() {
   WireStoreCues(hub, tutorial->ShopBtn);
   tutorial->camera = root->Add<TutorialCamera>();
   tutorial->camera->FPS = Object::FindByTag("Player")->Get<FirstPersonController>();
+  tutorial->camera->wayThrough = SightOf(StepTarget::ShopDoor).point;
   tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
   KeepArrowClear(tutorial, hub);
   tutorial->TruckBoxPoint = root->AddChild("TruckBoxPoint", kFreeBoxPoint);

@@ -18,7 +18,7 @@ constexpr Vec2 kStickZoneShare{0.3f, 0.9f};  // Of the screen.
 constexpr Vec2 kStickRest{150, 150};
 constexpr float kStickBase = 168;
 constexpr float kStickKnob = 76;
-constexpr float kStickRange = 62;
+constexpr float kStickRange = kStickBase / 2;  // Full speed where the knob's centre meets the ring.
 
 constexpr float kActionSize = 132;
 constexpr float kActionMargin = 40;
