@@ -1,5 +1,9 @@
 // The card under the level bar that counts a delivery down.
+#include "customers/cash_counter_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/rect_transform.h"
+#include "hub/alert_system.h"
 #include "store/next_delivery_pop_up.h"
 #include "world/hub/loop_animation.h"
 #include "world/hub/pointing_hand.h"
@@ -11,6 +15,30 @@ namespace {
 
 constexpr float kWidth = 236;
 constexpr float kSlideSeconds = 0.35f;
+// Under Vurir's corner, which is under the level bar.
+constexpr float kTop = -212;
+constexpr float kUnderTheBar = -86;
+constexpr float kBottomMargin = 24;
+
+// At a counter the till's screen stands where the card sits, so there the card moves up under the level bar, or to
+// the bottom while Vurir takes that corner.
+class DeliveryCardSeat : public Component {
+ public:
+  Ref<RectTransform> area;
+  Ref<RectTransform> card;
+
+ private:
+  void LateUpdate() override {
+    float lift = 0;
+    if (CashCounterManager::Instance()->AnyCounterActivatedByUser()) {
+      const bool vurirShown = AlertSystem::Instance()->AlertAnim->StateName() != "Away";
+      const float room = area->Size().y;
+      const float height = card->Size().y;
+      lift = vurirShown ? -(room + kTop - height - kBottomMargin) : kUnderTheBar - kTop;
+    }
+    if (std::abs(area->AnchoredPosition().y - lift) > 0.5f) area->SetAnchoredPosition({0, lift});
+  }
+};
 
 AnimatorState Slide(std::string name, float from, float to) {
   AnimatorState state{.name = std::move(name), .seconds = kSlideSeconds, .loop = false};
@@ -35,8 +63,12 @@ Animator* AddSlide(Object* card) {
 void BuildDeliveryPopUp(Object* parent) {
   const Node screen = Kit::Screen("DeliveryScreen", ScreenOrder::kHud, parent);
   auto* popUp = screen.Owner()->Add<NextDeliveryPopUp>();
-  const Node card = Kit::Card(Kit::SafeArea(screen), "NextDelivery").Width(kWidth).AsColumn(8, 12);
-  popUp->Anim = AddSlide(card.At(Anchor::kTopLeft, {0, -212}));
+  const Node area = Kit::Group(Kit::SafeArea(screen), "DeliverySeat").Fill();
+  const Node card = Kit::Card(area, "NextDelivery").Width(kWidth).AsColumn(8, 12);
+  popUp->Anim = AddSlide(card.At(Anchor::kTopLeft, {0, kTop}));
+  auto* seat = screen.Owner()->Add<DeliveryCardSeat>();
+  seat->area = area.Transform();
+  seat->card = card.Transform();
 
   const Node top = Kit::Row(card, 10);
   Kit::Icon(top, "emoji/1f69a", 54);
