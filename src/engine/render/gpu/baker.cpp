@@ -1,5 +1,6 @@
 #include "engine/render/gpu/baker.h"
 
+#include "engine/base/time.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -21,6 +22,11 @@ constexpr float kLampLevel = 0.915f;
 
 // In square metres.
 constexpr float kLeastOccluderArea = 0.04f;
+
+// A mesh that no renderer has shown for this many real seconds frees its shapes, so that memory follows what the
+// world holds now rather than everything it has ever held. Checked every few seconds.
+constexpr float kShapeKeepSeconds = 20;
+constexpr float kShapeCheckSeconds = 2;
 
 BakedShape& ShapeOf(std::shared_ptr<BakedShape>& baked) {
   if (!baked) baked = std::make_shared<BakedShape>();
@@ -52,6 +58,17 @@ void Baker::BeginFrame() {
   if (direction != toSun || textureGeneration != device.textures.Generation()) ++generation;
   toSun = direction;
   textureGeneration = device.textures.Generation();
+  ForgetUnusedShapes();
+}
+
+void Baker::ForgetUnusedShapes() {
+  const float now = Time::RealNow();
+  if (now >= shapesCheckedAt && now - shapesCheckedAt < kShapeCheckSeconds) return;
+  shapesCheckedAt = now;
+  for (const MeshRenderer* renderer : MeshRenderer::Active()) {
+    if (renderer->GetMesh()) renderer->GetMesh()->MarkUsed(now);
+  }
+  Mesh::ForgetShapesUnusedSince(now - kShapeKeepSeconds);
 }
 
 const Bounds& Baker::BoundsOf(MeshRenderer& renderer) {
