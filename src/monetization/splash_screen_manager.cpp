@@ -81,7 +81,7 @@ void SplashScreenManager::EndTheSplash() {
   isLoading = false;
   instance = nullptr;
   // The loaders' scratch is freed by now, much of it in the heaps of pool threads that do little else.
-  ShopManager::Instance()->CollectGarbage();
+  if (ShopManager* shop = ShopManager::Instance()) shop->CollectGarbage();
   // First, so that the splash goes even if a listener fails.
   HUDPanelManager::Instance()->FadePanel(kFadeSeconds, [screen = Ref(Owner())] {
     if (screen) screen->Destroy();
