@@ -97,7 +97,8 @@ const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   shape.pieces.resize(parts.size());
   vertices.clear();
   for (size_t i = 0; i < parts.size(); ++i) BakePart(parts[i], renderer, shape.pieces[i]);
-  if (!renderer.HasJoints()) FindOccluders(shape);
+  shape.occluders.clear();
+  if (!renderer.HasJoints() && glm::length(shape.bounds.Size()) >= kLeastOccluderSize) FindOccluders(shape);
   Store(shape, renderer.Version());
   return shape;
 }
@@ -157,7 +158,6 @@ const BakedShape& Baker::Bake(CanvasRenderer& canvas) {
 }
 
 void Baker::FindOccluders(BakedShape& shape) const {
-  shape.occluders.clear();
   for (const BakedPiece& piece : shape.pieces) {
     if (piece.pass != Pass::Opaque) continue;
     const auto corner = [&](size_t i) { return vertices[piece.indices[i]].position; };
