@@ -19,10 +19,15 @@
 #include "engine/tween/playable.h"
 #include "engine/ui/ui.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Tillory {
 
 namespace {
 constexpr int kMostPhysicsStepsAFrame = 5;
+constexpr int kLeastMappedBytes = 256 * 1024;
 
 struct RunState {
   int worldLoads = 0;
@@ -50,6 +55,12 @@ void SetRenderFrameInterval(int frames) { run->renderFrameInterval = std::max(fr
 }  // namespace Application
 
 Engine::Engine(EngineOptions options) {
+#ifdef __GLIBC__
+  // Blocks this large are mapped apart and given back whole when freed. Left to itself, glibc raises that bar to the
+  // largest block freed so far, so that once one large picture or buffer has gone, the next ones come from the heap,
+  // whose freed pages stay with the game.
+  mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+#endif
   Log::Reset();
   Clock::Get().wallClock = std::move(options.wallClock);
   Random::Generator() = Rng(options.seed);

@@ -10,6 +10,7 @@
 #include "hub/hud_panel_manager.h"
 #include "monetization/events_tracker.h"
 #include "platform/device.h"
+#include "store/shop_manager.h"
 
 namespace Tillory::Quornfield {
 namespace {
@@ -79,6 +80,8 @@ void SplashScreenManager::EndTheSplash() {
   Prefs::SetPreferServerData(false);
   isLoading = false;
   instance = nullptr;
+  // The loaders' scratch is freed by now, much of it in the heaps of pool threads that do little else.
+  if (ShopManager* shop = ShopManager::Instance()) shop->CollectGarbage();
   // First, so that the splash goes even if a listener fails.
   HUDPanelManager::Instance()->FadePanel(kFadeSeconds, [screen = Ref(Owner())] {
     if (screen) screen->Destroy();

@@ -68,6 +68,29 @@ TEST_F(DrawingTest, FollowsEveryChangeOfWhatItHasCached) {
   EXPECT_EQ(Seen(kSecond), kBlack);
 }
 
+TEST_F(DrawingTest, AMeshThatNothingShowsLetsItsShapeGoAndMakesItAgainAlike) {
+  int made = 0;
+  const MeshPtr mesh = MakeMesh([&made](MeshKit& kit) {
+    ++made;
+    kit.Paint(kRed, Finish::Glow).Box({}, Vec3(1));
+  });
+  MeshRenderer* cube = AddModel(root, "Cube", mesh);
+  EXPECT_EQ(Seen({}), kRed);
+  const int madeOnce = made;
+  Play(60);
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_EQ(made, madeOnce);
+
+  const size_t corners = mesh->Shape().parts.at(0).vertices.size();
+  cube->Owner()->SetActive(false);
+  Play(60);
+  EXPECT_EQ(Seen({}), kBlack);
+  cube->Owner()->SetActive(true);
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_GT(made, madeOnce);
+  EXPECT_EQ(mesh->Shape().parts.at(0).vertices.size(), corners);
+}
+
 TEST_F(DrawingTest, PicturesStillShowWhenTheAtlasIsFull) {
   for (int i = 0; i < 24; ++i) AddPicture({0, 0, 1 + i}, Texture::From(Bitmap(512, 512, kBlue)));
   AddPicture({}, Texture::From(Bitmap(512, 512, kGreen)));

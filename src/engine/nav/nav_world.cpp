@@ -4,6 +4,10 @@
 
 #include <limits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/async/pool.h"
 #include "engine/base/app_static.h"
 #include "engine/base/time.h"
@@ -89,6 +93,11 @@ void NavWorld::Scan() {
   scanned = std::make_shared<std::shared_ptr<NavGraph>>();
   scan = Pool::Get().Submit([result = scanned, settings = settings, solids = CollectSolids(settings)] {
     *result = NavGraph::Build(settings, solids);
+#ifdef __GLIBC__
+    // The scan's height fields, several MB, are freed into this pool thread's heap, whose pages would otherwise stay
+    // with the game until the next scan.
+    malloc_trim(0);
+#endif
   });
 }
 

@@ -1,6 +1,13 @@
 #include "engine/render/mesh.h"
 
+#include "engine/base/app_static.h"
+#include "engine/base/time.h"
+
 namespace Tillory {
+namespace {
+// The shared meshes that have made a shape.
+AppStatic<std::vector<std::weak_ptr<const Mesh>>> withShapes;
+}  // namespace
 
 Bounds Geometry::Extent() const {
   std::optional<Bounds> bounds;
@@ -24,6 +31,7 @@ MeshPtr Mesh::From(Geometry geometry) {
 }
 
 const Geometry& Mesh::Shape(MeshDetail detail) const {
+  MarkUsed(Time::RealNow());
   auto& shape = shapes[static_cast<size_t>(detail)];
   if (!shape) {
     shape = build(detail);
@@ -31,8 +39,24 @@ const Geometry& Mesh::Shape(MeshDetail detail) const {
       part.vertices.shrink_to_fit();
       part.indices.shrink_to_fit();
     }
+    if (!listed) {
+      std::weak_ptr<const Mesh> self = weak_from_this();
+      listed = !self.expired();
+      if (listed) withShapes->push_back(std::move(self));
+    }
   }
   return *shape;
+}
+
+void Mesh::ForgetShapesUnusedSince(float time) {
+  std::erase_if(*withShapes, [time](const std::weak_ptr<const Mesh>& entry) {
+    const MeshPtr mesh = entry.lock();
+    if (!mesh) return true;
+    if (mesh->usedAt >= time) return false;
+    mesh->shapes = {};
+    mesh->listed = false;
+    return true;
+  });
 }
 
 const Bounds& Mesh::Extent() const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,18 +48,28 @@ struct Geometry {
   int TriangleCount() const;
 };
 
-class Mesh {
+// Its shapes are kept while it is in use. A shared mesh that nothing has used for a while, such as one that was only
+// an ingredient of others or whose last renderer has gone, lets them go and makes them again when asked.
+class Mesh : public std::enable_shared_from_this<Mesh> {
  public:
   explicit Mesh(std::function<Geometry(MeshDetail)> builder) : build(std::move(builder)) {}
   static MeshPtr From(Geometry geometry);
 
+  // Good until a frame is drawn.
   const Geometry& Shape(MeshDetail detail = MeshDetail::Full) const;
+  // Kept for good: it is small.
   const Bounds& Extent() const;
+  // Counts as a use, at this real time.
+  void MarkUsed(float now) const { usedAt = now; }
+  // Frees the shapes of the meshes last used before then.
+  static void ForgetShapesUnusedSince(float time);
 
  private:
   std::function<Geometry(MeshDetail)> build;
   mutable std::array<std::optional<Geometry>, 2> shapes;
   mutable std::optional<Bounds> extent;
+  mutable float usedAt = 0;
+  mutable bool listed = false;
 };
 
 }  // namespace Tillory

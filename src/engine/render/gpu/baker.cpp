@@ -1,5 +1,6 @@
 #include "engine/render/gpu/baker.h"
 
+#include "engine/base/time.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -21,6 +22,11 @@ constexpr float kLampLevel = 0.915f;
 
 // In square metres.
 constexpr float kLeastOccluderArea = 0.04f;
+
+// A mesh that no renderer has shown for this many real seconds frees its shapes, so that memory follows what the
+// world holds now rather than everything it has ever held. Checked every few seconds.
+constexpr float kShapeKeepSeconds = 20;
+constexpr float kShapeCheckSeconds = 2;
 
 BakedShape& ShapeOf(std::shared_ptr<BakedShape>& baked) {
   if (!baked) baked = std::make_shared<BakedShape>();
@@ -52,6 +58,17 @@ void Baker::BeginFrame() {
   if (direction != toSun || textureGeneration != device.textures.Generation()) ++generation;
   toSun = direction;
   textureGeneration = device.textures.Generation();
+  ForgetUnusedShapes();
+}
+
+void Baker::ForgetUnusedShapes() {
+  const float now = Time::RealNow();
+  if (now >= shapesCheckedAt && now - shapesCheckedAt < kShapeCheckSeconds) return;
+  shapesCheckedAt = now;
+  for (const MeshRenderer* renderer : MeshRenderer::Active()) {
+    if (renderer->GetMesh()) renderer->GetMesh()->MarkUsed(now);
+  }
+  Mesh::ForgetShapesUnusedSince(now - kShapeKeepSeconds);
 }
 
 const Bounds& Baker::BoundsOf(MeshRenderer& renderer) {
@@ -80,7 +97,8 @@ const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   shape.pieces.resize(parts.size());
   vertices.clear();
   for (size_t i = 0; i < parts.size(); ++i) BakePart(parts[i], renderer, shape.pieces[i]);
-  if (!renderer.HasJoints()) FindOccluders(shape);
+  shape.occluders.clear();
+  if (!renderer.HasJoints() && glm::length(shape.bounds.Size()) >= kLeastOccluderSize) FindOccluders(shape);
   Store(shape, renderer.Version());
   return shape;
 }
@@ -140,7 +158,6 @@ const BakedShape& Baker::Bake(CanvasRenderer& canvas) {
 }
 
 void Baker::FindOccluders(BakedShape& shape) const {
-  shape.occluders.clear();
   for (const BakedPiece& piece : shape.pieces) {
     if (piece.pass != Pass::Opaque) continue;
     const auto corner = [&](size_t i) { return vertices[piece.indices[i]].position; };

@@ -43,6 +43,7 @@ class Baker {
   const BakedShape& Bake(CanvasRenderer& canvas);
 
  private:
+  void ForgetUnusedShapes();
   bool IsCurrent(const BakedShape& shape, int version) const;
   void BakePart(const MeshPart& part, const MeshRenderer& renderer, BakedPiece& piece);
   void FindOccluders(BakedShape& shape) const;
@@ -55,6 +56,7 @@ class Baker {
   std::vector<Bounds> rooms;
   int textureGeneration = -1;
   int generation = 0;
+  float shapesCheckedAt = 0;
   // Kept between calls only for their memory.
   std::vector<GpuVertex> vertices;
   std::vector<Mat4> pose;

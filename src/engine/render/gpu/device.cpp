@@ -8,6 +8,9 @@ namespace {
 // A software renderer sets triangles up on one core and fills them on the others, but only once it is flushed.
 // Flushing part way lets the two overlap. A GPU gains nothing by it.
 constexpr size_t kCornersPerFlush = 3 * 14'000;
+// A flushed part keeps its binned triangles until the other cores have filled them; left to queue, the parts of the
+// busiest shop's frame held about 11 MB. Two in the queue still keep those cores fed.
+constexpr size_t kMostPartsQueued = 2;
 
 bool DrawsInSoftware() {
   return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
@@ -23,6 +26,10 @@ GpuDevice::GpuDevice() : inSoftware(DrawsInSoftware()) {
   glBindVertexArray(streamLayout);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
   DeclareVertexFormat();
+}
+
+GpuDevice::~GpuDevice() {
+  for (GLsync part : queued) glDeleteSync(part);
 }
 
 void GpuDevice::SetState(Depth depth, bool blend, bool cullBackFaces) {
@@ -41,7 +48,17 @@ void GpuDevice::DrawIndexed(size_t first, size_t count) {
     Count(now);
     first += now;
     count -= now;
-    if (count > 0) glFlush();
+    if (count > 0) Flush();
+  }
+}
+
+void GpuDevice::Flush() {
+  glFlush();
+  queued.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  while (queued.size() > kMostPartsQueued) {
+    glClientWaitSync(queued.front(), 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(queued.front());
+    queued.pop_front();
   }
 }
 

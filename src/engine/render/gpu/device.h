@@ -1,6 +1,7 @@
 // What every step of a frame draws with.
 #pragma once
 
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,9 @@ enum class Depth { Ignore, Test, TestAndWrite };
 class GpuDevice {
  public:
   GpuDevice();
+  GpuDevice(const GpuDevice&) = delete;
+  GpuDevice& operator=(const GpuDevice&) = delete;
+  ~GpuDevice();
 
   Shaders shaders;
   TextureStore textures;
@@ -32,8 +36,11 @@ class GpuDevice {
 
  private:
   void Count(size_t corners);
+  void Flush();
 
   bool inSoftware;
+  // The parts that the software renderer may still be filling.
+  std::deque<GLsync> queued;
   GlVertexArray streamLayout;
   GlBuffer streamBuffer;
 };

@@ -13,8 +13,6 @@ namespace {
 constexpr float kFineMetres = 2.4f;
 constexpr float kFineSizes = 3.5f;
 constexpr float kVisibleSizes = 160;
-// Smaller things hide too little to be worth asking.
-constexpr float kLeastOccluderSize = 1.5f;
 
 // Solid things go by look and then from near to far, scenery last since the rest hides it: a hidden pixel is never
 // shaded. Canvases and glass must go from far to near whatever their look.

@@ -13,6 +13,9 @@ namespace Tillory {
 // Clockwise seen from the front.
 using Occluder = std::array<Vec3, 3>;
 
+// Smaller things, by the diagonal of their bounds in metres, hide too little to be worth asking.
+inline constexpr float kLeastOccluderSize = 1.5f;
+
 class Occlusion {
  public:
   void Begin(const Mat4& viewProjection);

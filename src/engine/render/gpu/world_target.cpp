@@ -18,14 +18,20 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
                     fromSize == toSize ? GL_NEAREST : GL_LINEAR);
 }
 
+// Samples are only resolved into a picture of the same format, and nothing in the world reads back alpha.
+GLenum ScreenFormat() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint alphaBits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 }  // namespace
 
-WorldTarget::WorldTarget(glm::ivec2 pixels) : size(pixels) {
+WorldTarget::WorldTarget(glm::ivec2 pixels) : size(pixels), format(ScreenFormat()) {
   glBindFramebuffer(GL_FRAMEBUFFER, sampled);
-  Attach(colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
+  Attach(colors, GL_COLOR_ATTACHMENT0, format, kSamples, size);
   Attach(depths, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples, size);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-  Attach(resolvedColors, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
 }
 
 void WorldTarget::Bind() const {
@@ -33,9 +39,23 @@ void WorldTarget::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void WorldTarget::Present(glm::ivec2 screenSize) const {
-  Blit(sampled, size, resolved, size);
-  Blit(resolved, size, 0, screenSize);
+// Straight onto a screen of the same size, which saves a resolved copy of the picture. A stretch needs that copy,
+// since samples are only blitted to their own size, and so does a screen whose format the samples cannot match.
+void WorldTarget::Present(glm::ivec2 screenSize) {
+  if (screenSize == size && resolvesOntoScreen) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Blit(sampled, size, 0, screenSize);
+    if (glGetError() == GL_NO_ERROR) return;
+    resolvesOntoScreen = false;
+  }
+  if (!resolved) {
+    resolved.emplace();
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved->framebuffer);
+    Attach(resolved->colors, GL_COLOR_ATTACHMENT0, format, 0, size);
+  }
+  Blit(sampled, size, resolved->framebuffer, size);
+  Blit(resolved->framebuffer, size, 0, screenSize);
 }
 
 }  // namespace Tillory

@@ -1,6 +1,8 @@
 // The picture that the world is drawn into, at the render scale and with smoothed edges.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/render/gpu/gl.h"
 
@@ -13,15 +15,21 @@ class WorldTarget {
   glm::ivec2 Size() const { return size; }
   void Bind() const;
   // Stretches it over the screen, which it leaves bound.
-  void Present(glm::ivec2 screenSize) const;
+  void Present(glm::ivec2 screenSize);
 
  private:
+  struct Resolved {
+    GlRenderbuffer colors;
+    GlFramebuffer framebuffer;
+  };
+
   glm::ivec2 size;
+  GLenum format;
   GlRenderbuffer colors;
   GlRenderbuffer depths;
-  GlRenderbuffer resolvedColors;
   GlFramebuffer sampled;
-  GlFramebuffer resolved;
+  std::optional<Resolved> resolved;
+  bool resolvesOntoScreen = true;
 };
 
 }  // namespace Tillory
