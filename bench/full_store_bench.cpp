@@ -6,10 +6,13 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
+#include "engine/scene/object.h"
 #include "playtest/driver.h"
 #include "playtest/measure.h"
 #include "playtest/staging_store.h"
+#include "world/street/premises.h"
 
 namespace Tillory::Playtest {
 namespace {
@@ -58,20 +61,37 @@ BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The frames in which scenery comes, goes or moves draw the shadow map again. Here every frame does; `frameMs` is the
-// median whole frame, to set against that of DrawFullStore/Shadows, which draws the map once.
-void DrawFullStoreRedrawingShadows(benchmark::State& state) {
+// The frames in which scenery comes, goes or moves draw the shadow map again: the whole map when the sun or its area
+// has changed, as when shadows are switched on, and only the part that the scenery covers when scenery moves, as
+// when the walls of a bought expansion sink into the floor for four seconds. Here every frame does; `frameMs` is the
+// median whole frame, to set against that of DrawFullStore/Shadows, which draws the map once. The sinking wall is the
+// storage room's, out of the busiest view, so that the view itself stays the same. The counts include the map's.
+enum class Redraw { WholeMap, SinkingWall };
+
+void DrawFullStoreRedrawingShadows(benchmark::State& state, Redraw redraw) {
+  constexpr float kSinkMetresPerFrame = 10.0f / (4 * 60);
   Driver driver;
   StageFullStore(driver);
   Light* sun = Light::Sun();
   sun->shadows = ShadowMode::Soft;
+  const std::vector<Ref<Object>>& walls = Quornfield::ThePremises().storageExpansionWalls.front();
+  if (redraw == Redraw::SinkingWall) {
+    for (Object* wall : walls) {
+      wall->SetActive(true);
+      wall->SetLocalPosition({});
+    }
+  }
   driver.Draw();
   const Bounds area = sun->shadowArea;
   std::vector<double> frames;
   const double before = ProcessorMs();
   for ([[maybe_unused]] auto frame : state) {
-    // A shadow area a millimetre taller every other frame, which is as good as a new map each frame.
-    sun->shadowArea.max.y = area.max.y + (frames.size() % 2 == 0 ? 0.001f : 0.0f);
+    if (redraw == Redraw::WholeMap) {
+      // A shadow area a millimetre taller every other frame, which is as good as a new map each frame.
+      sun->shadowArea.max.y = area.max.y + (frames.size() % 2 == 0 ? 0.001f : 0.0f);
+    } else {
+      for (Object* wall : walls) wall->SetLocalPosition(wall->LocalPosition() - kUp * kSinkMetresPerFrame);
+    }
     const Stopwatch::time_point start = Stopwatch::now();
     driver.Step();
     driver.Draw();
@@ -81,9 +101,19 @@ void DrawFullStoreRedrawingShadows(benchmark::State& state) {
   const double processorMs = (ProcessorMs() - before) / static_cast<double>(frames.size());
   sun->shadowArea = area;
   std::ranges::sort(frames);
-  state.counters = {{"frameMs", frames[frames.size() / 2]}, {"processorMsPerFrame", processorMs}};
+  state.counters = {{"frameMs", frames[frames.size() / 2]},
+                    {"processorMsPerFrame", processorMs},
+                    {"drawCalls", Graphics::Stats().drawCalls},
+                    {"triangles", Graphics::Stats().triangles}};
 }
-BENCHMARK(DrawFullStoreRedrawingShadows)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, WholeMap, Redraw::WholeMap)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SinkingWall, Redraw::SinkingWall)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tillory::Playtest

@@ -157,5 +157,32 @@ TEST_F(DrawingTest, ShadowsFollowSceneryAndTheSetting) {
   EXPECT_GT(Seen({0, 2, 0}).g, 0.6f);
 }
 
+TEST_F(DrawingTest, SceneryThatMovesLeavesTheOtherShadowsWhole) {
+  root->Add<Sky>()->day = {.ambient = kBlack, .sunlight = kWhite};
+  root->AddChild("Sun", {}, {0, 45, 0})->Add<Light>()->shadowArea = {Vec3(-6), Vec3(6)};
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Panel({}, Vec2(8)); }));
+  // Their shadows overlap between 0.3 and 0.5 metres up the wall.
+  MeshRenderer* moving = AddCube({-2, 0, -2}, kRed);
+  MeshRenderer* staying = AddCube({-2, 0.8f, -2}, kRed);
+  moving->isScenery = staying->isScenery = true;
+  constexpr Vec3 kShared{0, 0.4f, 0}, kBelow{0, -2, 0}, kAbove{0, 1.1f, 0};
+  EXPECT_EQ(Seen(kShared), kBlack);
+  EXPECT_GT(Seen(kBelow).g, 0.6f);
+
+  moving->Owner()->SetPosition({-2, -2, -2});
+  EXPECT_EQ(Seen(kBelow), kBlack);
+  EXPECT_EQ(Seen(kShared), kBlack) << "the shadow of what stood still, where the other left";
+  EXPECT_GT(Seen({0, -0.3f, 0}).g, 0.6f) << "where it stood";
+  EXPECT_EQ(Seen(kAbove), kBlack);
+
+  staying->Owner()->SetActive(false);
+  EXPECT_GT(Seen(kShared).g, 0.6f);
+  EXPECT_EQ(Seen(kBelow), kBlack);
+  AddCube({-2, 1.1f, -2}, kRed)->isScenery = true;
+  EXPECT_EQ(Seen(kAbove), kBlack);
+  moving->Owner()->Destroy();
+  EXPECT_GT(Seen(kBelow).g, 0.6f);
+}
+
 }  // namespace
 }  // namespace Tillory::Quornfield
