@@ -155,6 +155,13 @@ TEST_F(DrawingTest, ShadowsFollowSceneryAndTheSetting) {
   EXPECT_EQ(Seen({0, 2, 0}), kBlack);
   sun->shadows = ShadowMode::None;
   EXPECT_GT(Seen({0, 2, 0}).g, 0.6f);
+
+  // A map made anew is drawn over a few frames, and shown only when whole.
+  sun->shadows = ShadowMode::Soft;
+  Color seen = Seen({0, 2, 0});
+  EXPECT_GT(seen.g, 0.6f);
+  for (int frame = 0; frame < 4 && seen != kBlack; ++frame) seen = Seen({0, 2, 0});
+  EXPECT_EQ(seen, kBlack);
 }
 
 TEST_F(DrawingTest, SceneryThatMovesLeavesTheOtherShadowsWhole) {

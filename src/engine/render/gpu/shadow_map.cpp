@@ -10,8 +10,9 @@
 namespace Tillory {
 namespace {
 
-constexpr int kSize = 2048;
-constexpr ShadowMap::Area kWhole{glm::ivec2(0), glm::ivec2(kSize)};
+constexpr int kSize = ShadowMap::kSize;
+// Of a map that is drawn a band a frame.
+constexpr int kBandRows = kSize / 4;
 // The border stays clear, so that whatever lies beyond the map is in the sun.
 constexpr ShadowMap::Area kInside{glm::ivec2(1), glm::ivec2(kSize - 1)};
 // Keeps a surface from shading itself.
@@ -58,7 +59,7 @@ void ShadowMap::Area::Include(const Area& other) {
   max = glm::max(max, other.max);
 }
 
-ShadowMap::ShadowMap() {
+ShadowMap::ShadowMap(bool drawAtOnce) : atOnce(drawAtOnce) {
   glActiveTexture(GL_TEXTURE0 + Shaders::kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, depths);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
@@ -73,15 +74,26 @@ void ShadowMap::Update(GpuDevice& device, DrawQueue& queue, const Light& sun) {
   const Mat4 matrix = SunView(sun);
   const size_t scenery = SceneryFingerprint();
   device.shaders.toShadowMap = matrix;
-  if (matrix == drawnWith && scenery == drawnScenery) return;
-  const bool sunChanged = matrix != drawnWith;
-  drawnWith = matrix;
+  if (matrix != drawnWith) {
+    drawnWith = matrix;
+    drawnRows = 0;
+    drawn.clear();
+  } else if (scenery == drawnScenery && Whole()) {
+    return;
+  }
   drawnScenery = scenery;
 
   FindCasters(matrix);
-  const Area area = sunChanged ? kWhole : Changed();
+  // Only the part already drawn needs drawing again.
+  Area changed = Changed();
+  changed.max.y = std::min(changed.max.y, drawnRows);
   std::swap(drawn, casters);
-  if (!area.Empty()) Draw(device, queue, matrix, area);
+  if (!changed.Empty()) Draw(device, queue, matrix, changed);
+  if (Whole()) return;
+  const int rows = atOnce ? kSize : kBandRows;
+  Draw(device, queue, matrix, {{0, drawnRows}, {kSize, drawnRows + rows}});
+  drawnRows += rows;
+  atOnce = false;
 }
 
 void ShadowMap::FindCasters(const Mat4& matrix) {

@@ -1,5 +1,6 @@
 // The scenery as the sun sees it. When scenery comes, goes or moves, only the part of the map that it covered or now
-// covers is drawn again, with just the casters that reach into that part; all of it only when the sun has changed.
+// covers is drawn again, with just the casters that reach into that part. A new map, or one for a sun that has
+// changed, may be drawn a band a frame; until it is whole, the world is drawn as if shadows were off.
 #pragma once
 
 #include <vector>
@@ -10,9 +11,13 @@ namespace Tillory {
 
 class ShadowMap {
  public:
-  ShadowMap();
+  // The first map comes with the world's first frame, which is slow anyway, and may as well be drawn at once.
+  explicit ShadowMap(bool atOnce);
   // Leaves the map bound for the shaders, and another framebuffer and viewport set.
   void Update(GpuDevice& device, DrawQueue& queue, const Light& sun);
+  bool Whole() const { return drawnRows == kSize; }
+
+  static constexpr int kSize = 2048;
 
   // In texels of the map; `max` lies just outside.
   struct Area {
@@ -37,6 +42,9 @@ class ShadowMap {
   Area Changed() const;
   void Draw(GpuDevice& device, DrawQueue& queue, const Mat4& matrix, const Area& area);
 
+  bool atOnce;
+  // The rows below this are drawn.
+  int drawnRows = 0;
   GlTexture depths;
   GlFramebuffer framebuffer;
   Mat4 drawnWith{0};
