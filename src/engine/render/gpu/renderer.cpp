@@ -65,6 +65,7 @@ class Renderer {
     glClear(GL_COLOR_BUFFER_BIT);
     DrawView(camera, {camera.cullingMask.bits & ~overlaid.bits});
     for (const Camera* overlay : overlays) DrawView(*overlay, overlay->cullingMask);
+    worldDrawn = true;
   }
 
   void PrepareLight() {
@@ -73,8 +74,7 @@ class Renderer {
     device.shaders.skyLight = Rgb(colors.ambient);
     device.shaders.sunLight = Rgb(colors.sunlight) * (sun ? sun->intensity : 0);
     if (!sun || sun->shadows == ShadowMode::None) return shadowMap.reset();
-    if (!shadowMap) shadowMap.emplace(!shadowMapMade);
-    shadowMapMade = true;
+    if (!shadowMap) shadowMap.emplace(!worldDrawn);
     shadowMap->Update(device, queue, *sun);
   }
 
@@ -115,7 +115,7 @@ class Renderer {
   DrawQueue queue{device, baker};
   std::optional<WorldTarget> target;
   std::optional<ShadowMap> shadowMap;
-  bool shadowMapMade = false;
+  bool worldDrawn = false;
 };
 
 AppStatic<std::optional<Renderer>> renderer;

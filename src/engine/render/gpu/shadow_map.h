@@ -11,7 +11,7 @@ namespace Tillory {
 
 class ShadowMap {
  public:
-  // The first map comes with the world's first frame, which is slow anyway, and may as well be drawn at once.
+  // A map for the world's first frame, which is slow anyway, may as well be drawn at once.
   explicit ShadowMap(bool atOnce);
   // Leaves the map bound for the shaders, and another framebuffer and viewport set.
   void Update(GpuDevice& device, DrawQueue& queue, const Light& sun);
