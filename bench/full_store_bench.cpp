@@ -63,19 +63,20 @@ BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)
 
 // The frames that draw the shadow map again: those after shadows are switched on, which draw the new map a band a
 // frame, and those in which scenery comes, goes or moves, which draw again the part of the map that it covers, as when
-// the walls of a bought expansion sink into the floor for four seconds. Here every frame draws some of the map;
-// `frameMs` is the median whole frame, to set against that of DrawFullStore/Shadows, which draws the map once. The
-// sinking wall is the storage room's, out of the busiest view, so that the view itself stays the same. Shadows are
-// switched off for an untimed frame every fourth frame. The counts, of the last frame, include the map's.
-enum class Redraw { SwitchedOn, SinkingWall };
+// the walls of a bought expansion sink into the floor for four seconds. Here every frame draws some of the map, but
+// for NoShadows, which draws the same frames without shadows, to set them against. The processor time is that of the
+// timed frames alone; `frameMs` is the median whole frame. The sinking wall is the storage room's, out of the busiest
+// view, so that the view itself stays the same. Shadows are switched off for an untimed frame every fourth frame. The
+// counts, of the last frame, include the map's.
+enum class Redraw { NoShadows, SwitchedOn, SinkingWall };
 
 void DrawFullStoreRedrawingShadows(benchmark::State& state, Redraw redraw) {
   constexpr float kSinkMetresPerFrame = 10.0f / (4 * 60);
-  constexpr size_t kFramesOfANewMap = 4;
+  constexpr size_t kFramesOfANewMap = 8;
   Driver driver;
   StageFullStore(driver);
   Light* sun = Light::Sun();
-  sun->shadows = ShadowMode::Soft;
+  sun->shadows = redraw == Redraw::NoShadows ? ShadowMode::None : ShadowMode::Soft;
   const std::vector<Ref<Object>>& walls = Quornfield::ThePremises().storageExpansionWalls.front();
   if (redraw == Redraw::SinkingWall) {
     for (Object* wall : walls) {
@@ -113,6 +114,10 @@ void DrawFullStoreRedrawingShadows(benchmark::State& state, Redraw redraw) {
                     {"drawCalls", Graphics::Stats().drawCalls},
                     {"triangles", Graphics::Stats().triangles}};
 }
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, NoShadows, Redraw::NoShadows)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SwitchedOn, Redraw::SwitchedOn)
     ->Iterations(kFrames)
     ->UseManualTime()

@@ -160,7 +160,7 @@ TEST_F(DrawingTest, ShadowsFollowSceneryAndTheSetting) {
   sun->shadows = ShadowMode::Soft;
   Color seen = Seen({0, 2, 0});
   EXPECT_GT(seen.g, 0.6f);
-  for (int frame = 0; frame < 4 && seen != kBlack; ++frame) seen = Seen({0, 2, 0});
+  for (int frame = 0; frame < 8 && seen != kBlack; ++frame) seen = Seen({0, 2, 0});
   EXPECT_EQ(seen, kBlack);
 }
 

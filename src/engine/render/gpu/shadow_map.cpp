@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSize = ShadowMap::kSize;
 // Of a map that is drawn a band a frame.
-constexpr int kBandRows = kSize / 4;
+constexpr int kBandRows = kSize / 8;
 // The border stays clear, so that whatever lies beyond the map is in the sun.
 constexpr ShadowMap::Area kInside{glm::ivec2(1), glm::ivec2(kSize - 1)};
 // Keeps a surface from shading itself.
