@@ -6,10 +6,13 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
+#include "engine/scene/object.h"
 #include "playtest/driver.h"
 #include "playtest/measure.h"
 #include "playtest/staging_store.h"
+#include "world/street/premises.h"
 
 namespace Tillory::Playtest {
 namespace {
@@ -58,32 +61,71 @@ BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The frames in which scenery comes, goes or moves draw the shadow map again. Here every frame does; `frameMs` is the
-// median whole frame, to set against that of DrawFullStore/Shadows, which draws the map once.
-void DrawFullStoreRedrawingShadows(benchmark::State& state) {
+// The frames that draw the shadow map again: those after shadows are switched on, which draw the new map a band a
+// frame, and those in which scenery comes, goes or moves, which draw again the part of the map that it covers, as when
+// the walls of a bought expansion sink into the floor for four seconds. Here every frame draws some of the map, but
+// for NoShadows, which draws the same frames without shadows, to set them against. The processor time is that of the
+// timed frames alone; `frameMs` is the median whole frame. The sinking wall is the storage room's, out of the busiest
+// view, so that the view itself stays the same. Shadows are switched off for an untimed frame every fourth frame. The
+// counts, of the last frame, include the map's.
+enum class Redraw { NoShadows, SwitchedOn, SinkingWall };
+
+void DrawFullStoreRedrawingShadows(benchmark::State& state, Redraw redraw) {
+  constexpr float kSinkMetresPerFrame = 10.0f / (4 * 60);
+  constexpr size_t kFramesOfANewMap = 8;
   Driver driver;
   StageFullStore(driver);
   Light* sun = Light::Sun();
-  sun->shadows = ShadowMode::Soft;
+  sun->shadows = redraw == Redraw::NoShadows ? ShadowMode::None : ShadowMode::Soft;
+  const std::vector<Ref<Object>>& walls = Quornfield::ThePremises().storageExpansionWalls.front();
+  if (redraw == Redraw::SinkingWall) {
+    for (Object* wall : walls) {
+      wall->SetActive(true);
+      wall->SetLocalPosition({});
+    }
+  }
   driver.Draw();
-  const Bounds area = sun->shadowArea;
   std::vector<double> frames;
-  const double before = ProcessorMs();
+  double processorMs = 0, slowestProcessorMs = 0;
   for ([[maybe_unused]] auto frame : state) {
-    // A shadow area a millimetre taller every other frame, which is as good as a new map each frame.
-    sun->shadowArea.max.y = area.max.y + (frames.size() % 2 == 0 ? 0.001f : 0.0f);
+    if (redraw == Redraw::SwitchedOn && frames.size() % kFramesOfANewMap == 0) {
+      sun->shadows = ShadowMode::None;
+      driver.Step();
+      driver.Draw();
+      sun->shadows = ShadowMode::Soft;
+    } else if (redraw == Redraw::SinkingWall) {
+      for (Object* wall : walls) wall->SetLocalPosition(wall->LocalPosition() - kUp * kSinkMetresPerFrame);
+    }
+    const double processorBefore = ProcessorMs();
     const Stopwatch::time_point start = Stopwatch::now();
     driver.Step();
     driver.Draw();
     frames.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+    const double frameProcessorMs = ProcessorMs() - processorBefore;
+    processorMs += frameProcessorMs;
+    slowestProcessorMs = std::max(slowestProcessorMs, frameProcessorMs);
     state.SetIterationTime(frames.back() / 1000);
   }
-  const double processorMs = (ProcessorMs() - before) / static_cast<double>(frames.size());
-  sun->shadowArea = area;
+  processorMs /= static_cast<double>(frames.size());
   std::ranges::sort(frames);
-  state.counters = {{"frameMs", frames[frames.size() / 2]}, {"processorMsPerFrame", processorMs}};
+  state.counters = {{"frameMs", frames[frames.size() / 2]},
+                    {"processorMsPerFrame", processorMs},
+                    {"processorMsSlowest", slowestProcessorMs},
+                    {"drawCalls", Graphics::Stats().drawCalls},
+                    {"triangles", Graphics::Stats().triangles}};
 }
-BENCHMARK(DrawFullStoreRedrawingShadows)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, NoShadows, Redraw::NoShadows)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SwitchedOn, Redraw::SwitchedOn)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SinkingWall, Redraw::SinkingWall)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tillory::Playtest

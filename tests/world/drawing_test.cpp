@@ -178,6 +178,40 @@ TEST_F(DrawingTest, ShadowsFollowSceneryAndTheSetting) {
   EXPECT_EQ(Seen({0, 2, 0}), kBlack);
   sun->shadows = ShadowMode::None;
   EXPECT_GT(Seen({0, 2, 0}).g, 0.6f);
+
+  // A map made anew is drawn over a few frames, and shown only when whole.
+  sun->shadows = ShadowMode::Soft;
+  Color seen = Seen({0, 2, 0});
+  EXPECT_GT(seen.g, 0.6f);
+  for (int frame = 0; frame < 8 && seen != kBlack; ++frame) seen = Seen({0, 2, 0});
+  EXPECT_EQ(seen, kBlack);
+}
+
+TEST_F(DrawingTest, SceneryThatMovesLeavesTheOtherShadowsWhole) {
+  root->Add<Sky>()->day = {.ambient = kBlack, .sunlight = kWhite};
+  root->AddChild("Sun", {}, {0, 45, 0})->Add<Light>()->shadowArea = {Vec3(-6), Vec3(6)};
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Panel({}, Vec2(8)); }));
+  // Their shadows overlap between 0.3 and 0.5 metres up the wall.
+  MeshRenderer* moving = AddCube({-2, 0, -2}, kRed);
+  MeshRenderer* staying = AddCube({-2, 0.8f, -2}, kRed);
+  moving->isScenery = staying->isScenery = true;
+  constexpr Vec3 kShared{0, 0.4f, 0}, kBelow{0, -2, 0}, kAbove{0, 1.1f, 0};
+  EXPECT_EQ(Seen(kShared), kBlack);
+  EXPECT_GT(Seen(kBelow).g, 0.6f);
+
+  moving->Owner()->SetPosition({-2, -2, -2});
+  EXPECT_EQ(Seen(kBelow), kBlack);
+  EXPECT_EQ(Seen(kShared), kBlack) << "the shadow of what stood still, where the other left";
+  EXPECT_GT(Seen({0, -0.3f, 0}).g, 0.6f) << "where it stood";
+  EXPECT_EQ(Seen(kAbove), kBlack);
+
+  staying->Owner()->SetActive(false);
+  EXPECT_GT(Seen(kShared).g, 0.6f);
+  EXPECT_EQ(Seen(kBelow), kBlack);
+  AddCube({-2, 1.1f, -2}, kRed)->isScenery = true;
+  EXPECT_EQ(Seen(kAbove), kBlack);
+  moving->Owner()->Destroy();
+  EXPECT_GT(Seen(kBelow).g, 0.6f);
 }
 
 }  // namespace

@@ -79,10 +79,9 @@ void DrawQueue::GatherCanvases(const View& view) {
   }
 }
 
-void DrawQueue::GatherShadowCasters(const View& view) {
+void DrawQueue::GatherShadowCasters(const std::vector<MeshRenderer*>& casters) {
   items.clear();
-  for (MeshRenderer* renderer : MeshRenderer::Active()) {
-    if (!renderer->isScenery || !IsShown(*renderer, view) || !view.Sees(Baker::BoundsOf(*renderer))) continue;
+  for (MeshRenderer* renderer : casters) {
     for (const BakedPiece& piece : baker.Bake(*renderer, MeshDetail::Full).pieces) {
       if (piece.pass == Pass::Opaque) items.push_back({0, items.size(), &piece, {}});
     }
@@ -120,6 +119,14 @@ void DrawQueue::Draw(Pass pass) {
     if (batch.pass != pass) continue;
     device.shaders.Use(batch.look);
     device.DrawIndexed(batch.first, batch.count);
+  }
+}
+
+void DrawQueue::DrawDepths() {
+  device.pool.Bind();
+  device.shaders.UseDepthOnly();
+  for (const Batch& batch : batches) {
+    if (batch.pass == Pass::Opaque) device.DrawIndexed(batch.first, batch.count);
   }
 }
 

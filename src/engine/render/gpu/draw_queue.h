@@ -13,10 +13,12 @@ class DrawQueue {
   explicit DrawQueue(GpuDevice& gpu, Baker& shapes) : device(gpu), baker(shapes) {}
 
   void Gather(const View& view, bool shadows);
-  // The solid scenery in the view, without its looks.
-  void GatherShadowCasters(const View& view);
+  // Their solid pieces, without their looks.
+  void GatherShadowCasters(const std::vector<MeshRenderer*>& casters);
   // With whatever depth and blend state is set.
   void Draw(Pass pass);
+  // The solid triangles, for their depth alone.
+  void DrawDepths();
   bool Empty() const { return batches.empty(); }
 
   std::optional<Rect> OpenSky() const { return occlusion.OpenSky(); }

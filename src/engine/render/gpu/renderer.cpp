@@ -65,6 +65,7 @@ class Renderer {
     glClear(GL_COLOR_BUFFER_BIT);
     DrawView(camera, {camera.cullingMask.bits & ~overlaid.bits});
     for (const Camera* overlay : overlays) DrawView(*overlay, overlay->cullingMask);
+    worldDrawn = true;
   }
 
   void PrepareLight() {
@@ -73,14 +74,15 @@ class Renderer {
     device.shaders.skyLight = Rgb(colors.ambient);
     device.shaders.sunLight = Rgb(colors.sunlight) * (sun ? sun->intensity : 0);
     if (!sun || sun->shadows == ShadowMode::None) return shadowMap.reset();
-    if (!shadowMap) shadowMap.emplace();
+    if (!shadowMap) shadowMap.emplace(!worldDrawn);
     shadowMap->Update(device, queue, *sun);
   }
 
   void DrawView(const Camera& camera, LayerMask layers) {
     const View view(camera.ViewProjection(), camera.Owner()->Position(), layers);
     const bool overlay = camera.overlayOf;
-    queue.Gather(view, shadowMap.has_value());
+    const bool shadows = shadowMap && shadowMap->Whole();
+    queue.Gather(view, shadows);
     if (overlay && queue.Empty()) return;
 
     device.shaders.viewProjection = view.viewProjection;
@@ -90,7 +92,7 @@ class Renderer {
     if (!overlay) DrawOpenSky(view);
     device.SetState(Depth::Test, true, true);
     queue.Draw(Pass::Decal);
-    if (!overlay) DrawContactShadows(device, queue.Grounded(), shadowMap ? Light::Sun() : nullptr);
+    if (!overlay) DrawContactShadows(device, queue.Grounded(), shadows ? Light::Sun() : nullptr);
     device.SetState(Depth::Test, true, false);
     queue.Draw(Pass::Canvas);
     device.SetState(Depth::Test, true, true);
@@ -113,6 +115,7 @@ class Renderer {
   DrawQueue queue{device, baker};
   std::optional<WorldTarget> target;
   std::optional<ShadowMap> shadowMap;
+  bool worldDrawn = false;
 };
 
 AppStatic<std::optional<Renderer>> renderer;

@@ -10,7 +10,7 @@
 namespace Tillory {
 namespace {
 
-enum Feature : unsigned { kTextured = 1, kShadowed = 2, kOutline = 4 };
+enum Feature : unsigned { kTextured = 1, kShadowed = 2, kOutline = 4, kDepthOnly = 8 };
 
 constexpr char kVertexSource[] = R"(
 layout(location = 0) in vec3 position;
@@ -52,6 +52,16 @@ void main() {
 #endif
 })";
 
+// For the shadow map, which keeps only depths.
+constexpr char kDepthVertexSource[] = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 viewProjection;
+
+void main() { gl_Position = viewProjection * vec4(position, 1.0); })";
+
+constexpr char kDepthFragmentSource[] = R"(
+void main() {})";
+
 constexpr char kFragmentSource[] = R"(
 precision highp float;
 in vec4 tint;
@@ -90,8 +100,9 @@ GLuint Link(unsigned features) {
       fmt::format("#version 300 es\n#define TEXTURED {}\n#define SHADOWED {}\n#define OUTLINE {}\n",
                   features & kTextured, features & kShadowed, features & kOutline);
   const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, header + kVertexSource);
-  Attach(program, GL_FRAGMENT_SHADER, header + kFragmentSource);
+  const bool depthOnly = features & kDepthOnly;
+  Attach(program, GL_VERTEX_SHADER, header + (depthOnly ? kDepthVertexSource : kVertexSource));
+  Attach(program, GL_FRAGMENT_SHADER, header + (depthOnly ? kDepthFragmentSource : kFragmentSource));
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -142,6 +153,8 @@ void Shaders::Use(Look look) {
   Activate((look.texture != 0 ? kTextured : 0u) | (look.shadowed ? kShadowed : 0u));
   glBindTexture(GL_TEXTURE_2D, look.texture);
 }
+
+void Shaders::UseDepthOnly() { Activate(kDepthOnly); }
 
 void Shaders::UseOutline(Vec2 reach) { glUniform2fv(Activate(kOutline).reach, 1, &reach.x); }
 

@@ -34,6 +34,8 @@ class Shaders {
   Vec3 sunLight{0};
 
   void Use(Look look);
+  // Writes nothing but depth.
+  void UseDepthOnly();
   // Each instance is shifted `reach` (in clip space) in another direction.
   void UseOutline(Vec2 reach);
 
@@ -48,7 +50,7 @@ class Shaders {
   };
   const Program& Activate(unsigned features);
 
-  std::array<Program, 8> programs;
+  std::array<Program, 9> programs;
 };
 
 }  // namespace Tillory
