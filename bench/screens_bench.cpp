@@ -1,6 +1,6 @@
 // What opening a screen over the busiest shop costs the frames it takes, drawing included: the slowest of them against
 // the median frame of the same stretch. The time reported is the slowest frame so far, after each round. The first
-// opening makes the screen's text and pictures; later ones reuse them.
+// opening would make the screen's text and pictures, were they not made ahead in the frames before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,10 +17,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr int kFramesBeforeOpening = 180;
+
 void OpenAndCloseAScreen(benchmark::State& state, const char* open, const char* close) {
   Driver driver;
   StageFullStore(driver);
-  Measure(driver, 5);
+  // A few seconds of play come first, in whose frames the screens' texts and pictures are made ahead.
+  Measure(driver, kFramesBeforeOpening);
   std::vector<double> frames;
   double firstOpening = 0;
   Clock::time_point last = Clock::now();

@@ -25,8 +25,9 @@ void LaunchToFirstSplashFrame(benchmark::State& state) {
 }
 BENCHMARK(LaunchToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// The slowest frame that the bar moves in, while the saves of the largest shop load. The first frame of the world,
-// whose models and pictures are made as it is drawn, comes when the bar is full; it is counted apart.
+// The slowest frame that the bar moves in, while the saves of the largest shop load and the world's models and
+// pictures are made behind it, a slice each frame. The first frame of the world comes when the bar is full and all
+// of them are made; it is counted apart.
 void SlowestFrameOfTheSplash(benchmark::State& state) {
   Driver driver;
   StageFullStore(driver);

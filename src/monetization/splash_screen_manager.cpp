@@ -5,6 +5,7 @@
 #include "core/static_data_manager.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/text.h"
 #include "hub/alert_system.h"
 #include "hub/hud_panel_manager.h"
@@ -58,7 +59,8 @@ void SplashScreenManager::JoinDiscord() {
 void SplashScreenManager::Update() {
   bar.Advance(Speed());
   if (_needToLogSplashEvents) ReportFunnel();
-  if (bar.Full() && StaticDataManager::AllDataLoaded()) EndTheSplash();
+  // Once the world's models and pictures are made too, so that its first frame comes without a hitch.
+  if (bar.Full() && StaticDataManager::AllDataLoaded() && Graphics::WorldPrepared()) EndTheSplash();
 }
 
 float SplashScreenManager::Speed() const {

@@ -5,6 +5,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
+#include "engine/render/screen_cover.h"
 #include "engine/render/texture.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
@@ -104,6 +105,25 @@ TEST_F(DrawingTest, ManyPicturesShareOneCallAndUnseenOnesAreNeverPainted) {
   EXPECT_EQ(Seen({}), kRed);
   EXPECT_EQ(Graphics::Stats().drawCalls, 1);
   EXPECT_EQ(Graphics::Stats().triangles, 200);
+}
+
+TEST_F(DrawingTest, BehindACoverItMakesWhatTheViewNeedsSoThatTheFirstFrameMakesNothing) {
+  int made = 0;
+  for (const float x : {-1.0f, 0.0f, 1.0f}) {
+    AddPicture({x, 0, 0}, Texture::Lazy(8, 8, [&made] { return ++made, Bitmap(8, 8, kRed); }));
+  }
+  AddPicture({0, 0, -9}, Texture::Lazy(1, 1, [] { return ADD_FAILURE() << "painted though unseen", Bitmap(); }));
+  auto* cover = root->AddChild("Cover")->Add<ScreenCover>(1);
+  for (int frame = 0; frame == 0 || (frame < 10 && !Graphics::WorldPrepared()); ++frame) {
+    Step();
+    engine->Draw();
+  }
+  EXPECT_TRUE(Graphics::WorldPrepared());
+  EXPECT_EQ(made, 3);
+
+  cover->SetEnabled(false);
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_EQ(made, 3);
 }
 
 TEST_F(DrawingTest, LeavesOutOnlyWhatAWallHidesWholly) {

@@ -1,6 +1,7 @@
 // Shows a draw list over the screen or in the world. All canvases together take a draw call or two.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/render/draw_list.h"
@@ -23,6 +24,11 @@ class CanvasRenderer : public Component {
   // Fills an empty list. Called while drawing, and only after Invalidate, so never in a run that draws nothing.
   std::function<void(DrawList&)> fill;
   void Invalidate() { stale = true; }
+  // Paints, until the time given, what it shows and what is hidden on it now and may show later, into a list that is
+  // thrown away. Called while drawing, when there is time to spare.
+  std::function<void(DrawList&, std::chrono::steady_clock::time_point)> paintAhead;
+  // Whether it will be filled again when next drawn.
+  bool Stale() const { return stale; }
 
   CanvasSpace Space() const { return space; }
   // On the screen: higher is drawn later.

@@ -16,6 +16,9 @@ void SetRenderScale(float scale);
 
 // Of the last frame drawn.
 FrameStats Stats();
+// While the world is covered, each frame drawn makes a slice of what the world's first frame will need. This answers
+// whether the last frame found nothing left to make; so too when the last frame was not drawn.
+bool WorldPrepared();
 
 // These need a current GL context.
 void DrawFrame();

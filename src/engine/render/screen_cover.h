@@ -1,5 +1,5 @@
 // Says that an opaque canvas fills the screen. While it is enabled, neither the world nor the canvases behind that one
-// are drawn, so their models and pictures are not made yet either.
+// are drawn; instead each frame makes a slice of the models and pictures that the world's view will need.
 #pragma once
 
 #include <set>

@@ -91,6 +91,11 @@ void Canvas::MakeRenderer() {
   if (renderer) renderer->Remove();
   renderer = Owner()->Add<CanvasRenderer>(space);
   renderer->fill = [this](DrawList& list) { Fill(list); };
+  if (space == CanvasSpace::Screen) {
+    renderer->paintAhead = [this](DrawList& list, std::chrono::steady_clock::time_point until) {
+      PaintHidden(list, until);
+    };
+  }
 }
 
 void Canvas::List() {
@@ -118,6 +123,36 @@ void Canvas::Fill(DrawList& list) {
   Transform()->Size();
   PaintTree(*Transform(),
             {.list = list, .transform = MoveAndScale(center, scale), .canvasScale = scale, .onScreen = !InWorld()});
+}
+
+// Once: what it shows, and the parts marked to be painted ahead that are hidden when first asked.
+void Canvas::PaintHidden(DrawList& list, std::chrono::steady_clock::time_point until) {
+  if (!ahead) {
+    ahead.emplace(ScreenScale());
+    ahead->Measure(*Transform());
+    for (const PaintedAhead* mark : Owner()->GetAllInChildren<PaintedAhead>()) {
+      RectTransform* part = mark->Owner()->Get<RectTransform>();
+      if (part && part->Parent() && !mark->Owner()->ActiveInHierarchy()) {
+        hiddenParts.emplace_back(part);
+        ahead->Measure(*part);
+      }
+    }
+  }
+  if (!ahead->Measured(until)) return;
+  if (!std::exchange(aheadPlaced, true)) {
+    const glm::mat3 toScreen = MoveAndScale(Input::ScreenSize() / 2.0f, ScreenScale());
+    Transform()->Size();
+    ahead->Add(*Transform(), toScreen);
+    for (const Ref<RectTransform>& part : hiddenParts) {
+      if (RectTransform* parent = part ? part->Parent() : nullptr) {
+        parent->Size();
+        parent->ArrangedChildren();
+        ahead->Add(*part, parent->ArrangedRect(), toScreen * parent->ToCanvas());
+      }
+    }
+    hiddenParts.clear();
+  }
+  ahead->Continue(list, until);
 }
 
 }  // namespace Tillory

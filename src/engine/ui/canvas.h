@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ui/paint.h"
 #include "engine/ui/widget.h"
 
 namespace Tillory {
@@ -47,11 +48,19 @@ class Canvas final : public Widget {
   void List();
   void Unlist();
   void Fill(DrawList& list);
+  void PaintHidden(DrawList& list, std::chrono::steady_clock::time_point until);
 
   Ref<CanvasRenderer> renderer;
   int sortOrder = 0;
   Vec2 worldSize;
   float metresPerUnit = 0;
+  std::optional<PaintAhead> ahead;
+  std::vector<Ref<RectTransform>> hiddenParts;
+  bool aheadPlaced = false;
 };
+
+// Marks a part of a screen canvas, hidden at first, whose texts are shaped and glyphs drawn before it is first shown,
+// in slices of frames that have time to spare: a large screen that opens at a tap.
+class PaintedAhead final : public Component {};
 
 }  // namespace Tillory

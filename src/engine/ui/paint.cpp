@@ -1,5 +1,7 @@
 #include "engine/ui/paint.h"
 
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 
 namespace Tillory {
@@ -87,6 +89,67 @@ void PaintTree(RectTransform& root, const PaintState& state) {
   Postponed onTop;
   PaintNode(root, state, onTop);
   for (const auto& [node, nodeState] : onTop) PaintTree(*node, nodeState);
+}
+
+void PaintAhead::Measure(RectTransform& root) { measuring.emplace_back(&root); }
+
+bool PaintAhead::Measured(Clock::time_point until) {
+  while (!measuring.empty() && Clock::now() < until) {
+    const Ref<RectTransform> node = measuring.back();
+    measuring.pop_back();
+    if (!node) continue;
+    bool leaf = true;
+    for (const Object* child : node->Owner()->Children()) {
+      auto* below = child->ActiveSelf() && !child->Get<Canvas>() ? child->Get<RectTransform>() : nullptr;
+      if (!below) continue;
+      measuring.emplace_back(below);
+      leaf = false;
+    }
+    if (leaf) ForEachWidget(*node, [](Widget& widget) { widget.ContentWidth(); });
+  }
+  return measuring.empty();
+}
+
+void PaintAhead::Add(RectTransform& root, const glm::mat3& transform) {
+  pending.push_back({&root, transform, std::nullopt, std::nullopt});
+}
+
+void PaintAhead::Add(RectTransform& root, const Rect& parentRect, const glm::mat3& parentTransform) {
+  pending.push_back({&root, parentTransform, std::nullopt, parentRect});
+}
+
+bool PaintAhead::Continue(DrawList& list, Clock::time_point until) {
+  while (!pending.empty() && Clock::now() < until) {
+    const Pending next = std::move(pending.back());
+    pending.pop_back();
+    if (next.node) Paint(list, next);
+  }
+  return pending.empty();
+}
+
+void PaintAhead::Paint(DrawList& list, const Pending& next) {
+  RectTransform& node = *next.node;
+  glm::mat3 transform = next.transform;
+  if (next.parentRect) {
+    node.Size();
+    transform = transform * node.ToParent(*next.parentRect);
+  }
+  PaintState state{.list = list, .transform = transform, .canvasScale = scale, .clip = next.clip};
+  const Rect rect = node.ArrangedRect();
+  ForEachWidget(node, [&](Widget& widget) { widget.Restyle(state, rect); });
+  state.alpha = 1;
+  ForEachWidget(node, [&](Widget& widget) { widget.Paint(state, rect); });
+  ForEachWidget(node, [&](Widget& widget) { widget.PaintOverChildren(state, rect); });
+  PaintState below = state;
+  if (node.ClipsChildren()) {
+    const Rect bounds = Transformed(state.transform, rect);
+    below.clip = Intersection(bounds, state.clip.value_or(bounds));
+  }
+  const std::vector<RectTransform*>& children = node.ArrangedChildren();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    below.transform = state.transform * (*child)->ToParent(rect);
+    if (!IsOutOfSight(**child, below)) pending.push_back({*child, below.transform, below.clip, std::nullopt});
+  }
 }
 
 }  // namespace Tillory

@@ -1,8 +1,11 @@
 // What a widget is painted with: the list, and the fading and shading of the objects above it.
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/render/draw_list.h"
 
 namespace Tillory {
@@ -38,5 +41,37 @@ struct PaintState {
 
 // Paints an arranged rectangle and all below it. `state.transform` is already that of the rectangle.
 void PaintTree(RectTransform& root, const PaintState& state);
+
+// Paints rectangles as they would look when shown, a rectangle at a time and into a list that is thrown away: that
+// shapes and lays out their texts and draws their glyphs before they are first shown. Fading is left out.
+class PaintAhead {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit PaintAhead(float canvasScale) : scale(canvasScale) {}
+  // Shapes the texts of all that would show below it, one at a time: laying out shapes all of them at once.
+  void Measure(RectTransform& root);
+  // Answers whether all that was to be measured is, measuring until `until`.
+  bool Measured(Clock::time_point until);
+  // An arranged rectangle, or a hidden child of one, with that parent's rectangle and transform.
+  void Add(RectTransform& root, const glm::mat3& transform);
+  void Add(RectTransform& root, const Rect& parentRect, const glm::mat3& parentTransform);
+  // Paints until `until`, and answers whether all that was added is painted.
+  bool Continue(DrawList& list, Clock::time_point until);
+
+ private:
+  struct Pending {
+    Ref<RectTransform> node;
+    glm::mat3 transform;
+    std::optional<Rect> clip;
+    // Of a hidden root: where it lies in its parent, once it is laid out.
+    std::optional<Rect> parentRect;
+  };
+  void Paint(DrawList& list, const Pending& next);
+
+  float scale;
+  std::vector<Ref<RectTransform>> measuring;
+  std::vector<Pending> pending;
+};
 
 }  // namespace Tillory

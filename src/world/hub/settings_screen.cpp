@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/sign_in_panel.h"
+#include "engine/ui/canvas.h"
 #include "hub/settings_panel.h"
 #include "hub/ui_manager.h"
 #include "world/hub/language_picker.h"
@@ -134,6 +135,7 @@ void BuildSettingsScreen() {
   modal.card.Owner()->SetParent(Kit::SafeArea(modal.root, kBetweenHudAndBanner), false);
   modal.close->onClick.Add(panel, [panel] { panel->TogglePanel(false); });
   panel->backdrop = modal.root;
+  modal.root.Owner()->Add<PaintedAhead>();
   panel->content = modal.card;
   panel->versionText = Kit::PlainLabel(modal.card, "", Theme::kCaption)
                            .Named("Version")

@@ -33,7 +33,8 @@ void BuildSplashScreen() {
   splash->bar.loadingFill = BuildCover(screen, 0);
   // The tutorial and the walk graph of a reloaded world wait for it too.
   splash->invokeSplashScreenEndedOnSceneLoad = true;
-  // Models and pictures are made when first drawn. That waits for the full bar, so it holds up nothing that moves.
+  // Behind it the world's models and pictures are made, a slice in each frame of the bar, and the splash waits for
+  // them, so that the world's first frame makes nothing.
   auto* cover = screen.Owner()->Add<ScreenCover>(ScreenOrder::kSplash);
   splash->onSplashScreenEnded.Add(cover, [cover] { cover->SetEnabled(false); });
 

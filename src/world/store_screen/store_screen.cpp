@@ -1,6 +1,7 @@
 #include "world/store_screen/store_screen.h"
 
 #include "engine/render/screen_cover.h"
+#include "engine/ui/canvas.h"
 #include "hub/shop_panel_manager.h"
 #include "hub/ui_manager.h"
 #include "player/interaction_system.h"
@@ -89,6 +90,8 @@ void BuildPages(Object* body, ShopPanelManager* store, CustomizationManagement* 
   BuildServicesPage(pages[ShopPanelManager::kServicesPage], store);
   BuildCustomizationPage(pages[ShopPanelManager::kCustomizationPage], store, looks);
   BuildOffersPage(pages[ShopPanelManager::kOffersPage], store);
+  // The shop button opens this one.
+  pages[ShopPanelManager::kOffersPage]->Add<PaintedAhead>();
   store->TutorialTab1Hand = AddTabHand(area, 0);
   store->TutorialTab2Hand = AddTabHand(area, 1);
 }
@@ -106,6 +109,7 @@ void BuildStoreScreen() {
   const Node panel = Kit::Backdrop(screen, "StorePanel", Theme::kCream).AsColumn(0).Hidden();
   store->StorePanel = panel;
   looks->storeCover = panel.Owner()->Add<ScreenCover>(ScreenOrder::kStore);
+  panel.Owner()->Add<PaintedAhead>();
   InteractionSystem::Instance()->ExtraPanels.push_back(panel);
   BuildHeader(panel, store);
   const Node body = Kit::Row(panel, 0).Grow();

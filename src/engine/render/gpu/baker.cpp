@@ -49,6 +49,12 @@ Pass PassOf(Finish finish, const Material& material, bool opaquePicture) {
   return finish == Finish::Halo || !opaquePicture ? Pass::Decal : Pass::Opaque;
 }
 
+const Sprite& PictureOf(const MeshPart& part, const Material& material) {
+  return material.texture || material.recolor ? material.texture : part.picture;
+}
+
+bool IsTiled(const Material& material) { return material.texture && material.tileSize > 0; }
+
 }  // namespace
 
 void Baker::BeginFrame() {
@@ -85,6 +91,21 @@ bool Baker::IsCurrent(const BakedShape& shape, int version) const {
   return shape.version == version && shape.generation == generation && device.pool.Holds(shape.lease);
 }
 
+bool Baker::IsBaked(const MeshRenderer& renderer, MeshDetail detail) const {
+  if (!IsMade(renderer, detail)) return false;
+  return renderer.HasJoints() || IsCurrent(*renderer.baked, renderer.Version());
+}
+
+bool Baker::IsBaked(const CanvasRenderer& canvas) const {
+  return IsMade(canvas) && !canvas.Stale() && IsCurrent(*canvas.baked, canvas.Version());
+}
+
+bool Baker::IsMade(const MeshRenderer& renderer, MeshDetail detail) {
+  return renderer.baked && renderer.baked->version >= 0 && renderer.baked->detail == detail;
+}
+
+bool Baker::IsMade(const CanvasRenderer& canvas) { return canvas.baked && canvas.baked->version >= 0; }
+
 const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   BakedShape& shape = ShapeOf(renderer.baked);
   if (IsCurrent(shape, renderer.Version()) && shape.detail == detail && !renderer.HasJoints()) return shape;
@@ -103,10 +124,19 @@ const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   return shape;
 }
 
+bool Baker::MakeParts(const MeshRenderer& renderer, MeshDetail detail, std::chrono::steady_clock::time_point until) {
+  for (const MeshPart& part : renderer.GetMesh()->Shape(detail).parts) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    const Material& material = *renderer.GetMaterial(part.slot);
+    if (const Sprite& picture = PictureOf(part, material)) device.textures.Find(picture, IsTiled(material));
+  }
+  return true;
+}
+
 void Baker::BakePart(const MeshPart& part, const MeshRenderer& renderer, BakedPiece& piece) {
   const Material& material = *renderer.GetMaterial(part.slot);
-  const Sprite& picture = material.texture || material.recolor ? material.texture : part.picture;
-  const bool tiled = material.texture && material.tileSize > 0;
+  const Sprite& picture = PictureOf(part, material);
+  const bool tiled = IsTiled(material);
   const TexturePlace place = picture ? device.textures.Find(picture, tiled) : TexturePlace{};
   const bool unlit = material.unlit || part.finish == Finish::Glow || part.finish == Finish::Halo;
   piece.pass = PassOf(part.finish, material, place.opaque);

@@ -2,6 +2,7 @@
 // alike can then be drawn together just by listing their indices.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/render/gpu/device.h"
@@ -41,6 +42,15 @@ class Baker {
   static const Bounds& BoundsOf(MeshRenderer& renderer);
   const BakedShape& Bake(MeshRenderer& renderer, MeshDetail detail);
   const BakedShape& Bake(CanvasRenderer& canvas);
+  // Whether Bake has nothing to do, or for a jointed mesh, whose pose is baked every frame, nothing to make.
+  bool IsBaked(const MeshRenderer& renderer, MeshDetail detail) const;
+  bool IsBaked(const CanvasRenderer& canvas) const;
+  // Whether it was baked before, and so its shape and pictures are made. Baking it again only moves and lights them.
+  static bool IsMade(const MeshRenderer& renderer, MeshDetail detail);
+  static bool IsMade(const CanvasRenderer& canvas);
+  // Makes the shape that Bake needs and puts its pictures on the GPU, one at a time, until `until`. Answers whether
+  // all are ready, so that a bake that follows makes nothing.
+  bool MakeParts(const MeshRenderer& renderer, MeshDetail detail, std::chrono::steady_clock::time_point until);
 
  private:
   void ForgetUnusedShapes();

@@ -50,6 +50,34 @@ void DrawQueue::Gather(const View& view, bool shadows) {
   Merge();
 }
 
+bool DrawQueue::Prepare(const View& view, Clock::time_point until) {
+  deadline = until;
+  leftOut = false;
+  FindCandidates(view);
+  for (const auto& [renderer, bounds, distance, detail] : candidates) {
+    if (!occlusion.Hides(bounds)) Afford(*renderer, detail);
+  }
+  GatherCanvases(view);
+  items.clear();
+  deadline.reset();
+  return !leftOut;
+}
+
+// Bakes what is not yet current until the deadline. What is left out counts only if it was never made, since
+// baking it again later is as cheap as in any frame in which it moves.
+template <class Thing, class... Detail>
+const BakedShape* DrawQueue::Afford(Thing& thing, Detail... detail) {
+  if (!deadline) return &baker.Bake(thing, detail...);
+  if (baker.IsBaked(thing, detail...)) return thing.baked.get();
+  if (Clock::now() < *deadline && MakeParts(thing, detail...)) return &baker.Bake(thing, detail...);
+  leftOut = leftOut || !Baker::IsMade(thing, detail...);
+  return nullptr;
+}
+
+bool DrawQueue::MakeParts(const MeshRenderer& renderer, MeshDetail detail) {
+  return baker.MakeParts(renderer, detail, *deadline);
+}
+
 void DrawQueue::FindCandidates(const View& view) {
   candidates.clear();
   occlusion.Begin(view.viewProjection);
@@ -63,7 +91,9 @@ void DrawQueue::FindCandidates(const View& view) {
     const MeshDetail detail = distance > kFineMetres + size * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
     candidates.push_back({renderer, bounds, distance, detail});
     if (size < kLeastOccluderSize || renderer->HasJoints() || occlusion.Hides(bounds)) continue;
-    for (const Occluder& triangle : baker.Bake(*renderer, detail).occluders) occlusion.Add(triangle);
+    if (const BakedShape* shape = Afford(*renderer, detail)) {
+      for (const Occluder& triangle : shape->occluders) occlusion.Add(triangle);
+    }
   }
 }
 
@@ -74,8 +104,8 @@ void DrawQueue::GatherCanvases(const View& view) {
     const Vec3 toCanvas = owner->Position() - view.eye;
     const float distance = glm::length(toCanvas);
     if (distance > canvas->maxDistance || glm::dot(toCanvas, owner->Forward()) <= 0) continue;
-    const BakedShape& shape = baker.Bake(*canvas);
-    if (view.Sees(shape.bounds) && !occlusion.Hides(shape.bounds)) Add(shape, distance, false, false);
+    const BakedShape* shape = Afford(*canvas);
+    if (shape && view.Sees(shape->bounds) && !occlusion.Hides(shape->bounds)) Add(*shape, distance, false, false);
   }
 }
 

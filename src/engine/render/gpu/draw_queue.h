@@ -1,6 +1,8 @@
 // The triangles of one view, sorted into as few draw calls as their looks allow.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gpu/baker.h"
@@ -10,9 +12,14 @@ namespace Tillory {
 
 class DrawQueue {
  public:
+  using Clock = std::chrono::steady_clock;
+
   explicit DrawQueue(GpuDevice& gpu, Baker& shapes) : device(gpu), baker(shapes) {}
 
   void Gather(const View& view, bool shadows);
+  // Bakes what Gather would bake for this view, without drawing it, and stops at the first thing that comes after
+  // `until`. Answers whether all of it has been made.
+  bool Prepare(const View& view, Clock::time_point until);
   // Their solid pieces, without their looks.
   void GatherShadowCasters(const std::vector<MeshRenderer*>& casters);
   // With whatever depth and blend state is set.
@@ -47,6 +54,12 @@ class DrawQueue {
 
   void FindCandidates(const View& view);
   void GatherCanvases(const View& view);
+  // Bakes a renderer or canvas. Null while preparing, once the work is spent on others.
+  template <class Thing, class... Detail>
+  const BakedShape* Afford(Thing& thing, Detail... detail);
+  // The pictures of a canvas are made as it is baked.
+  bool MakeParts(const MeshRenderer& renderer, MeshDetail detail);
+  static bool MakeParts(const CanvasRenderer& /*canvas*/) { return true; }
   void Add(const BakedShape& shape, float distance, bool scenery, bool shadows);
   void Merge();
 
@@ -58,6 +71,9 @@ class DrawQueue {
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
   std::vector<MeshRenderer*> grounded;
+  // Of a preparation, and whether it left anything out.
+  std::optional<Clock::time_point> deadline;
+  bool leftOut = false;
 };
 
 }  // namespace Tillory

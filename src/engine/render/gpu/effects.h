@@ -1,6 +1,7 @@
 // What is made afresh for every frame, and so is streamed instead of baked.
 #pragma once
 
+#include <chrono>
 #include <span>
 #include <vector>
 
@@ -16,5 +17,8 @@ void DrawContactShadows(GpuDevice& device, std::span<MeshRenderer* const> render
 // Needs a stencil buffer.
 void DrawOutlines(GpuDevice& device, const View& view, Vec2 screenSize);
 void DrawScreenCanvases(GpuDevice& device, Vec2 screenSize);
+// Until `until`, paints ahead what the canvases on the screen show and hide, which shapes and lays out their texts and
+// draws their glyphs. Their pictures wait until they show: the atlas has little room to spare in a busy shop.
+void PaintScreensAhead(std::chrono::steady_clock::time_point until);
 
 }  // namespace Tillory

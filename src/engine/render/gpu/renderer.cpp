@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/base/app_static.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/draw_queue.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr float kLeastRenderScale = 0.25f;
 constexpr float kGreatestRenderScale = 2;
+// What a frame spends on getting ready what is covered, or what the screens hide while the world shows. A picture or
+// model begun is finished, so a frame may go over.
+constexpr std::chrono::microseconds kPreparingTime{4000};
+constexpr std::chrono::microseconds kPaintingAheadTime{1000};
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -33,19 +38,34 @@ class Renderer {
     device.stats = {};
     device.textures.BeginFrame();
     baker.BeginFrame();
-    if (const Camera* camera = Camera::Shown(); camera && !ScreenCover::HidesWorld()) {
-      const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen) * renderScale + 0.5f), 1);
-      if (!target || target->Size() != size) target.emplace(size);
+    const Camera* camera = Camera::Shown();
+    const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen) * renderScale + 0.5f), 1);
+    const bool targetReady = target && target->Size() == size;
+    if (camera && !ScreenCover::HidesWorld()) {
+      if (!targetReady) target.emplace(size);
       DrawWorld(*camera);
       target->Present(screen);
-      BindScreen(screen);
-    } else {
-      BindScreen(screen);
+      prepared = true;
+      PaintScreensAhead(DrawQueue::Clock::now() + kPaintingAheadTime);
+    } else if (camera) {
+      // Nothing in the first covered frame, which should come at once; and the world's target in a frame of its own.
+      const DrawQueue::Clock::time_point until = DrawQueue::Clock::now() + kPreparingTime;
+      const bool made = coveredFramesDrawn++ > 0 && PrepareWorld(*camera, until);
+      if (made && !targetReady) target.emplace(size);
+      if (made && targetReady) PaintScreensAhead(until);
+      prepared = made && targetReady;
+      preparedInFrame = Time::FrameCount();
+    }
+    BindScreen(screen);
+    if (!camera || ScreenCover::HidesWorld()) {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
     }
     DrawScreenCanvases(device, screen);
   }
+
+  // A frame that is not drawn prepares nothing, so then there is nothing to wait for.
+  bool WorldPrepared() const { return prepared || preparedInFrame < Time::FrameCount() - 1; }
 
   Graphics::FrameStats Stats() const { return device.stats; }
 
@@ -53,19 +73,33 @@ class Renderer {
   void DrawWorld(const Camera& camera) {
     PrepareLight();
     target->Bind();
-    std::vector<const Camera*> overlays;
-    LayerMask overlaid;
-    for (const Camera* other : Camera::Active()) {
-      if (other->overlayOf) overlaid = overlaid | other->cullingMask;
-      if (other->overlayOf == &camera) overlays.push_back(other);
-    }
     // A sliver of sky that is too thin to have been noticed shows this.
     const Color backdrop = Sky::Current() ? Sky::Current()->Colors().horizon : kBlack;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawView(camera, {camera.cullingMask.bits & ~overlaid.bits});
-    for (const Camera* overlay : overlays) DrawView(*overlay, overlay->cullingMask);
+    for (const auto& [view, layers] : ViewsOf(camera)) DrawView(*view, layers);
     worldDrawn = true;
+  }
+
+  // Bakes a slice of what the world's next frame needs, while it is covered. Answers whether all of it is baked.
+  bool PrepareWorld(const Camera& camera, DrawQueue::Clock::time_point until) {
+    bool all = true;
+    for (const auto& [view, layers] : ViewsOf(camera)) {
+      all = queue.Prepare(View(view->ViewProjection(), view->Owner()->Position(), layers), until) && all;
+    }
+    return all;
+  }
+
+  // The camera, without what its overlays show, and then the overlays.
+  static std::vector<std::pair<const Camera*, LayerMask>> ViewsOf(const Camera& camera) {
+    std::vector<std::pair<const Camera*, LayerMask>> views{{&camera, {}}};
+    LayerMask overlaid;
+    for (const Camera* other : Camera::Active()) {
+      if (other->overlayOf) overlaid = overlaid | other->cullingMask;
+      if (other->overlayOf == &camera) views.emplace_back(other, other->cullingMask);
+    }
+    views.front().second = {camera.cullingMask.bits & ~overlaid.bits};
+    return views;
   }
 
   void PrepareLight() {
@@ -116,6 +150,9 @@ class Renderer {
   std::optional<WorldTarget> target;
   std::optional<ShadowMap> shadowMap;
   bool worldDrawn = false;
+  bool prepared = true;
+  int64_t preparedInFrame = 0;
+  int coveredFramesDrawn = 0;
 };
 
 AppStatic<std::optional<Renderer>> renderer;
@@ -126,6 +163,7 @@ AppStatic<float> renderScale{1};
 float Graphics::RenderScale() { return renderScale; }
 void Graphics::SetRenderScale(float scale) { renderScale = std::clamp(scale, kLeastRenderScale, kGreatestRenderScale); }
 Graphics::FrameStats Graphics::Stats() { return *renderer ? (*renderer)->Stats() : FrameStats{}; }
+bool Graphics::WorldPrepared() { return !*renderer || (*renderer)->WorldPrepared(); }
 void Graphics::Finish() { glFinish(); }
 void Graphics::Release() { renderer->reset(); }
 

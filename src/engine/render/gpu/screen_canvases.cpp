@@ -43,4 +43,14 @@ void DrawScreenCanvases(GpuDevice& device, Vec2 screenSize) {
   }
 }
 
+void PaintScreensAhead(std::chrono::steady_clock::time_point until) {
+  DrawList ahead;
+  for (CanvasRenderer* canvas : CanvasRenderer::Active()) {
+    if (std::chrono::steady_clock::now() >= until) return;
+    if (canvas->Space() != CanvasSpace::Screen || !canvas->paintAhead) continue;
+    ahead.Clear();
+    canvas->paintAhead(ahead, until);
+  }
+}
+
 }  // namespace Tillory
