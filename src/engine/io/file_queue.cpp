@@ -99,7 +99,7 @@ class Writer {
   std::thread thread{[this] { Run(); }};
 };
 
-void RunReports(std::vector<Outcome> outcomes) {
+void RunReports(const std::vector<Outcome>& outcomes) {
   for (const Outcome& outcome : outcomes) outcome.report(outcome.failure);
 }
 

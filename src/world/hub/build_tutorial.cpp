@@ -144,7 +144,7 @@ void KeepArrowClear(AlertSystem* tutorial, const UIManager& hub) {
        {cardOf(hud.levelParamLocal), cardOf(hub.clock.dayText), cardOf(hud.cashCountText)->Parent(),
         actions.gameplayPanel->FindChild("SettingsButton"), tutorial->ShopBtn.Get(), tutorial->VurirPopBubble.Get(),
         hub.clock.dayEndBtn.Get(), actions.ActionButton.Get(), banners ? banners->FindChild("AdBanner") : nullptr}) {
-    if (thing) tutorial->_ScreenArrowHandler->keepClearOf.push_back(RectTransform::Of(thing));
+    if (thing) tutorial->_ScreenArrowHandler->keepClearOf.emplace_back(RectTransform::Of(thing));
   }
 }
 
