@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/async/pool.h"
+#include "engine/render/graphics.h"
 #include "monetization/splash_screen_manager.h"
 #include "playtest/driver.h"
 #include "playtest/staging_store.h"
@@ -55,6 +56,36 @@ void SlowestFrameOfTheSplash(benchmark::State& state) {
   state.counters = {{"splashFrames", frames}, {"firstWorldFrameMs", firstWorldFrame.count() * 1000}};
 }
 BENCHMARK(SlowestFrameOfTheSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The slowest of the world's first 700 frames after a launch whose splash was drawn, with the draw calls of the
+// last: the splash's pictures must leave the busiest view room enough in the atlas, or that view overflows it and,
+// some 600 frames later, the atlas is emptied and filled again in one long frame.
+void SlowestFrameAfterTheSplash(benchmark::State& state) {
+  constexpr int kFrames = 700;
+  Driver driver;
+  StageFullStore(driver);
+  Pool::Get().lockstep = false;
+  int slowestAt = 0;
+  for (auto _ : state) {
+    driver.Restart();
+    driver.Draw();
+    while (*Quornfield::SplashScreenManager::isLoading) {
+      driver.Step();
+      driver.Draw();
+    }
+    Seconds slowest{};
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const Clock::time_point start = Clock::now();
+      driver.Step();
+      driver.Draw();
+      if (const Seconds took = Clock::now() - start; took > slowest) slowest = took, slowestAt = frame;
+    }
+    state.SetIterationTime(slowest.count());
+  }
+  Pool::Get().lockstep = true;
+  state.counters = {{"slowestAtFrame", slowestAt}, {"drawCalls", Graphics::Stats().drawCalls}};
+}
+BENCHMARK(SlowestFrameAfterTheSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }  // namespace
 }  // namespace Tillory::Playtest

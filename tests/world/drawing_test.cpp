@@ -99,6 +99,23 @@ TEST_F(DrawingTest, PicturesStillShowWhenTheAtlasIsFull) {
   EXPECT_GT(Graphics::Stats().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, PicturesTakeRoomInRowsOfOtherHeightsAndThatOfPicturesThatAreGone) {
+  // Four rows of as many heights fill the height of the atlas, with room left in each.
+  std::vector<MeshRenderer*> first;
+  for (const int size : {512, 496, 480, 240}) {
+    first.push_back(AddPicture({0, 0, 1 + first.size()}, Texture::From(Bitmap(size, size, kBlue))));
+  }
+  AddPicture({0, 0, 9}, Texture::From(Bitmap(224, 224, kBlue)));
+  EXPECT_EQ(Seen({}), kBlue);
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+
+  for (MeshRenderer* picture : first) picture->Owner()->Destroy();
+  for (int i = 0; i < 13; ++i) AddPicture({0, 0, 1 + i * 0.5f}, Texture::From(Bitmap(512, 512, kBlue)));
+  AddPicture({}, Texture::From(Bitmap(512, 512, kGreen)));
+  EXPECT_EQ(Seen({}), kGreen);
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
 TEST_F(DrawingTest, ManyPicturesShareOneCallAndUnseenOnesAreNeverPainted) {
   for (int i = 0; i < 100; ++i) AddPicture({0, 0, i * 0.1f}, Texture::From(Bitmap(32, 32, kRed)));
   AddPicture({0, 0, -9}, Texture::Lazy(1, 1, [] { return ADD_FAILURE() << "painted though unseen", Bitmap(); }));
