@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "core/prefs.h"
 #include "engine/async/pool.h"
 #include "engine/render/graphics.h"
 #include "monetization/splash_screen_manager.h"
@@ -29,9 +30,11 @@ BENCHMARK(LaunchToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseManualTim
 // The slowest frame that the bar moves in, while the saves of the largest shop load and the world's models and
 // pictures are made behind it, a slice each frame. The first frame of the world comes when the bar is full and all
 // of them are made; it is counted apart.
-void SlowestFrameOfTheSplash(benchmark::State& state) {
+void SlowestFrameOfTheSplash(benchmark::State& state, bool shadows) {
   Driver driver;
   StageFullStore(driver);
+  const bool shadowsBefore = Quornfield::Prefs::ShadowsEnabled();
+  Quornfield::Prefs::SetShadowsEnabled(shadows);
   Pool::Get().lockstep = false;
   int frames = 0;
   Seconds firstWorldFrame{};
@@ -53,9 +56,18 @@ void SlowestFrameOfTheSplash(benchmark::State& state) {
     state.SetIterationTime(slowest.count());
   }
   Pool::Get().lockstep = true;
+  Quornfield::Prefs::SetShadowsEnabled(shadowsBefore);
   state.counters = {{"splashFrames", frames}, {"firstWorldFrameMs", firstWorldFrame.count() * 1000}};
 }
-BENCHMARK(SlowestFrameOfTheSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(SlowestFrameOfTheSplash, NoShadows, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+// The shadow map, too, is drawn behind the bar, a band a frame, so the world's first frame does not draw it.
+BENCHMARK_CAPTURE(SlowestFrameOfTheSplash, Shadows, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // The slowest of the world's first 700 frames after a launch whose splash was drawn, with the draw calls of the
 // last: the splash's pictures must leave the busiest view room enough in the atlas, or that view overflows it and,

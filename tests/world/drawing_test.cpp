@@ -224,6 +224,26 @@ TEST_F(DrawingTest, ShadowsFollowSceneryAndTheSetting) {
   EXPECT_EQ(seen, kBlack);
 }
 
+TEST_F(DrawingTest, BehindACoverItDrawsTheShadowMapSoThatTheFirstFrameDrawsNone) {
+  root->Add<Sky>()->day = {.ambient = kBlack, .sunlight = kWhite};
+  auto* sun = root->AddChild("Sun", {}, {0, 45, 0})->Add<Light>();
+  sun->shadowArea = {Vec3(-6), Vec3(6)};
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Panel({}, Vec2(8)); }));
+  AddCube({-2, 0, -2}, kRed)->isScenery = true;
+  auto* cover = root->AddChild("Cover")->Add<ScreenCover>(1);
+  for (int frame = 0; frame == 0 || (frame < 20 && !Graphics::WorldPrepared()); ++frame) {
+    Step();
+    engine->Draw();
+  }
+  EXPECT_TRUE(Graphics::WorldPrepared());
+
+  cover->SetEnabled(false);
+  EXPECT_EQ(Seen({}), kBlack);
+  const int firstFrameCalls = Graphics::Stats().drawCalls;
+  EXPECT_EQ(Seen({}), kBlack);
+  EXPECT_EQ(Graphics::Stats().drawCalls, firstFrameCalls);
+}
+
 TEST_F(DrawingTest, SceneryThatMovesLeavesTheOtherShadowsWhole) {
   root->Add<Sky>()->day = {.ambient = kBlack, .sunlight = kWhite};
   root->AddChild("Sun", {}, {0, 45, 0})->Add<Light>()->shadowArea = {Vec3(-6), Vec3(6)};
