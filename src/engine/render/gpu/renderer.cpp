@@ -55,8 +55,9 @@ class Renderer {
       // Then the shadow map, a band a frame; the casters that a band bakes at full detail are baked for the view
       // again in the next frame's slice.
       const bool lit = !made || !targetReady || PrepareLightBehindCover();
-      if (made && targetReady && lit) PaintScreensAhead(until);
-      prepared = made && targetReady && lit;
+      const bool shown = made && targetReady && lit && PrepareCoveredCanvases(device, until);
+      if (shown) PaintScreensAhead(until);
+      prepared = shown;
       preparedInFrame = Time::FrameCount();
     }
     BindScreen(screen);
