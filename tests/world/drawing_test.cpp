@@ -130,17 +130,22 @@ TEST_F(DrawingTest, BehindACoverItMakesWhatTheViewNeedsSoThatTheFirstFrameMakesN
     AddPicture({x, 0, 0}, Texture::Lazy(8, 8, [&made] { return ++made, Bitmap(8, 8, kRed); }));
   }
   AddPicture({0, 0, -9}, Texture::Lazy(1, 1, [] { return ADD_FAILURE() << "painted though unseen", Bitmap(); }));
+  // And the pictures of what the cover hides on the screen.
+  const Sprite badge = Texture::Lazy(8, 8, [&made] { return ++made, Bitmap(8, 8, kRed); });
+  root->Add<CanvasRenderer>()->fill = [badge](DrawList& list) {
+    list.Add({.rect = {{}, {20, 20}}, .color = kWhite, .texture = badge});
+  };
   auto* cover = root->AddChild("Cover")->Add<ScreenCover>(1);
   for (int frame = 0; frame == 0 || (frame < 10 && !Graphics::WorldPrepared()); ++frame) {
     Step();
     engine->Draw();
   }
   EXPECT_TRUE(Graphics::WorldPrepared());
-  EXPECT_EQ(made, 3);
+  EXPECT_EQ(made, 4);
 
   cover->SetEnabled(false);
   EXPECT_EQ(Seen({}), kRed);
-  EXPECT_EQ(made, 3);
+  EXPECT_EQ(made, 4);
 }
 
 TEST_F(DrawingTest, LeavesOutOnlyWhatAWallHidesWholly) {
