@@ -99,6 +99,23 @@ TEST_F(DrawingTest, PicturesStillShowWhenTheAtlasIsFull) {
   EXPECT_GT(Graphics::Stats().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, PicturesTakeRoomInRowsOfOtherHeightsAndThatOfPicturesThatAreGone) {
+  // Four rows of as many heights fill the height of the atlas, with room left in each.
+  std::vector<MeshRenderer*> first;
+  for (const int size : {512, 496, 480, 240}) {
+    first.push_back(AddPicture({0, 0, 1 + first.size()}, Texture::From(Bitmap(size, size, kBlue))));
+  }
+  AddPicture({0, 0, 9}, Texture::From(Bitmap(224, 224, kBlue)));
+  EXPECT_EQ(Seen({}), kBlue);
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+
+  for (MeshRenderer* picture : first) picture->Owner()->Destroy();
+  for (int i = 0; i < 13; ++i) AddPicture({0, 0, 1 + i * 0.5f}, Texture::From(Bitmap(512, 512, kBlue)));
+  AddPicture({}, Texture::From(Bitmap(512, 512, kGreen)));
+  EXPECT_EQ(Seen({}), kGreen);
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
 TEST_F(DrawingTest, ManyPicturesShareOneCallAndUnseenOnesAreNeverPainted) {
   for (int i = 0; i < 100; ++i) AddPicture({0, 0, i * 0.1f}, Texture::From(Bitmap(32, 32, kRed)));
   AddPicture({0, 0, -9}, Texture::Lazy(1, 1, [] { return ADD_FAILURE() << "painted though unseen", Bitmap(); }));
@@ -113,17 +130,22 @@ TEST_F(DrawingTest, BehindACoverItMakesWhatTheViewNeedsSoThatTheFirstFrameMakesN
     AddPicture({x, 0, 0}, Texture::Lazy(8, 8, [&made] { return ++made, Bitmap(8, 8, kRed); }));
   }
   AddPicture({0, 0, -9}, Texture::Lazy(1, 1, [] { return ADD_FAILURE() << "painted though unseen", Bitmap(); }));
+  // And the pictures of what the cover hides on the screen.
+  const Sprite badge = Texture::Lazy(8, 8, [&made] { return ++made, Bitmap(8, 8, kRed); });
+  root->Add<CanvasRenderer>()->fill = [badge](DrawList& list) {
+    list.Add({.rect = {{}, {20, 20}}, .color = kWhite, .texture = badge});
+  };
   auto* cover = root->AddChild("Cover")->Add<ScreenCover>(1);
   for (int frame = 0; frame == 0 || (frame < 10 && !Graphics::WorldPrepared()); ++frame) {
     Step();
     engine->Draw();
   }
   EXPECT_TRUE(Graphics::WorldPrepared());
-  EXPECT_EQ(made, 3);
+  EXPECT_EQ(made, 4);
 
   cover->SetEnabled(false);
   EXPECT_EQ(Seen({}), kRed);
-  EXPECT_EQ(made, 3);
+  EXPECT_EQ(made, 4);
 }
 
 TEST_F(DrawingTest, LeavesOutOnlyWhatAWallHidesWholly) {
@@ -205,6 +227,26 @@ TEST_F(DrawingTest, ShadowsFollowSceneryAndTheSetting) {
   EXPECT_GT(seen.g, 0.6f);
   for (int frame = 0; frame < 8 && seen != kBlack; ++frame) seen = Seen({0, 2, 0});
   EXPECT_EQ(seen, kBlack);
+}
+
+TEST_F(DrawingTest, BehindACoverItDrawsTheShadowMapSoThatTheFirstFrameDrawsNone) {
+  root->Add<Sky>()->day = {.ambient = kBlack, .sunlight = kWhite};
+  auto* sun = root->AddChild("Sun", {}, {0, 45, 0})->Add<Light>();
+  sun->shadowArea = {Vec3(-6), Vec3(6)};
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Panel({}, Vec2(8)); }));
+  AddCube({-2, 0, -2}, kRed)->isScenery = true;
+  auto* cover = root->AddChild("Cover")->Add<ScreenCover>(1);
+  for (int frame = 0; frame == 0 || (frame < 20 && !Graphics::WorldPrepared()); ++frame) {
+    Step();
+    engine->Draw();
+  }
+  EXPECT_TRUE(Graphics::WorldPrepared());
+
+  cover->SetEnabled(false);
+  EXPECT_EQ(Seen({}), kBlack);
+  const int firstFrameCalls = Graphics::Stats().drawCalls;
+  EXPECT_EQ(Seen({}), kBlack);
+  EXPECT_EQ(Graphics::Stats().drawCalls, firstFrameCalls);
 }
 
 TEST_F(DrawingTest, SceneryThatMovesLeavesTheOtherShadowsWhole) {

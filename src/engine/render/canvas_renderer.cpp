@@ -18,7 +18,8 @@ void CanvasRenderer::OnDisable() {
 
 const DrawList& CanvasRenderer::Content() {
   if (std::exchange(stale, false)) {
-    list.Clear();
+    // The old list is kept until the new one is filled, so that the stamps they share live on.
+    const DrawList before = std::exchange(list, {});
     if (fill) fill(list);
     ++version;
   }

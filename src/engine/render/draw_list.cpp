@@ -43,18 +43,21 @@ DrawList::Vertex VertexOf(const Quad& quad, Vec2 position, Rect rect, Rect uv) {
           Pixel::From(quad.color.Mixed(quad.bottomColor.value_or(quad.color), down))};
 }
 
-// The four corners of a rounded shape side by side. Its middle row and column stretch to make the edges.
+// The four corners of a rounded shape side by side. Its middle row and column stretch to make the edges. A stamp
+// lasts while some list draws it, so that those of a screen that has gone, such as the splash, leave the atlas.
 Sprite Stamp(int radius, int border, int blur) {
-  static AppStatic<std::map<std::array<int, 3>, Sprite>> stamps;
-  Sprite& stamp = (*stamps)[{radius, border, blur}];
-  if (stamp) return stamp;
+  static AppStatic<std::map<std::array<int, 3>, std::weak_ptr<Texture>>> stamps;
+  std::weak_ptr<Texture>& kept = (*stamps)[{radius, border, blur}];
+  if (Sprite stamp = kept.lock()) return stamp;
   const int size = 2 * (radius + blur + 2);
-  return stamp = Texture::Painted(size, size, [=](Painter& painter) {
-           const Rect shape{Vec2(blur + 1.0f), painter.Size() - (blur + 1.0f)};
-           painter.softness = std::max(1.0f, 2.0f * blur);
-           if (border > 0) return painter.Frame(shape, border, kWhite, radius);
-           painter.Box(shape, kWhite, radius);
-         });
+  Sprite stamp = Texture::Painted(size, size, [=](Painter& painter) {
+    const Rect shape{Vec2(blur + 1.0f), painter.Size() - (blur + 1.0f)};
+    painter.softness = std::max(1.0f, 2.0f * blur);
+    if (border > 0) return painter.Frame(shape, border, kWhite, radius);
+    painter.Box(shape, kWhite, radius);
+  });
+  kept = stamp;
+  return stamp;
 }
 
 }  // namespace

@@ -52,8 +52,12 @@ class Renderer {
       const DrawQueue::Clock::time_point until = DrawQueue::Clock::now() + kPreparingTime;
       const bool made = coveredFramesDrawn++ > 0 && PrepareWorld(*camera, until);
       if (made && !targetReady) target.emplace(size);
-      if (made && targetReady) PaintScreensAhead(until);
-      prepared = made && targetReady;
+      // Then the shadow map, a band a frame; the casters that a band bakes at full detail are baked for the view
+      // again in the next frame's slice.
+      const bool lit = !made || !targetReady || PrepareLightBehindCover();
+      const bool shown = made && targetReady && lit && PrepareCoveredCanvases(device, until);
+      if (shown) PaintScreensAhead(until);
+      prepared = shown;
       preparedInFrame = Time::FrameCount();
     }
     BindScreen(screen);
@@ -100,6 +104,15 @@ class Renderer {
     }
     views.front().second = {camera.cullingMask.bits & ~overlaid.bits};
     return views;
+  }
+
+  // Draws a band of a new shadow map, or what changed in one that is whole. Answers whether it was whole.
+  bool PrepareLightBehindCover() {
+    const Light* sun = Light::Sun();
+    if (sun && sun->shadows != ShadowMode::None && !shadowMap) shadowMap.emplace(false);
+    const bool wasWhole = !shadowMap || shadowMap->Whole();
+    PrepareLight();
+    return wasWhole;
   }
 
   void PrepareLight() {

@@ -43,6 +43,17 @@ void DrawScreenCanvases(GpuDevice& device, Vec2 screenSize) {
   }
 }
 
+bool PrepareCoveredCanvases(GpuDevice& device, std::chrono::steady_clock::time_point until) {
+  for (CanvasRenderer* canvas : CanvasRenderer::Active()) {
+    if (canvas->Space() != CanvasSpace::Screen || !ScreenCover::Hides(canvas->order)) continue;
+    for (const DrawList::Run& run : canvas->Content().Runs()) {
+      if (std::chrono::steady_clock::now() >= until) return false;
+      device.textures.Find(run.texture);
+    }
+  }
+  return true;
+}
+
 void PaintScreensAhead(std::chrono::steady_clock::time_point until) {
   DrawList ahead;
   for (CanvasRenderer* canvas : CanvasRenderer::Active()) {

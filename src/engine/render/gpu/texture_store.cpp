@@ -69,7 +69,14 @@ void TextureStore::ResetAtlas() {
 void TextureStore::BeginFrame() {
   ++framesSinceReset;
   if (overflowed && framesSinceReset > kLeastFramesBetweenResets) ResetAtlas();
-  std::erase_if(entries, [](const auto& item) { return !item.second.life.Alive(); });
+  for (auto item = entries.begin(); item != entries.end();) {
+    if (item->second.life.Alive()) {
+      ++item;
+    } else {
+      GiveBack(item->second);
+      item = entries.erase(item);
+    }
+  }
   for (auto& [key, entry] : entries) {
     if (entry.version == key.first->Version()) continue;
     const TexturePlace before = entry.place;
@@ -86,6 +93,7 @@ TexturePlace TextureStore::Find(const Sprite& texture, bool tiled) {
 }
 
 void TextureStore::Upload(Entry& entry, Texture& texture, bool tiled) {
+  GiveBack(entry);
   const Bitmap& bitmap = texture.Pixels();
   entry.life = texture.Life();
   entry.version = texture.Version();
@@ -122,6 +130,7 @@ bool TextureStore::PutInAtlas(Entry& entry, const Bitmap& bitmap) {
     glTexSubImage2D(GL_TEXTURE_2D, i, corner->x >> i, corner->y >> i, level.Width(), level.Height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, level.Data());
   }
+  entry.slot = Slot{*corner, cells};
   const Vec2 first(*corner + (cells - size) / 2);
   entry.place.texture = atlas;
   entry.place.area = {first / Vec2(kAtlasSize), (first + bitmap.Size()) / Vec2(kAtlasSize)};
@@ -129,14 +138,98 @@ bool TextureStore::PutInAtlas(Entry& entry, const Bitmap& bitmap) {
 }
 
 std::optional<glm::ivec2> TextureStore::Reserve(glm::ivec2 size) {
+  // In a gap left by pictures that are gone, or after the last.
+  const auto room = [size](Shelf& shelf) -> std::optional<glm::ivec2> {
+    int x = 0;
+    if (const auto gap = std::ranges::find_if(shelf.gaps, [size](const Span& span) { return span.width >= size.x; });
+        gap != shelf.gaps.end()) {
+      x = gap->x;
+      gap->x += size.x;
+      gap->width -= size.x;
+      if (gap->width == 0) shelf.gaps.erase(gap);
+    } else if (shelf.used + size.x <= kAtlasSize.x) {
+      x = std::exchange(shelf.used, shelf.used + size.x);
+    } else {
+      return std::nullopt;
+    }
+    ++shelf.pictures;
+    return glm::ivec2(x, shelf.y);
+  };
   for (Shelf& shelf : shelves) {
-    if (shelf.height != size.y || shelf.used + size.x > kAtlasSize.x) continue;
-    return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
+    if (shelf.height != size.y) continue;
+    if (const auto corner = room(shelf)) return corner;
+  }
+  // The lowest empty row that is tall enough, split if it is taller.
+  Shelf* empty = nullptr;
+  for (Shelf& shelf : shelves) {
+    if (shelf.pictures == 0 && shelf.height >= size.y && (!empty || shelf.height < empty->height)) empty = &shelf;
+  }
+  if (empty) {
+    const auto at = empty - shelves.data();
+    if (empty->height > size.y) {
+      const Shelf rest{.y = empty->y + size.y, .height = empty->height - size.y};
+      empty->height = size.y;
+      shelves.insert(shelves.begin() + at + 1, rest);
+    }
+    return room(shelves[at]);
   }
   const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  if (y + size.y > kAtlasSize.y) return std::nullopt;
-  shelves.push_back({y, size.y, size.x});
-  return glm::ivec2(0, y);
+  if (y + size.y <= kAtlasSize.y) {
+    shelves.push_back({.y = y, .height = size.y});
+    return room(shelves.back());
+  }
+  // Last, the room left in a taller row, the least tall first: rows are as many as the heights of pictures, and most
+  // are far from full.
+  std::vector<Shelf*> taller;
+  for (Shelf& shelf : shelves) {
+    if (shelf.height > size.y) taller.push_back(&shelf);
+  }
+  std::ranges::sort(taller, {}, [](const Shelf* shelf) { return std::pair(shelf->height, shelf->y); });
+  for (Shelf* shelf : taller) {
+    if (const auto corner = room(*shelf)) return corner;
+  }
+  return std::nullopt;
+}
+
+void TextureStore::GiveBack(Entry& entry) {
+  if (!entry.slot) return;
+  const Slot slot = *std::exchange(entry.slot, std::nullopt);
+  const auto found = std::ranges::find_if(shelves, [&](const Shelf& shelf) { return shelf.y == slot.corner.y; });
+  if (found == shelves.end()) return;
+  Shelf& shelf = *found;
+  if (--shelf.pictures == 0) {
+    shelf.used = 0;
+    shelf.gaps.clear();
+  } else {
+    // Kept in order and joined with their neighbours, so that a gap at the end shortens the row.
+    auto next = std::ranges::find_if(shelf.gaps, [&](const Span& span) { return span.x > slot.corner.x; });
+    next = shelf.gaps.insert(next, {slot.corner.x, slot.size.x});
+    if (const auto after = next + 1; after != shelf.gaps.end() && next->x + next->width == after->x) {
+      next->width += after->width;
+      shelf.gaps.erase(after);
+    }
+    if (next != shelf.gaps.begin()) {
+      if (const auto before = next - 1; before->x + before->width == next->x) {
+        before->width += next->width;
+        next = shelf.gaps.erase(next) - 1;
+      }
+    }
+    if (next->x + next->width == shelf.used) {
+      shelf.used = next->x;
+      shelf.gaps.erase(next);
+    }
+    return;
+  }
+  // Empty rows next to each other become one, and those at the bottom are no rows at all.
+  for (size_t i = 0; i + 1 < shelves.size();) {
+    if (shelves[i].pictures == 0 && shelves[i + 1].pictures == 0) {
+      shelves[i].height += shelves[i + 1].height;
+      shelves.erase(shelves.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    } else {
+      ++i;
+    }
+  }
+  while (!shelves.empty() && shelves.back().pictures == 0) shelves.pop_back();
 }
 
 }  // namespace Tillory

@@ -31,20 +31,35 @@ class TextureStore {
   int Generation() const { return generation; }
 
  private:
+  // Cells of the atlas that a picture holds.
+  struct Slot {
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+  };
   struct Entry {
     Lifetime life;
     int version = 0;
     TexturePlace place;
     std::optional<GlTexture> own;
+    std::optional<Slot> slot;
   };
+  struct Span {
+    int x = 0;
+    int width = 0;
+  };
+  // A row of pictures of one height. Gaps left by pictures that are gone are taken again by pictures as tall, and a
+  // row that empties is free for pictures of any height up to its own.
   struct Shelf {
     int y = 0;
     int height = 0;
     int used = 0;
+    int pictures = 0;
+    std::vector<Span> gaps;
   };
 
   void ResetAtlas();
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+  void GiveBack(Entry& entry);
   bool PutInAtlas(Entry& entry, const Bitmap& bitmap);
   static void PutAlone(Entry& entry, const Bitmap& bitmap, bool tiled);
   void Upload(Entry& entry, Texture& texture, bool tiled);
