@@ -121,7 +121,7 @@ void ArcadeMachine::Activate() {
 }
 
 void ArcadeMachine::TransitionInCompleted() {
-  FirstPersonController& player = *ShopManager::Instance()->playerFPS;
+  Brackwen::FirstPersonController& player = *ShopManager::Instance()->playerFPS;
   player.Owner()->SetPose(_playerPoint->Position(), Euler(0, _leaveArcadeCamAngle.y, 0));
   player.SetLookPitch(_leaveArcadeCamAngle.x);
   SoundManager::Instance()->PlayArcadeBGAudioTrack(GetContinuesSoundType(_gameName), true);

@@ -46,7 +46,7 @@ void CashCounter::Activate() {
 }
 
 void CashCounter::CamMovementCompleted() {
-  FirstPersonController* player = ShopManager::Instance()->playerFPS;
+  Brackwen::FirstPersonController* player = ShopManager::Instance()->playerFPS;
   player->Owner()->SetPose(playerPoint->Position(), Euler(0, playerPoint->EulerAngles().y, 0));
   player->SetLookPitch(leaveCashCounterCamAngle.x);
   // A quick player has begun scanning by now, and has to finish.

@@ -3,9 +3,11 @@
 
 #include "hub/gameplay_panel.h"
 
-namespace Tillory::Quornfield {
-
+namespace Tillory::Brackwen {
 class UICanvasControllerInput;
+}  // namespace Tillory::Brackwen
+
+namespace Tillory::Quornfield {
 
 class ControlsPanelManager : public GameplayPanel {
  public:
@@ -14,7 +16,7 @@ class ControlsPanelManager : public GameplayPanel {
 
   // May repeat a value.
   Event<bool> OnControlsStatusChange;
-  Ref<UICanvasControllerInput> uiCanvasControllerInput;
+  Ref<Brackwen::UICanvasControllerInput> uiCanvasControllerInput;
 
   void ControlsStatusChange(bool isActive);
 };

@@ -17,7 +17,7 @@
 namespace Tillory::Quornfield {
 namespace {
 
-FirstPersonController& Legs() { return *ShopManager::Instance()->playerFPS; }
+Brackwen::FirstPersonController& Legs() { return *ShopManager::Instance()->playerFPS; }
 PlayerInteractionController& Hands() { return *Legs().Owner()->Get<PlayerInteractionController>(); }
 
 // The feet stay on the ground.

@@ -6,13 +6,15 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
-namespace Tillory::Quornfield {
-
+namespace Tillory::Brackwen {
 class FirstPersonController;
+}  // namespace Tillory::Brackwen
+
+namespace Tillory::Quornfield {
 
 class TutorialCamera : public Component {
  public:
-  Ref<FirstPersonController> FPS;
+  Ref<Brackwen::FirstPersonController> FPS;
   float duration = 1.3f;
   // The way between the shop and the street. A turn towards something on the far side of a wall ends here instead,
   // for a wall is all that the player would see.

@@ -4,8 +4,11 @@
 #include "engine/input/input.h"
 #include "hub/alert_system.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::Brackwen {
 namespace {
+
+using Quornfield::AlertName;
+using Quornfield::AlertSystem;
 
 constexpr float kLookLessonSeconds = 1;
 
@@ -41,4 +44,4 @@ void BrackwenInputs::SetCursorState(bool locked) { Input::SetPointerLocked(locke
 
 void BrackwenInputs::OnApplicationFocus(bool /*focused*/) { SetCursorState(cursorLocked); }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::Brackwen

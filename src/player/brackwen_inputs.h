@@ -4,7 +4,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::Brackwen {
 
 class BrackwenInputs : public Component {
  public:
@@ -33,4 +33,4 @@ class BrackwenInputs : public Component {
   void OnApplicationFocus(bool focused) override;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::Brackwen

@@ -13,8 +13,8 @@
 namespace Tillory::Quornfield {
 
 void DesktopControls::Awake() {
-  input = Owner()->Get<BrackwenInputs>();
-  player = Owner()->Get<FirstPersonController>();
+  input = Owner()->Get<Brackwen::BrackwenInputs>();
+  player = Owner()->Get<Brackwen::FirstPersonController>();
   input->cursorLocked = false;
 }
 
@@ -40,7 +40,7 @@ void DesktopControls::UpdatePointerLock(bool playing) {
   if (Input::KeyPressed(Key::Escape) && Input::PointerLocked()) freedByPlayer = true;
   if (!playing) freedByPlayer = false;
   input->cursorLocked = playing && !freedByPlayer && Input::Scheme() == ControlScheme::KeyboardMouse;
-  if (input->cursorLocked != Input::PointerLocked()) BrackwenInputs::SetCursorState(input->cursorLocked);
+  if (input->cursorLocked != Input::PointerLocked()) Brackwen::BrackwenInputs::SetCursorState(input->cursorLocked);
 }
 
 void DesktopControls::ReadKeys(bool playing) {

@@ -5,11 +5,14 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+namespace Tillory::Brackwen {
+class BrackwenInputs;
+class FirstPersonController;
+}  // namespace Tillory::Brackwen
+
 namespace Tillory::Quornfield {
 
-class BrackwenInputs;
 class Interactable;
-class FirstPersonController;
 
 // On the player's object, ahead of the FirstPersonController, so that a key moves the player in the same frame.
 class DesktopControls : public Component {
@@ -30,8 +33,8 @@ class DesktopControls : public Component {
   void ReadMouse();
   Interactable* BeyondReach() const;
 
-  Ref<BrackwenInputs> input;
-  Ref<FirstPersonController> player;
+  Ref<Brackwen::BrackwenInputs> input;
+  Ref<Brackwen::FirstPersonController> player;
   // What was last sent. Idle keys send nothing, or they would overrule the touch controls.
   Vec2 sentMove;
   Vec2 sentLook;

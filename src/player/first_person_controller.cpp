@@ -1,5 +1,7 @@
 #include "player/first_person_controller.h"
 
+#include <utility>
+
 #include "core/sound_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/base/time.h"
@@ -14,13 +16,19 @@
 #include "player/brackwen_inputs.h"
 #include "player/per_frame.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::Brackwen {
 namespace {
 
-constexpr float kTerminalVelocity = 53;
+using Quornfield::AdsSetting;
+using Quornfield::BuildType;
+using Quornfield::ControlsPanelManager;
+using Quornfield::FramesElapsed;
+using Quornfield::hapticForce;
+using Quornfield::SoundManager;
+using Quornfield::SoundType;
+
 constexpr float kGroundStickSpeed = -2;  // Keeps the feet on the way down a kerb.
 constexpr float kLostBelowHeight = -2;
-constexpr float kLookThreshold = 0.01f;  // Of the squared input.
 constexpr float kTrolleyLookShare = 0.5f;
 
 bool IsCameraBlending() {
@@ -38,6 +46,7 @@ void FirstPersonController::Awake() {
   actualRadius = controller->Radius();
   localPos = CameraTarget->LocalPosition();
   _jumpTimeoutDelta = JumpTimeout;
+  _fallTimeoutDelta = FallTimeout;
   skipJump = false;
 }
 
@@ -47,17 +56,17 @@ void FirstPersonController::OnEnable() {
   }
 }
 
-bool FirstPersonController::IsCurrentDeviceMouse() { return Input::PointerLocked(); }
+bool FirstPersonController::IsCurrentDeviceMouse() { return Input::Scheme() == ControlScheme::KeyboardMouse; }
 
 void FirstPersonController::OnControlsStatusChange(bool isActive) { isActive ? StartMoveAndLook() : StopMoveAndLook(); }
 
 void FirstPersonController::StartMoveAndLook() {
-  controlsActive = true;
+  _isControlsActive = true;
   input->move = input->look = {};
 }
 
 void FirstPersonController::StopMoveAndLook() {
-  controlsActive = false;
+  _isControlsActive = false;
   input->move = input->look = {};
   SoundManager::Instance()->playerIsWalking = false;
 }
@@ -69,23 +78,32 @@ void FirstPersonController::Update() {
   } else {
     JumpAndGravity();
     GroundedCheck();
-    if (controlsActive) Move();
+    if (_isControlsActive) Move();
   }
   if (Owner()->Position().y < kLostBelowHeight) Owner()->SetPosition({});
 }
 
 void FirstPersonController::JumpAndGravity() {
-  if (Grounded && _verticalVelocity < 0) _verticalVelocity = kGroundStickSpeed;
+  const float seconds = Time::Delta();
   if (!Grounded || skipJump) {
+    _playingJumpingSound = false;
     _jumpTimeoutDelta = JumpTimeout;
+    if (_fallTimeoutDelta >= 0) _fallTimeoutDelta -= seconds;
     input->jump = false;
-  } else if (_jumpTimeoutDelta > 0) {
-    _jumpTimeoutDelta -= Time::Delta();
-  } else if (input->jump && _verticalVelocity <= 0) {
-    _verticalVelocity = std::sqrt(JumpHeight * -2 * Gravity);
-    SoundManager::Instance()->PlaySound(SoundType::PlayerJump, hapticForce::Light);
+  } else {
+    _fallTimeoutDelta = FallTimeout;
+    if (_verticalVelocity < 0) _verticalVelocity = kGroundStickSpeed;
+    // Launched once: the ground probe reaches above the feet, and launching again in every frame it still touches
+    // made the jump higher than JumpHeight, and the higher the frame rate.
+    if (input->jump && _jumpTimeoutDelta <= 0 && _verticalVelocity <= 0) {
+      _verticalVelocity = std::sqrt(JumpHeight * -2 * Gravity);
+      if (!std::exchange(_playingJumpingSound, true)) {
+        SoundManager::Instance()->PlaySound(SoundType::PlayerJump, hapticForce::Light);
+      }
+    }
+    if (_jumpTimeoutDelta >= 0) _jumpTimeoutDelta -= seconds;
   }
-  if (_verticalVelocity < kTerminalVelocity) _verticalVelocity += Gravity * Time::Delta();
+  if (_verticalVelocity < _terminalVelocity) _verticalVelocity += Gravity * seconds;
 }
 
 void FirstPersonController::GroundedCheck() {
@@ -114,7 +132,7 @@ void FirstPersonController::Move() {
 }
 
 void FirstPersonController::LateUpdate() {
-  const bool looking = controlsActive && !IsCameraBlending() && glm::dot(input->look, input->look) >= kLookThreshold;
+  const bool looking = _isControlsActive && !IsCameraBlending() && glm::dot(input->look, input->look) >= _threshold;
   if (looking) CameraRotation();
   if (isControllingTrolley) KeepTrolleyClear();
   trolleyMovement.Raise(looking ? -input->look.x : 0, input->move.y);
@@ -125,8 +143,9 @@ void FirstPersonController::CameraRotation() {
   Vec2 turn = input->look * RotationSpeed * (IsCurrentDeviceMouse() ? 1 : FramesElapsed());
   if (isControllingTrolley) turn *= kTrolleyLookShare;
   SetLookPitch(std::clamp(cameraTargetPitch + turn.y, BottomClamp, TopClamp));
+  _rotationVelocity = turn.x;
   const Vec3 from = CapsuleCenter();
-  Owner()->Rotate(kUp * turn.x);
+  Owner()->Rotate(kUp * _rotationVelocity);
   if (isControllingTrolley) SweepCapsuleFrom(from);
 }
 
@@ -135,4 +154,4 @@ void FirstPersonController::SetLookPitch(float pitch) {
   CameraTarget->SetLocalEuler(kRight * cameraTargetPitch);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::Brackwen

@@ -7,11 +7,11 @@
 
 #include "engine/base/app_static.h"
 #include "engine/base/math.h"
+#include "engine/fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer_mask.h"
-#include "player/cart_drive.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::Brackwen {
 
 class BrackwenInputs;
 
@@ -31,6 +31,7 @@ class FirstPersonController : public Component {
   float JumpHeight = 1.2f;
   float Gravity = -15;
   float JumpTimeout = 0.1f;
+  float FallTimeout = 0.15f;  // The airborne counter starts again from this.
   float GroundedOffset = -0.14f;
   float GroundedRadius = 0.5f;
   LayerMask GroundLayers;
@@ -41,7 +42,11 @@ class FirstPersonController : public Component {
   Ref<Animator> boxHolderAnimator;
 
   // Pushing the trolley: how it drives, and the capsule and the pivot's place meanwhile.
-  CartDrive trolleyDrive;
+  float trollymoveSpeed = 10;
+  float trollyturnSpeed = 50;  // Degrees a second.
+  float trollyacceleration = 5;
+  float trollydeceleration = 5;
+  float trollygravity = 9.81f;
   Vec3 centerToBe;
   float radiusToBe = 0.8f;
   Vec3 cameraLocalPos;
@@ -51,7 +56,7 @@ class FirstPersonController : public Component {
   // After each frame's look: the sideways look, negated, and the stick's forward value.
   Event<float, float> trolleyMovement;
 
-  bool IsControlsActive() const { return controlsActive; }
+  bool IsControlsActive() const { return _isControlsActive; }
   void OnControlsStatusChange(bool isActive);
   void StartMoveAndLook();
   void StopMoveAndLook();
@@ -78,6 +83,9 @@ class FirstPersonController : public Component {
   void Move();
   void CameraRotation();
   void FitCapsuleToTrolley();
+  void HandleMovement(float verticalInput);
+  void HandleSteering(float horizontalInput);
+  void ApplyMovement();
   Vec3 CapsuleCenter() const;
   void SweepCapsuleFrom(Vec3 from);
   void KeepTrolleyClear();
@@ -85,12 +93,19 @@ class FirstPersonController : public Component {
 
   Ref<CharacterController> controller;
   Ref<BrackwenInputs> input;
-  bool controlsActive = false;
+  bool _isControlsActive = false;
   bool isControllingTrolley = false;
   float cameraTargetPitch = 0;
   float _speed = 0;
+  float _rotationVelocity = 0;  // This frame's turn, in degrees.
   float _verticalVelocity = 0;
+  float _terminalVelocity = 53;  // Gravity pulls only while the climb is slower than this.
   float _jumpTimeoutDelta = 0;
+  float _fallTimeoutDelta = 0;
+  bool _playingJumpingSound = false;
+  static constexpr float _threshold = 0.01f;  // Of the look input's squared length.
+  float trollycurrentSpeed = 0;
+  Vec3 trollymovementDirection;
 
   // The walking capsule and pivot, to go back to after the trolley.
   Vec3 actualCenter;
@@ -100,4 +115,4 @@ class FirstPersonController : public Component {
   std::optional<std::pair<Vec3, Quat>> clearPose;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::Brackwen

@@ -8,8 +8,10 @@
 #include "player/brackwen_inputs.h"
 #include "player/first_person_controller.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::Brackwen {
 namespace {
+
+using Quornfield::SoundManager;
 
 constexpr float kTrolleyWalkShare = 0.8f;
 constexpr float kStepBackSeconds = 0.35f;
@@ -29,7 +31,7 @@ constexpr float kBumperSlack = 0.05f;
 
 void FirstPersonController::TrolleySwitcher(bool isStatus) {
   isControllingTrolley = isStatus;
-  trolleyDrive.currentSpeed = 0;
+  trollycurrentSpeed = 0;
   clearPose.reset();
   MoveSpeed *= isStatus ? kTrolleyWalkShare : 1 / kTrolleyWalkShare;
   const Vec3 from = CapsuleCenter();
@@ -42,9 +44,27 @@ void FirstPersonController::TrolleySwitcher(bool isStatus) {
 
 void FirstPersonController::ControlTrolley() {
   FitCapsuleToTrolley();
-  SoundManager::Instance()->playerIsWalking = input->move != Vec2();
-  trolleyDrive.Step(controller, input->move);
+  HandleMovement(input->move.y);
+  HandleSteering(input->move.x);
+  ApplyMovement();
 }
+
+// It gathers speed along its heading and coasts to rest.
+void FirstPersonController::HandleMovement(float verticalInput) {
+  const float seconds = Time::Delta();
+  const float rate = verticalInput != 0 ? trollyacceleration : trollydeceleration;
+  trollycurrentSpeed = MoveTowards(trollycurrentSpeed, verticalInput * trollymoveSpeed, rate * seconds);
+  SoundManager::Instance()->playerIsWalking = input->move != Vec2();
+  trollymovementDirection = Owner()->Forward() * trollycurrentSpeed;
+  trollymovementDirection.y -= trollygravity * seconds;
+}
+
+// It is steered, not strafed.
+void FirstPersonController::HandleSteering(float horizontalInput) {
+  Owner()->Rotate(kUp * (trollyturnSpeed * horizontalInput * Time::Delta()));
+}
+
+void FirstPersonController::ApplyMovement() { controller->Move(trollymovementDirection * Time::Delta()); }
 
 void FirstPersonController::FitCapsuleToTrolley() {
   const Vec2 stick = glm::clamp(input->move, -1.0f, 1.0f);
@@ -107,4 +127,4 @@ void FirstPersonController::MoveBackward() {
   });
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::Brackwen

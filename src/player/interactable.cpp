@@ -90,7 +90,10 @@ void Interactable::Interact(bool isRightInteraction) {
     panel->ActionOutLine->SetColor(color);
     panel->CrossHair->SetColor(color);
   }
-  if (const Prompt prompt = PromptFor(*this, isRightInteraction)) UIManager::Instance()->ShowToast(*prompt, true);
+  // Where the object names no prompt, the toast pops again with the text it already holds.
+  UIManager& hub = *UIManager::Instance();
+  if (const Prompt prompt = PromptFor(*this, isRightInteraction)) hub.SetToastText(*prompt);
+  hub.PopInToastMsg(true);
 }
 
 void Interactable::DeInteract() {

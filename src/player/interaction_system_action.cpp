@@ -31,7 +31,7 @@ bool FindsRoom(const Event<bool&>& loadOntoTrolley) {
 }
 
 bool CanTake(const Trolley& trolley) {
-  return trolley.GetBatteryHandler()->HasBatteryAvailableTimer() && FirstPersonController::Grounded &&
+  return trolley.GetBatteryHandler()->HasBatteryAvailableTimer() && Brackwen::FirstPersonController::Grounded &&
          !PlayerInteractionController::exitFromTrolley;
 }
 

@@ -25,7 +25,7 @@ constexpr float kThrowLiftDegrees = 45;
 
 void PlayerInteractionController::OnEnable() {
   using Hands = PlayerInteractionController;
-  controller = Owner()->Get<FirstPersonController>();
+  controller = Owner()->Get<Brackwen::FirstPersonController>();
   interactionSystem = InteractionSystem::Instance();
   InteractionSystem& system = *interactionSystem;
 

@@ -9,6 +9,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layer_mask.h"
 
+namespace Tillory::Brackwen {
+class FirstPersonController;
+}  // namespace Tillory::Brackwen
+
 namespace Tillory {
 class Camera;
 }
@@ -16,7 +20,6 @@ class Camera;
 namespace Tillory::Quornfield {
 
 class Box;
-class FirstPersonController;
 class Interactable;
 class InteractionSystem;
 class Rack;
@@ -112,7 +115,7 @@ class PlayerInteractionController : public Component {
   void EndBoxPlacement();
 
   Ref<InteractionSystem> interactionSystem;
-  Ref<FirstPersonController> controller;
+  Ref<Brackwen::FirstPersonController> controller;
   Ref<Collider> hitCollider;
   bool isGamePause = false;
 

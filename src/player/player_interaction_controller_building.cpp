@@ -133,7 +133,8 @@ void PlayerInteractionController::EndBuilding() {
   BoxHolder->SetLayer(Layers::kIgnoreRaycast);
   buildassetTransform = nullptr;
   racksInHold.clear();
-  buildassetYRotation = rotChangeVal = 0;
+  // A turn still under way carries over to the next piece taken.
+  buildassetYRotation = 0;
   isNewBuildAsset = false;
   ClearInteraction();
 }

@@ -37,10 +37,12 @@ void PlayerInteractionController::RestBoxOnSurface() {
   Object* box = boxTrans->Owner();
   const BoxCollider& shape = *boxTrans->collide;
   const Vec3 half = shape.Size() / 2.0f;
-  const Ray down{Flat(box->TransformPoint(shape.Center())) + kUp * kDropHeight, -kUp};
+  // From above the middle of its front face, at a height counted from the floor and not from the box.
+  const Vec3 front = box->Rotation() * Vec3{0, 0, half.z};
+  const Ray down{Flat(box->Position() + front) + kUp * (front.y + kDropHeight), -kUp};
   const LayerMask surfaces = boxInCollision ? boxCollisionLayerMask : boxLayerMask;
   if (const auto hit = Physics::BoxCast(down, half, box->Rotation(), kDropDistance, surfaces, Triggers::Ignore)) {
-    box->SetPosition(Flat(box->Position()) + kUp * (kDropHeight - hit->distance - shape.Center().y - kRestSink));
+    box->SetPosition(Flat(box->Position()) + kUp * (down.origin.y - hit->distance - shape.Center().y - kRestSink));
   }
   const bool blocked = !CanWePlaceBox();
   interactionSystem->isBoxCollidingWall = blocked;

@@ -116,7 +116,7 @@ void PlayerInteractionController::OnTrolleyStandClickedWithTrolley() {
 void PlayerInteractionController::ReleaseTrolley(Trolley* trolley, Object* parkingPlace) {
   exitFromTrolley = true;
   Invoke("PickTrolleyWithDelayAfterExit", kLockSeconds, [] { exitFromTrolley = false; });
-  FirstPersonController::skipJump = true;
+  Brackwen::FirstPersonController::skipJump = true;
   SoundManager::Instance()->playerHasTrolley = false;
 
   trolley->Owner()->SetParent(parkingPlace);
@@ -142,7 +142,7 @@ void PlayerInteractionController::ReleaseTrolley(Trolley* trolley, Object* parki
 Routine PlayerInteractionController::StopTrolleyKinematic(Ref<Trolley> trolley) {
   co_await Seconds(kStepAwaySeconds);
   trolley->SetColliders(true);
-  FirstPersonController::skipJump = false;
+  Brackwen::FirstPersonController::skipJump = false;
   co_await Seconds(kRollOutSeconds);
   trolley->rb->SetKinematic(true);
   trolley->SetBoxCollider(true);

@@ -4,14 +4,17 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+namespace Tillory::Brackwen {
+class FirstPersonController;
+}  // namespace Tillory::Brackwen
+
 namespace Tillory::Quornfield {
 
-class FirstPersonController;
 class Trolley;
 
 class TrolleyFollower : public Component {
  public:
-  Ref<FirstPersonController> player;
+  Ref<Brackwen::FirstPersonController> player;
   // Active only while there is a trolley.
   Ref<Object> trolleyInteractBack;
   Ref<Object> trolleyInteractFront;

@@ -3,7 +3,7 @@
 
 #include "player/brackwen_inputs.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::Brackwen {
 
 class UICanvasControllerInput : public Component {
  public:
@@ -15,4 +15,4 @@ class UICanvasControllerInput : public Component {
   void VirtualSprintInput(bool pressed) { brackwenInputs->sprint = pressed; }
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::Brackwen

@@ -2,27 +2,33 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Tillory::Quornfield {
 
+// On the object of `containerImage`, which blocks the pointer while it is to catch touches.
 class UIVirtualTouchZoneJyStickPlacer : public Component, public PointerHandler {
  public:
-  Event<const PointerData&> joystickDownOutputEvent;
   Ref<RectTransform> containerRect;
+  Ref<Image> containerImage;  // Catches the first touch.
   Ref<RectTransform> handleRect;
+  Vec2 pointerDownPosition;
+  Event<const PointerData&> joystickDownOutputEvent;
 
   void OnPointerDown(const PointerData& pointer) override {
+    pointerDownPosition = containerRect->ScreenToLocal(pointer.position);
     if (!handleRect) return;
     joystickDownOutputEvent.Raise(pointer);
-    PlaceHandle(true, containerRect->ScreenToLocal(pointer.position));
+    if (containerImage) containerImage->Transform()->SetBlocksPointer(false);
+    PlaceHandle(true, pointerDownPosition);
   }
   void OnPointerUp(const PointerData& /*pointer*/) override {
-    if (!handleRect) return;
-    PlaceHandle(false, {});
-    SetEnabled(false);
+    pointerDownPosition = {};
+    if (handleRect) PlaceHandle(false, {});
   }
+  bool CatchesPresses() const override { return !containerImage || containerImage->Transform()->BlocksPointer(); }
 
  private:
   void Start() override {

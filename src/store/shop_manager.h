@@ -9,10 +9,13 @@
 #include "core/purchase_type.h"
 #include "engine/render/fwd.h"
 
+namespace Tillory::Brackwen {
+class FirstPersonController;
+}  // namespace Tillory::Brackwen
+
 namespace Tillory::Quornfield {
 
 class Box;
-class FirstPersonController;
 class Gate;
 class OutOffResourceHandler;
 
@@ -24,7 +27,7 @@ struct ExpensionBlock {
 class ShopManager : public AbstractSingleton<ShopManager> {
  public:
   Ref<Gate> shopGate;
-  Ref<FirstPersonController> playerFPS;
+  Ref<Brackwen::FirstPersonController> playerFPS;
   Ref<VirtualCamera> virtualCam;
   Ref<Camera> HoldingCam;
   Ref<OutOffResourceHandler> outOfCashPanel;

@@ -202,7 +202,7 @@ TEST_F(DeveloperToolsTest, TuningReachesThePlayerAndOutlivesAReload) {
     Play(fmt::format("slide Tune{} 1", key));
   }
   const auto tuned = [] {
-    const auto* legs = Playtest::Player()->Get<FirstPersonController>();
+    const auto* legs = Playtest::Player()->Get<Brackwen::FirstPersonController>();
     const auto* hands = Playtest::Player()->Get<PlayerInteractionController>();
     return std::vector{legs->MoveSpeed,
                        legs->RotationSpeed,

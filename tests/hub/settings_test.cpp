@@ -27,7 +27,7 @@ class SettingsTest : public AdsTest {
                                           &ContinuesSoundDatum::soundCategory);
     return loop.audioSource->Volume() / loop.volume;
   }
-  static float LookSpeed() { return Playtest::Player()->Get<FirstPersonController>()->RotationSpeed; }
+  static float LookSpeed() { return Playtest::Player()->Get<Brackwen::FirstPersonController>()->RotationSpeed; }
   static bool CastsShadows() { return UIManager::Instance()->sunlight->shadows != ShadowMode::None; }
 
   void ChangeEverything() {

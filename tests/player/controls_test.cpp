@@ -39,7 +39,7 @@ TEST_F(ControlsTest, MotionIsTheSameAtAnyFrameRate) {
 }
 
 TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndLocksBothZonesUntilTheFingersLift) {
-  const BrackwenInputs& input = *Player()->Get<BrackwenInputs>();
+  const Brackwen::BrackwenInputs& input = *Player()->Get<Brackwen::BrackwenInputs>();
   Play("touch down 0 200 500 \n touch move 0 200 200 \n touch down 1 800 300 \n touch move 1 850 300");
   EXPECT_FLOAT_EQ(glm::length(input.move), 1);
   EXPECT_TRUE(SoundManager::Instance()->playerIsWalking);
@@ -56,7 +56,7 @@ TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndLocksBothZonesUntilTh
 }
 
 TEST_F(ControlsTest, ALookFingerHeldStillFadesAndEachFingerIsItsOwn) {
-  const BrackwenInputs& input = *Player()->Get<BrackwenInputs>();
+  const Brackwen::BrackwenInputs& input = *Player()->Get<Brackwen::BrackwenInputs>();
   Play("touch down 1 800 300 \n touch move 1 860 300");
   const float dragged = input.look.x;
   ASSERT_GT(dragged, 0);

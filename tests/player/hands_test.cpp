@@ -29,11 +29,13 @@ TEST_F(HandsTest, ADeliProductOnTheWrongRackGetsAToastOfItsOwn) {
   Play("tap OpenButton \n goto DryRackShelf1 \n tap ActionButton \n sees doesn't belong on this rack");
 }
 
-TEST_F(HandsTest, AThingWithoutAPromptRepeatsNoOldToast) {
+TEST_F(HandsTest, AThingWithoutAPromptPopsTheToastAgainWithTheTextItHolds) {
   Play("goto AppleBox \n sees pick up the box \n look 180 \n wait 1");
+  ASSERT_EQ(UIManager::Instance()->toast.panel->LocalScale().x, 0);
   Find("SingleDryRack")->Get<Rack>()->Interact(true);
   driver.Wait(1);
-  EXPECT_EQ(UIManager::Instance()->toast.panel->LocalScale().x, 0);
+  EXPECT_EQ(UIManager::Instance()->toast.panel->LocalScale().x, 1);
+  Play("sees pick up the box");
 }
 
 TEST_F(HandsTest, ARefusedBoxPlacementChangesNothing) {
@@ -63,10 +65,18 @@ TEST_F(HandsTest, FurnitureSnapsToAQuarterTurnAndHangsNearerTheLowerTheGaze) {
     rack->SetEulerAngles(kUp * yaw);
     Take("SingleDryRack");
     EXPECT_NEAR(DeltaAngle(rack->EulerAngles().y, snapped), 0, 0.1f);
-    // An unfinished turn must not carry over to the next piece.
-    Play("tap BuildTurnLeft \n tap BuildCancel \n wait 0.6");
+    Play("tap BuildCancel \n wait 0.6");
   }
+  // A turn that has not finished when the piece is put back finishes on the next piece taken.
+  rack->SetEulerAngles({});
   Take("SingleDryRack");
+  System().RotateLeftClicked();
+  System().RackCancelPlaceClicked();
+  driver.Wait(0.6f);
+  EXPECT_NEAR(DeltaAngle(rack->EulerAngles().y, 0), 0, 0.1f);
+  Take("SingleDryRack");
+  driver.Wait(1);
+  EXPECT_NEAR(DeltaAngle(rack->EulerAngles().y, 90), 0, 0.5f);
   for (const auto& [pitch, reach] : {std::pair{-30.0f, 5.0f}, {22.5f, 3.25f}, {80.0f, 1.5f}}) {
     StandAt({}, 0, pitch);
     EXPECT_NEAR(rack->Position().z, reach, 0.01f);

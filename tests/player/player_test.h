@@ -14,7 +14,7 @@ class PlayerTest : public GameTest {
   void SetUp() override { Play("stage level 2"); }
 
   static InteractionSystem& System() { return *InteractionSystem::Instance(); }
-  static FirstPersonController& Legs() { return *Playtest::Player()->Get<FirstPersonController>(); }
+  static Brackwen::FirstPersonController& Legs() { return *Playtest::Player()->Get<Brackwen::FirstPersonController>(); }
   static PlayerInteractionController& Hands() { return *Playtest::Player()->Get<PlayerInteractionController>(); }
 
   void StandAt(Vec3 feet, float yaw, float pitch = 0) {

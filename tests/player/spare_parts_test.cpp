@@ -13,6 +13,13 @@ namespace {
 
 using SparePartsTest = EngineTest;
 
+// Counts the presses that reach it.
+class TapCounter : public Component, public PointerHandler {
+ public:
+  int* taps = nullptr;
+  void OnPointerDown(const PointerData& /*pointer*/) override { ++*taps; }
+};
+
 TEST_F(SparePartsTest, TheCarReachesTopSpeedInTwoSecondsAndCoastsToRestInTwo) {
   Object* car = Object::Create("Car");
   car->Add<CharacterController>(0.5f, 2.0f);
@@ -53,19 +60,38 @@ TEST_F(SparePartsTest, AWheelKeepsItsRollWhenItIsSteered) {
   EXPECT_NEAR(wheel->Owner()->LocalEuler().y, 30, 0.01f);
 }
 
-TEST_F(SparePartsTest, ThePlacerHandsOverOnlyTheFirstTouch) {
-  const auto zone = Kit::Group(Kit::Screen("Screen", 0)).Fill();
+TEST_F(SparePartsTest, ThePlacerHandsOverOnlyTheFirstTouchAndThenLetsTouchesThrough) {
+  const auto screen = Kit::Screen("Screen", 0);
+  int reachedBehind = 0;
+  const auto behind = Kit::Group(screen, "Behind").Fill();
+  behind.Owner()->Add<TapCounter>()->taps = &reachedBehind;
+  const auto zone = Kit::Group(screen, "Placer").Fill();
   auto* placer = zone.Owner()->Add<UIVirtualTouchZoneJyStickPlacer>();
   placer->containerRect = zone;
+  placer->containerImage = zone.Owner()->Add<Image>();
+  placer->containerImage->Transform()->SetBlocksPointer(true);
   placer->handleRect = Kit::Group(zone);
   int handedOver = 0;
   placer->joystickDownOutputEvent.Add(placer, [&](const PointerData&) { ++handedOver; });
-  for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up, PointerPhase::Down}) {
+  const auto feed = [&](int finger, PointerPhase phase) {
     Step();
-    InputFeed::Pointer({0, phase, {100, 100}});
+    InputFeed::Pointer({finger, phase, {100, 100}});
     Step();
-  }
+  };
+
+  feed(0, PointerPhase::Down);
+  EXPECT_TRUE(placer->handleRect->Owner()->ActiveSelf());
+  EXPECT_NE(placer->pointerDownPosition, Vec2());
+  // A second finger while the first is still down no longer lands on the placer.
+  feed(1, PointerPhase::Down);
+  feed(1, PointerPhase::Up);
+  feed(0, PointerPhase::Up);
+  EXPECT_FALSE(placer->handleRect->Owner()->ActiveSelf());
+  EXPECT_EQ(placer->pointerDownPosition, Vec2());
+  feed(0, PointerPhase::Down);
+  feed(0, PointerPhase::Up);
   EXPECT_EQ(handedOver, 1);
+  EXPECT_EQ(reachedBehind, 2);
 }
 
 }  // namespace

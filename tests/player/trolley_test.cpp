@@ -58,7 +58,7 @@ TEST_F(TrolleyTest, WildDrivingKeepsTheStackOnTheTrolleyAndBothOutOfTheWalls) {
     framesInAWall += !Physics::OverlapBox(deck, {0.22f, 0.2f, 0.4f}, Player()->Rotation(), walls).empty() ||
                      Physics::CheckSphere(Playtest::EyePosition(), 0.1f, walls) || Hands().IsBehindWall(deck);
   };
-  BrackwenInputs& input = *Player()->Get<BrackwenInputs>();
+  Brackwen::BrackwenInputs& input = *Player()->Get<Brackwen::BrackwenInputs>();
   Rng rng(7);
   for (int attempt = 0; attempt < 12; ++attempt) {
     for (int lurch = 0; lurch < 8; ++lurch) {

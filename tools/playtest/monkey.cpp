@@ -40,7 +40,7 @@ void Attempt(const std::function<void()>& action) {
 }
 
 bool HasControl() {
-  const FirstPersonController& player = *Player()->Get<FirstPersonController>();
+  const Brackwen::FirstPersonController& player = *Player()->Get<Brackwen::FirstPersonController>();
   return IsReady() && Time::Scale() == 1 && player.IsControlsActive() && player.canMove &&
          InteractionSystem::Instance()->canInteract && std::ranges::any_of(FindAll("LookZone"), IsTouchable);
 }
@@ -62,7 +62,7 @@ void RegainControl(Driver& driver) {
     if (driver.Seconds() > end) {
       std::vector<std::string> names;
       for (const Object* control : UI::Touchable()) names.push_back(control->name);
-      const FirstPersonController& player = *Player()->Get<FirstPersonController>();
+      const Brackwen::FirstPersonController& player = *Player()->Get<Brackwen::FirstPersonController>();
       Fail(
           "the controls did not come back by {:.0f} s (ready {}, time scale {}, controls {}, moving {}, interacting "
           "{}); there is only [{}] to touch",

@@ -89,7 +89,7 @@ void AddPlayer(Facts& facts) {
                      {"y", Hundredths(feet.y)},
                      {"z", Hundredths(feet.z)},
                      {"yaw", Hundredths(DeltaAngle(0, Player()->EulerAngles().y))},
-                     {"pitch", Hundredths(Player()->Get<FirstPersonController>()->LookPitch())}};
+                     {"pitch", Hundredths(Player()->Get<Brackwen::FirstPersonController>()->LookPitch())}};
 }
 
 std::string NameOf(const Component* thing) { return thing ? thing->Owner()->name : "nothing"; }

@@ -12,6 +12,11 @@
 namespace Tillory {
 namespace {
 
+bool CatchesPresses(const Object* object) {
+  const auto* handler = dynamic_cast<const PointerHandler*>(HandlerOn(object));
+  return handler && handler->CatchesPresses();
+}
+
 // `point` is in the node's own units.
 Object* Topmost(RectTransform& node, Vec2 point) {
   Object* object = node.Owner();
@@ -31,7 +36,7 @@ Object* Topmost(RectTransform& node, Vec2 point) {
     if (inList && !(*child)->ArrangedRect().Contains(local)) continue;
     if (Object* hit = Topmost(**child, local)) return hit;
   }
-  return inside && (node.BlocksPointer() || HandlerOn(object)) ? object : nullptr;
+  return inside && (node.BlocksPointer() || CatchesPresses(object)) ? object : nullptr;
 }
 
 bool GroupsAllowInput(const Object* object) {

@@ -29,6 +29,8 @@ class PointerHandler {
 
   // False makes it ignore presses, which it still blocks.
   virtual bool TakesInput() const { return true; }
+  // False lets new presses through to whatever lies behind it; a finger already down on it stays with it.
+  virtual bool CatchesPresses() const { return true; }
   // True for see-through zones: the world object under the press hears of it too.
   virtual bool PassesPressToWorld() const { return false; }
   // False lets a list around it take the drag over.

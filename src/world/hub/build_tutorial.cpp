@@ -167,7 +167,7 @@ void BuildTutorial() {
   WireControls(tutorial, hub);
   WireStoreCues(hub, tutorial->ShopBtn);
   tutorial->camera = root->Add<TutorialCamera>();
-  tutorial->camera->FPS = Object::FindByTag("Player")->Get<FirstPersonController>();
+  tutorial->camera->FPS = Object::FindByTag("Player")->Get<Brackwen::FirstPersonController>();
   tutorial->camera->wayThrough = SightOf(StepTarget::ShopDoor).point;
   tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
   KeepArrowClear(tutorial, hub);

@@ -121,14 +121,14 @@ Animator* BuildBoxHolder(Object* head) {
   return animator;
 }
 
-FirstPersonController* AddController(Object* player, Object* head) {
+Brackwen::FirstPersonController* AddController(Object* player, Object* head) {
   const PlayerTuning& tuning = ThePlayerTuning();
   player->Add<CharacterController>(kBodyRadius, kBodyHeight, kUp * (kBodyHeight / 2));
   player->Add<CharacterPush>()->pushStrength = tuning.pushStrength;
-  player->Add<BrackwenInputs>();
+  player->Add<Brackwen::BrackwenInputs>();
   player->Add<DesktopControls>()->lookPerPixel = tuning.lookPerMousePixel;
 
-  auto* controller = player->Add<FirstPersonController>();
+  auto* controller = player->Add<Brackwen::FirstPersonController>();
   controller->MoveSpeed = tuning.walkSpeed;
   controller->SprintSpeed = tuning.sprintSpeed;
   controller->JumpHeight = tuning.jumpHeight;
@@ -139,10 +139,10 @@ FirstPersonController* AddController(Object* player, Object* head) {
   controller->GroundedOffset = 0.1f - controller->GroundedRadius;
   controller->GroundLayers = kSolid | LayerMask::Of({kGround, kTrolley});
 
-  controller->trolleyDrive = {.moveSpeed = tuning.trolleySpeed,
-                              .turnSpeed = tuning.trolleyTurnSpeed,
-                              .acceleration = tuning.trolleyAcceleration,
-                              .deceleration = tuning.trolleyDeceleration};
+  controller->trollymoveSpeed = tuning.trolleySpeed;
+  controller->trollyturnSpeed = tuning.trolleyTurnSpeed;
+  controller->trollyacceleration = tuning.trolleyAcceleration;
+  controller->trollydeceleration = tuning.trolleyDeceleration;
   controller->centerToBe = {0, kBodyHeight / 2, 0.8f};
   controller->cameraLocalPos = {0, kEyeHeight - 0.08f, -0.25f};
   const float nose = kTrolleyAhead + TrolleyShape::kDeck.z / 2 - 0.2f;
@@ -158,7 +158,7 @@ Object* AddTrolleyProbe(Object* follower, bool isFront, Vec3 center, Vec3 size) 
   return probe;
 }
 
-Object* BuildTrolleyHolder(FirstPersonController* controller) {
+Object* BuildTrolleyHolder(Brackwen::FirstPersonController* controller) {
   Object* root = Object::Create("TrolleyFollower");
   auto* follower = root->Add<TrolleyFollower>();
   follower->player = controller;
@@ -174,7 +174,7 @@ Object* BuildTrolleyHolder(FirstPersonController* controller) {
   return holder;
 }
 
-void AddHands(Object* player, FirstPersonController* controller) {
+void AddHands(Object* player, Brackwen::FirstPersonController* controller) {
   auto* hands = player->Add<PlayerInteractionController>();
   Object* head = controller->CameraTarget;
   controller->boxHolderAnimator = BuildBoxHolder(head);

@@ -23,17 +23,17 @@ constexpr float kStickRange = kStickBase / 2;  // Full speed where the knob's ce
 constexpr float kActionSize = 132;
 constexpr float kActionMargin = 40;
 
-void BuildLookZone(Object* panel, UICanvasControllerInput* input, DesktopControls* desktop) {
+void BuildLookZone(Object* panel, Brackwen::UICanvasControllerInput* input, DesktopControls* desktop) {
   const auto area = Kit::Group(panel, "LookZone").Fill();
   auto* zone = area.Owner()->Add<UIVirtualLookTouchZone>();
   zone->containerRect = area;
   zone->magnitudeMultiplier = ThePlayerTuning().lookPerDragUnit;
   zone->invertYOutputValue = true;
-  zone->touchZoneOutputEvent.Add(input, &UICanvasControllerInput::VirtualLookInput);
+  zone->touchZoneOutputEvent.Add(input, &Brackwen::UICanvasControllerInput::VirtualLookInput);
   zone->onMouseClick.Add(desktop, &DesktopControls::Recapture);
 }
 
-void BuildStick(Object* panel, UICanvasControllerInput* input) {
+void BuildStick(Object* panel, Brackwen::UICanvasControllerInput* input) {
   const auto touchOnly = Kit::Group(panel, "TouchOnly").Fill();
   const auto area = Kit::Group(touchOnly, "MoveStick");
   area->SetAnchors(Anchor::kBottomLeft, kStickZoneShare);
@@ -60,16 +60,16 @@ void BuildStick(Object* panel, UICanvasControllerInput* input) {
   stick->handleRect = base;
   stick->handleRectChild = knob;
   stick->joystickRange = kStickRange;
-  stick->touchZoneOutputEvent.Add(input, &UICanvasControllerInput::VirtualMoveInput);
+  stick->touchZoneOutputEvent.Add(input, &Brackwen::UICanvasControllerInput::VirtualMoveInput);
   touchOnly.Owner()->Add<SchemeOnly>(ControlScheme::Touch);
 }
 
 }  // namespace
 
-UICanvasControllerInput* BuildMoveAndLookControls(Object* controlsPanel) {
+Brackwen::UICanvasControllerInput* BuildMoveAndLookControls(Object* controlsPanel) {
   const Object* player = Object::FindByTag("Player");
-  auto* input = controlsPanel->Add<UICanvasControllerInput>();
-  input->brackwenInputs = player->Get<BrackwenInputs>();
+  auto* input = controlsPanel->Add<Brackwen::UICanvasControllerInput>();
+  input->brackwenInputs = player->Get<Brackwen::BrackwenInputs>();
   BuildLookZone(controlsPanel, input, player->Get<DesktopControls>());
   BuildStick(controlsPanel, input);
   return input;

@@ -3,13 +3,16 @@
 
 #include "engine/fwd.h"
 
+namespace Tillory::Brackwen {
+class UICanvasControllerInput;
+}  // namespace Tillory::Brackwen
+
 namespace Tillory::Quornfield {
 
 class ActionPanelManager;
-class UICanvasControllerInput;
 
 // Fills a panel that covers the screen with "LookZone" and, over its left part, "MoveStick".
-UICanvasControllerInput* BuildMoveAndLookControls(Object* controlsPanel);
+Brackwen::UICanvasControllerInput* BuildMoveAndLookControls(Object* controlsPanel);
 // Puts "ActionButton" into the bottom right corner of `parent`, and hands it and its outline to the panel.
 void BuildActionButton(Object* parent, ActionPanelManager* panel);
 

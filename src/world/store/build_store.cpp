@@ -24,7 +24,7 @@ void BuildShopManager() {
   shop->shopGate = BuildShopDoor();
   for (Collider* collider : BuildLaptop()->Owner()->GetAll<Collider>()) shop->LaptopInteration.emplace_back(collider);
 
-  shop->playerFPS = Object::FindByTag("Player")->Get<FirstPersonController>();
+  shop->playerFPS = Object::FindByTag("Player")->Get<Brackwen::FirstPersonController>();
   shop->virtualCam = shop->playerFPS->Owner()->GetInChildren<VirtualCamera>();
   shop->HoldingCam = Object::FindByName("HeldCamera")->Get<Camera>();
 
