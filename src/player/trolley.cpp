@@ -16,10 +16,11 @@ namespace Tillory::Quornfield {
 namespace {
 
 float HeightOf(const Object* box) { return box->Get<Box>()->collide->Size().y * box->LocalScale().y; }
+float ColliderHeight(const Object* box) { return box->Get<Box>()->collide->Size().y; }
 
-// Where the box's origin must be for its bottom to lie at that height.
-Vec3 PlaceAbove(float height, const Object* box) {
-  return kUp * (height + HeightOf(box) / 2 - box->Get<Box>()->collide->Center().y * box->LocalScale().y);
+// The stack counts the height of each box's top; a box's origin lies this far below its top.
+float OriginBelowTop(const Object* box) {
+  return HeightOf(box) / 2 + box->Get<Box>()->collide->Center().y * box->LocalScale().y;
 }
 
 }  // namespace
@@ -35,19 +36,33 @@ void Trolley::BaseInteract(Interactable* InteractionPicked) {
   Interact(dynamic_cast<StockBox*>(InteractionPicked) != nullptr);
 }
 
-float Trolley::StackHeight() const {
-  float height = 0;
-  for (const auto& box : boxes) height += HeightOf(box);
-  return height;
+Vec3 Trolley::GetBoxPosition(int Index) const {
+  if (Index < 2) return kUp * HeightOf(boxes.front());
+  return kUp * (TopOf(Index - 1) + HeightOf(boxes[Index - 1]));
+}
+
+Vec3 Trolley::GetLastBoxPosition(int Index) const {
+  if (Index < 2) return kUp * HeightOf(boxes.front());
+  return kUp * (lastPos.y + HeightOf(boxes[Index - 1]));
+}
+
+float Trolley::TopOf(int Index) const {
+  const Object* box = boxes[Index - 1];
+  return box->LocalPosition().y + OriginBelowTop(box);
 }
 
 std::optional<Vec3> Trolley::AddBoxes(Object* box) {
-  const float height = StackHeight();
-  if (height + HeightOf(box) > maxHeight->LocalPosition().y) return std::nullopt;
   boxes.emplace_back(box);
+  const float y = GetLastBoxPosition(BoxCount()).y;
+  // A box exactly at the limit fits.
+  if (y > maxHeight->LocalPosition().y) {
+    boxes.pop_back();
+    return std::nullopt;
+  }
   box->SetParent(boxPoint);
-  FitFreeSpace();
-  return PlaceAbove(height, box);
+  ResizeFreeSpace(-ColliderHeight(box));
+  lastPos = kUp * y;
+  return kUp * (y - OriginBelowTop(box));
 }
 
 std::optional<Vec3> Trolley::Load(Box* box, bool pushed) {
@@ -64,34 +79,43 @@ std::optional<Vec3> Trolley::Load(Box* box, bool pushed) {
 
 Object* Trolley::GetBoxFromStack() {
   Object* top = boxes.back();
-  RemoveFromStack(top);
+  boxes.pop_back();
+  lastPos = HasBoxes() ? kUp * TopOf(BoxCount()) : Vec3();
+  Release(top);
   return top;
 }
 
 void Trolley::RemoveFromStack(Object* box) {
-  if (std::erase(boxes, box) > 0) {
-    auto* leaving = box->Get<Box>();
-    leaving->trolley = nullptr;
-    leaving->StopGliding();
-    leaving->collide->SetEnabled(true);
-    FitFreeSpace();
-  }
+  if (std::erase(boxes, box) > 0) Release(box);
   ResetStack();
 }
 
-void Trolley::ResetStack() {
-  float height = 0;
-  for (const auto& box : boxes) {
-    box->Get<Box>()->StopGliding();
-    box->SetLocalPose(PlaceAbove(height, box), {});
-    height += HeightOf(box);
+void Trolley::Release(Object* box) {
+  auto* leaving = box->Get<Box>();
+  leaving->trolley = nullptr;
+  leaving->StopGliding();
+  leaving->collide->SetEnabled(true);
+  if (HasBoxes()) {
+    ResizeFreeSpace(ColliderHeight(box));
+  } else {
+    dynamicCollider->SetSize(dynamicSize);
+    dynamicCollider->SetCenter(dynamicCentre);
   }
 }
 
-void Trolley::FitFreeSpace() {
-  const float filled = StackHeight();
-  dynamicCollider->SetSize(dynamicSize - kUp * filled);
-  dynamicCollider->SetCenter(dynamicCentre + kUp * (filled / 2));
+void Trolley::ResetStack() {
+  for (int index = 1; index <= BoxCount(); ++index) {
+    Object* box = boxes[index - 1];
+    box->Get<Box>()->StopGliding();
+    box->SetLocalPose(kUp * (GetBoxPosition(index).y - OriginBelowTop(box)), {});
+  }
+  if (HasBoxes()) lastPos = kUp * TopOf(BoxCount());
+}
+
+// By the box's collider alone, whatever its scale.
+void Trolley::ResizeFreeSpace(float height) {
+  dynamicCollider->SetSize(dynamicCollider->Size() + kUp * height);
+  dynamicCollider->SetCenter(dynamicCollider->Center() - kUp * (height / 2));
 }
 
 int Trolley::GetTrolleyBoxIndex(const Object* box) const {
@@ -129,8 +153,15 @@ void Trolley::ApplyHoldingLayer(int mask, int boxLayer) {
 }
 
 void Trolley::ApplyHoldingLayer(int mask) {
-  SetBodyLayer(mask == Layers::kHeld ? Layers::kHeld : Layers::kTrolley);
-  boxPoint->SetActive(mask != Layers::kHeld);
+  const bool held = mask == Layers::kHeld;
+  SetBodyLayer(held ? Layers::kHeld : Layers::kTrolley);
+  if (!held) {
+    BatteryHandler& charge = *GetBatteryHandler();
+    charge.batteryPoint->SetLayerRecursively(Layers::kShelf);
+    charge.trolleyUI->SetLayerRecursively(Layers::kShelf);
+    if (charge._batteryUIHandler) charge._batteryUIHandler->uiMain->SetLayerRecursively(Layers::kShelf);
+  }
+  boxPoint->SetActive(!held);
 }
 
 void Trolley::UpdateMaterial(const MaterialPtr& material) {

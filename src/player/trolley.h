@@ -28,6 +28,7 @@ class Trolley : public Interactable {
   Ref<BatteryConsumer> batterySlot;
   Ref<Object> batteryHologram;  // Shows where the next battery goes.
   bool onParkingStation = true;
+  Vec3 lastPos;  // The top of the stack; zero when it is empty.
 
   using Interactable::BaseInteract;
   void BaseInteract(bool status) override;
@@ -47,6 +48,9 @@ class Trolley : public Interactable {
   bool HasBoxes() const { return !boxes.empty(); }
   int BoxCount() const { return static_cast<int>(boxes.size()); }
   void SetBoxCollider(bool enabled);
+  // The height of the top of box `Index` (1 is the bottom): from the box below as it stands, or from lastPos.
+  Vec3 GetBoxPosition(int Index) const;
+  Vec3 GetLastBoxPosition(int Index) const;
 
   BatteryHandler* GetBatteryHandler() const;
   // Its own colliders and the battery slot's.
@@ -63,9 +67,10 @@ class Trolley : public Interactable {
  private:
   void OnWorldPress() override;
 
-  float StackHeight() const;
+  float TopOf(int Index) const;
+  void Release(Object* box);
+  void ResizeFreeSpace(float height);
   void SetBodyLayer(int layer);
-  void FitFreeSpace();
 
   std::vector<Ref<Object>> boxes;  // Bottom first.
 };

@@ -134,6 +134,42 @@ TEST_F(TrolleyTest, ABoxLeavesItsStorageShelfForTheStackAndACrateLeavesTheStackF
   EXPECT_LT(oil->Owner()->LocalPosition().y, onTop - 0.3f);
 }
 
+TEST_F(TrolleyTest, EachBoxSitsOnTheOneBelowAndTheFreeSpaceChangesByTheCollidersAlone) {
+  Play("stage delivery Oil \n stage delivery Sugar");
+  Object* oil = Find("OilBox");
+  Object* sugar = Find("SugarBox");
+  sugar->SetLocalScale({1, 1.5f, 1});
+  const auto collider = [](Object* box) { return box->Get<Box>()->collide; };
+  const auto bottom = [&](Object* box) {
+    return box->LocalPosition().y - collider(box)->Size().y * box->LocalScale().y / 2 +
+           collider(box)->Center().y * box->LocalScale().y;
+  };
+  const float oilHeight = collider(oil)->Size().y;
+  const float sugarHeight = collider(sugar)->Size().y;
+  const Vec3 freeSize = trolley->dynamicCollider->Size();
+  const Vec3 freeCentre = trolley->dynamicCollider->Center();
+  for (Object* box : {oil, sugar}) box->SetLocalPosition(*trolley->AddBoxes(box));
+
+  EXPECT_NEAR(bottom(oil), 0, 1e-4f);
+  EXPECT_NEAR(bottom(sugar), oilHeight, 1e-4f);
+  EXPECT_NEAR(trolley->lastPos.y, oilHeight + 1.5f * sugarHeight, 1e-4f);
+  EXPECT_NEAR(trolley->dynamicCollider->Size().y, freeSize.y - oilHeight - sugarHeight, 1e-4f);
+  EXPECT_NEAR(trolley->dynamicCollider->Center().y, freeCentre.y + (oilHeight + sugarHeight) / 2, 1e-4f);
+
+  EXPECT_EQ(trolley->GetBoxFromStack(), sugar);
+  EXPECT_NEAR(trolley->lastPos.y, oilHeight, 1e-4f);
+  EXPECT_NEAR(trolley->dynamicCollider->Size().y, freeSize.y - oilHeight, 1e-4f);
+  sugar->SetLocalPosition(*trolley->AddBoxes(sugar));
+  // Taking the bottom box lays the other straight onto the deck.
+  trolley->RemoveFromStack(oil);
+  EXPECT_NEAR(bottom(sugar), 0, 1e-4f);
+  EXPECT_NEAR(trolley->lastPos.y, 1.5f * sugarHeight, 1e-4f);
+  trolley->GetBoxFromStack();
+  EXPECT_EQ(trolley->lastPos, Vec3());
+  EXPECT_EQ(trolley->dynamicCollider->Size(), freeSize);
+  EXPECT_EQ(trolley->dynamicCollider->Center(), freeCentre);
+}
+
 TEST_F(TrolleyTest, TheBinTakesTheTopBox) {
   Play("stage delivery Oil");
   StandAt({3.3f, 0, 3}, 0, 15);
