@@ -163,6 +163,7 @@ void Customer::HeadForCounter() {
   RackManager::Instance()->OnRackDeleted.Remove(this);
   // Nobody follows a counter that the player is carrying about.
   if (!cashCounter || cashCounter->IsBeingMoved()) {
+    LeaveWaitingCount();
     cashCounter = CashCounterManager::Instance()->GetCashCounterForNextCustomer();
   }
   if (!cashCounter) {
@@ -173,6 +174,7 @@ void Customer::HeadForCounter() {
   if (CurrentDistFromDestination() >= kJoinQueueDistance) return;
 
   if (!cashCounter->EnqueueCustomer(this)) {
+    LeaveWaitingCount();
     cashCounter = nullptr;
     return HeadForCounter();
   }
@@ -191,6 +193,11 @@ void Customer::ArriveAtTill() {
 
 void Customer::AddToWaitingCustomers() {
   if (!std::exchange(shopping._addedToWaitingCustomers, true)) ++cashCounter->waitingCustomers;
+}
+
+// A restored customer counts at its saved counter; one that queues elsewhere takes the count along, or it sticks there.
+void Customer::LeaveWaitingCount() {
+  if (cashCounter && std::exchange(shopping._addedToWaitingCustomers, false)) --cashCounter->waitingCustomers;
 }
 
 void Customer::LeaveTheShop() {

@@ -84,6 +84,7 @@ class Customer : public WalkingAgent {
   void HeadForCounter();
   void ArriveAtTill();
   void AddToWaitingCustomers();
+  void LeaveWaitingCount();
   void Snap();
 
   void InitiatePurchasingDecision();

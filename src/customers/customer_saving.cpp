@@ -70,6 +70,9 @@ void Customer::ReInitialize(const AiRoadPointsDataSet& roadPointsDataSet, int ro
   shopping._isInShop = true;
   shopping._itemTypesPurchased = customerStateData.itemTypesPurchased;
   shopping._pickingAnItem = customerStateData.pickingAnItem;
+  // Kept only with a counter: without one, the flag would later take a count from a counter that never had it.
+  shopping._addedToWaitingCustomers = customerStateData.addedToWaitingCustomers && cashCounter;
+  if (shopping._addedToWaitingCustomers) ++cashCounter->waitingCustomers;
 
   purchasedItems = customerStateData.purchasedItems;
   for (PurchasedItem& unit : purchasedItems) {
@@ -112,6 +115,7 @@ void CustomerManager::SaveCustomerStateData() {
       continue;
     }
     if (!customer->cashCounter) customer->cashCounter = CashCounterManager::Instance()->GetCashCounterForNextCustomer();
+    if (!customer->cashCounter) continue;
 
     CustomerStateData& record = data.customerStateDatas.emplace_back(customer->StateData());
     if (record.customerState == CustomerState::BeingProcessed) ++beingProcessed;

@@ -61,22 +61,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "bot scan\nbot take-payment\nbot count-change\ntap TrayEnter",
                     "bot scan\nbot take-payment\nbot count-change\ntap TrayEnter\npause\nresume\nwait 3"));
 
-TEST_F(CustomerSaving, ReservedUnitsAreKeptEvenWhenNoCounterIsFree) {
+TEST_F(CustomerSaving, AShopperWhoFindsNoCounterIsNotWritten) {
   OpenShop();
   Customer* shopper = nullptr;
-  Await("units reserved but not picked", [&] {
+  Await("units taken at a rack", [&] {
     shopper = AwaitCustomer(CustomerState::VisitingRack);
-    if (shopper->UnitsTaken().size() > shopper->purchasedItems.size()) return true;
+    if (!shopper->UnitsTaken().empty()) return true;
     Customers().AllExitTheShop();
     return false;
   });
   StopArrivals();
   Counter().MaxCustomerCapacity = 0;
-  const int units = UnitsInShop();
-  const float value = ValueOfBaskets();
-  Restart();
-  EXPECT_EQ(UnitsInShop(), units);
-  EXPECT_FLOAT_EQ(ValueOfBaskets(), value);
+  ASSERT_FALSE(shopper->cashCounter);
+  size_t withCounter = 0;
+  for (const Customer* customer : Customers().CustomersInShop()) {
+    withCounter += customer->cashCounter && !customer->UnitsTaken().empty() && !customer->isProcessed;
+  }
+  driver.Pause();
+  EXPECT_EQ(RecordsOnDisk(), withCounter);
+  EXPECT_FALSE(shopper->cashCounter);
 }
 
 TEST_F(CustomerSaving, TheFileKeepsItsFormat) {
@@ -151,7 +154,8 @@ TEST_F(CustomerSaving, RecordsAndUnitsThatMakeNoSenseAreLeftOut) {
   Await("the customer to be parked", [&] { return customer->Parked(); });
 }
 
-// All four come back to the first counter of their kind, which has room for three; the last one queues elsewhere.
+// All four come back to the first counter of their kind, which has room for three; the last one queues elsewhere and
+// takes its count along.
 TEST_F(CustomerSaving, OneWhoWasWaitingIsCountedAgainOnlyWhereItQueues) {
   StageLevel(driver, 1);
   AddCounter();
@@ -162,9 +166,18 @@ TEST_F(CustomerSaving, OneWhoWasWaitingIsCountedAgainOnlyWhereItQueues) {
                R"("queuePointIndex":)" + std::to_string(i) + R"(,"purchasedItems":[{"itemType":1,"price":1}]})";
   }
   Files::Write(File(), R"({"customerStateDatas":[)" + records + "]}");
+  // Each counts at once where it was counted before.
+  int countedOnReturn = -1;
+  driver.afterFrame = [&] {
+    const CustomerManager* customers = CustomerManager::Instance();
+    if (countedOnReturn < 0 && customers && customers->CustomersInShop().size() == 4) {
+      countedOnReturn = Counter(0).waitingCustomers;
+    }
+  };
   driver.Start();
   StartGame(driver);
-  ASSERT_EQ(Customers().CustomersInShop().size(), 4u);
+  driver.afterFrame = nullptr;
+  EXPECT_EQ(countedOnReturn, 4);
   Await("everyone in a queue", [&] { return Counter(0).waitingCustomers + Counter(1).waitingCustomers == 4; });
   driver.Wait(5);
   EXPECT_EQ(Counter(0).waitingCustomers, 3);
