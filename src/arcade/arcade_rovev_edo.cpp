@@ -17,10 +17,14 @@ void ShowOnly(const RectTransform* slot, int shown) {
 }
 }  // namespace
 
+void ArcadeRovevEdo::Start() {
+  SideScroller::Start();
+  _birdSpawnProb = birds.birdSpawnProb;
+}
+
 void ArcadeRovevEdo::ResetGameSettings() {
   SideScroller::ResetGameSettings();
   _isFalling = false;
-  _birdSpawnProb = birds.birdSpawnProb;
   _playerImg->SetSprite(_playerStateImgs.front());
   _playerImg->SetVisible(true);
   deathAnimation->Owner()->SetActive(false);

@@ -36,6 +36,7 @@ class ArcadeRovevEdo : public SideScroller {
   float BirdChance() const { return _birdSpawnProb; }
 
  private:
+  void Start() override;
   void Update() override;
   void ResetGameSettings() override;
   void OnGamePaid() override;
@@ -50,7 +51,7 @@ class ArcadeRovevEdo : public SideScroller {
   Routine ChangePictures();
   Routine Die();
 
-  float _birdSpawnProb = 0;
+  float _birdSpawnProb = 0;  // Its rises last as long as the cabinet.
   bool _isFalling = false;
 };
 

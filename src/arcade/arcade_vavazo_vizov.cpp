@@ -23,6 +23,14 @@ constexpr float kNoseDownFrom = 275;
 constexpr float kNoseDownTo = 355;
 }  // namespace
 
+void ArcadeVavazoVizov::Start() {
+  SideScroller::Start();
+  _coins.clear();
+  for (int i = 0; i < _coinsContainer->Owner()->ChildCount(); ++i) {
+    _coins.emplace_back(RectTransform::Of(_coinsContainer->Owner()->Child(i)));
+  }
+}
+
 void ArcadeVavazoVizov::ResetGameSettings() {
   SideScroller::ResetGameSettings();
   _isDied = _isFalling = false;
@@ -35,14 +43,21 @@ void ArcadeVavazoVizov::ResetGameSettings() {
     obstacle->Owner()->Get<Pipe>()->ResetPipe();
     position.x += Random::Range((tuning.obstacleMinDist + tuning.obstacleMaxDist) / 2, tuning.obstacleMaxDist);
   }
+  const float groundHeight = scenery.back().startPos.y;
+  for (const auto& coin : _coins) {
+    coin->SetAnchoredPosition({_screenWidthHalf, groundHeight});
+    coin->Owner()->SetActive(true);
+  }
   _playerImg->SetSprite(_playerStateImgs.level);
   StartRoutine(ChangePlayerStateImg());
 }
 
 void ArcadeVavazoVizov::Update() {
   MoveScenery();
-  if (!IsRunning() || _isDied) return;
+  if (!IsRunning()) return;
+  // Also after a crash: the wreck keeps falling.
   ApplyGravity();
+  if (_isDied) return;
   if (!_isFalling && _playerRB->velocity < 0) Fall();
   MoveObstacles();
 }
@@ -103,6 +118,7 @@ void ArcadeVavazoVizov::OnPlayerTriggered(ScreenCollider* other) {
 Routine ArcadeVavazoVizov::DiePlayer() {
   UpdateHighScore();
   _isDied = true;
+  _playerCol->isTrigger = true;
   SoundManager::Instance()->PlaySound(SoundType::Arcade_Plane_Fail, hapticForce::Medium);
   Tween::StopAll(Player());
   flashGmObj->SetActive(true);
@@ -111,7 +127,9 @@ Routine ArcadeVavazoVizov::DiePlayer() {
   flashGmObj->SetActive(false);
   TiltTo(_playerFallAngle, kWreckTiltSeconds);
   const float fallSeconds = (_playerRB->Height() + kScreenHalfHeight) / kWreckFallSpeed;
-  UITween::AnchoredPosition(RectTransform::Of(Player()), screenBottom, fallSeconds).WithEase(Ease::OutBounce);
+  UITween::AnchoredPosition(RectTransform::Of(Player()), screenBottom, fallSeconds).OnComplete(this, [this] {
+    _playerCol->isTrigger = true;
+  });
   co_await Seconds(kSecondsToGameOver);
   GameOver();
 }

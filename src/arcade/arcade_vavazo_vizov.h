@@ -25,10 +25,14 @@ class ArcadeVavazoVizov : public SideScroller {
   float _fanSwingDelay = 0.03f;
   float _playerJumpAngle = 18;
   float _playerFallAngle = -55;
+  // Loose coins, set at the right-hand end of the ground at every reset; nothing moves them.
+  Ref<RectTransform> _coinsContainer;
+  std::vector<Ref<RectTransform>> _coins;
 
   void Jump() override;
 
  private:
+  void Start() override;
   void Update() override;
   void ResetGameSettings() override;
   void OnDifficultyRaised() override;

@@ -41,8 +41,6 @@ class SideScroller : public ArcadeMachine {
   // The scenery runs on the start screen too.
   void MoveScenery();
   void MoveObstacles();
-
- private:
   void Start() override;
 };
 

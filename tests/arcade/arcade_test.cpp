@@ -1,4 +1,5 @@
 #include "arcade/arcade_rovev_edo.h"
+#include "arcade/arcade_vavazo_vizov.h"
 #include "arcade/basket_ball.h"
 #include "arcade/pipe.h"
 #include "player/interaction_system.h"
@@ -31,13 +32,28 @@ TEST_F(ArcadeTest, ThePlanesHardestStepCanBeFlownAndTheNextGameStartsWithWholeGa
   EXPECT_TRUE(std::ranges::none_of(game._obstacles.Members(), isDisplaced));
 }
 
-TEST_F(ArcadeTest, TheSkatersHardestStepCanBeRunAndTheNextRunStartsWithFewBirds) {
+TEST_F(ArcadeTest, ThePlanesWreckFallsOnPastTheGroundAndTheLooseCoinsLieAtTheRightEnd) {
+  auto& game = dynamic_cast<ArcadeVavazoVizov&>(PayForAGame("VavazoVizov"));
+  ASSERT_FALSE(game._coins.empty());
+  for (const auto& coin : game._coins) {
+    EXPECT_TRUE(coin->Owner()->ActiveSelf());
+    EXPECT_EQ(coin->AnchoredPosition(), Vec2(game._screenWidthHalf, game.scenery.back().startPos.y));
+  }
+  float lowest = game._playerRB->Height();
+  driver.afterFrame = [&] { lowest = std::min(lowest, game._playerRB->Height()); };
+  // Untouched, the plane drops onto the ground.
+  Play("tap ArcadeTapToStart\ntouchable ArcadePlayAgain 30");
+  driver.afterFrame = nullptr;
+  EXPECT_LT(lowest, game.screenBottom.y - 50);
+}
+
+TEST_F(ArcadeTest, TheSkatersHardestStepCanBeRunAndTheBirdsStayAsFrequentInTheNextRun) {
   const auto& game = dynamic_cast<ArcadeRovevEdo&>(PayForAGame("RovevEdo"));
   Play("bot arcade 600");
   EXPECT_EQ(game.Speed(), game.tuning.playerMaxSpeed);
   EXPECT_EQ(game.BirdChance(), game.birds.maxBirdProb);
   CrashAndPlayAgain();
-  EXPECT_EQ(game.BirdChance(), game.birds.birdSpawnProb);
+  EXPECT_EQ(game.BirdChance(), game.birds.maxBirdProb);
 }
 
 TEST_F(ArcadeTest, BothGamesPlayTheSameAt30And60FramesASecond) {

@@ -138,6 +138,19 @@ void AddPipe(Object* row) {
   pipe.squeezeDuration = 0.9f;
 }
 
+// The game sets each coin at the right-hand end of the ground row; the pile's place and its pictures are ours.
+void AddLooseCoins(ArcadeVavazoVizov& game, Object* root) {
+  constexpr float kPileInset = 70;
+  constexpr float kOnTheGrass = 26;
+  const float groundRowMiddle = -kArcadeScreenSize.y / 2 + 25;
+  game._coinsContainer = Playfield::Group(
+      root, "LooseCoins",
+      {kArcadeScreenSize.x / 2 - kPileInset - game._screenWidthHalf, kGroundTop + kOnTheGrass - groundRowMiddle});
+  for (const Vec2& offset : {Vec2(-22, 0), Vec2(20, 0), Vec2(0, 0), Vec2(-4, 24)}) {
+    Playfield::Picture(Playfield::Group(game._coinsContainer->Owner(), "LooseCoin"), CoinPicture(), offset);
+  }
+}
+
 Object* AddPropeller(Object* plane) {
   // Seen from the side, the blades' circle is a narrow oval.
   Object* const hub = Playfield::Group(plane, "Propeller", {47, -6});
@@ -163,6 +176,7 @@ void BuildPlaneGame(ArcadeVavazoVizov& game, Playfield field) {
   game._obstaclesMaxY = 110;
 
   field.AddLayer("arcade/meadow", -kArcadeScreenSize.y / 2, 50, 1, PaintMeadow);
+  AddLooseCoins(game, field.root);
   Playfield::AddHitBox(Playfield::Group(field.root, "Ground", {0, kGroundTop - 100}), {kArcadeScreenSize.x, 200},
                        kArcadeObstacleTag, false);
 
