@@ -1,5 +1,7 @@
+#include "core/item_manager.h"
 #include "core/sound_manager.h"
 #include "hub/controls_panel_manager.h"
+#include "hub/ui_manager.h"
 #include "monetization/ads_setting.h"
 #include "player/brackwen_inputs.h"
 #include "player/player_test.h"
@@ -70,6 +72,22 @@ TEST_F(ControlsTest, ALookFingerHeldStillFadesAndEachFingerIsItsOwn) {
   EXPECT_EQ(input.look, Vec2());
   Play("touch move 1 760 300");
   EXPECT_LT(input.look.x, 0);
+}
+
+// The desktop's device logs each vibration. A press held past the vibrations' spacing once gave a second on release.
+TEST_F(ControlsTest, OneLongPressOfAButtonThatActsWhileHeldVibratesOnce) {
+  Play("touch down 0 200 500 \n touch up 0 \n wait 0.5");
+  int before = log.Count("Vibration: ");
+  Play("hold JumpButton 0.3 \n wait 1");
+  EXPECT_EQ(log.Count("Vibration: ") - before, 1);
+
+  UIManager::Instance()->ShowPriceChangePanel(ItemType::Apple);
+  driver.Wait(0.5f);
+  for (const char* button : {"PricePlus", "PriceMinus"}) {
+    before = log.Count("Vibration: ");
+    Play(std::string("hold ") + button + " 0.3 \n wait 0.5");
+    EXPECT_EQ(log.Count("Vibration: ") - before, 1) << button;
+  }
 }
 
 TEST_F(ControlsTest, PitchIsWrappedAndClamped) {

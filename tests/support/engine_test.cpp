@@ -20,6 +20,11 @@ bool LogCapture::Logged(std::string_view part) const {
   return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
+int LogCapture::Count(std::string_view part) const {
+  return static_cast<int>(
+      std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
 void EngineTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
 }

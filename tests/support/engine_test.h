@@ -21,6 +21,8 @@ class LogCapture {
   // The error lines since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
   bool Logged(std::string_view part) const;
+  // The lines so far that hold it.
+  int Count(std::string_view part) const;
 
  private:
   std::vector<std::string> lines;

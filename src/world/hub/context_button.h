@@ -11,6 +11,7 @@ struct ContextButton {
   std::string_view term;
   Key key = Key::None;
   ButtonStyle style = Theme::kLightButton;
+  bool silent = false;  // Its handler plays a sound of its own.
 };
 
 Node<Button> AddContextButton(Object* parent, const ContextButton& options);

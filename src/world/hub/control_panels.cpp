@@ -65,7 +65,9 @@ void BuildCarryButtons(UIManager* hub, ActionPanelManager* actions) {
 void BuildJumpButton(ActionPanelManager* actions) {
   auto touchOnly = Kit::Group(Kit::Group(actions->gameplayPanel, "JumpSlot").Fill(), "TouchOnly").Fill();
   touchOnly.Owner()->Add<SchemeOnly>(ControlScheme::Touch);
-  auto jump = AddContextButton(touchOnly, {"JumpButton", "icon-bold/caret-double-up", "ActionJump"});
+  // Silent: the jump has its own sound and vibration, and a click on release gave a second of each.
+  auto jump = AddContextButton(
+      touchOnly, {.name = "JumpButton", .icon = "icon-bold/caret-double-up", .term = "ActionJump", .silent = true});
   jump->onPress.Add(actions, [actions] { actions->DoJump(true); });
   jump->onRelease.Add(actions, [actions] { actions->DoJump(false); });
   actions->jumpButton = jump.At(Anchor::kBottomRight, kJumpSlot);

@@ -14,7 +14,8 @@ constexpr float kRepeatInterval = 0.15f;
 // Steps at once, and again and again while it is held.
 void AddStepButton(UIManager* hub, Object* row, std::string name, std::string_view icon, Key key,
                    void (UIManager::*step)()) {
-  Button* button = Kit::IconButton(row, std::move(name), icon, Theme::kQuietButton, key);
+  // Silent: each step plays its own tap, and a click on release gave a second sound and vibration for one press.
+  Button* button = Kit::IconButton(row, std::move(name), icon, Theme::kQuietButton, key, Theme::kTouchSize, true);
   button->onPress.Add(hub, [hub, button, step] {
     (hub->*step)();
     button->InvokeRepeating(kRepeatStep, kRepeatDelay, kRepeatInterval, [hub, button, step] {

@@ -74,12 +74,12 @@ Node<Button> SecondaryButton(Object* parent, std::string name, std::string_view 
   return TextButton(parent, std::move(name), {.term = term, .style = Theme::kQuietButton, .key = key});
 }
 
-Node<Button> IconButton(Object* parent, std::string name, std::string_view icon, ButtonStyle style, Key key,
-                        float size) {
+Node<Button> IconButton(Object* parent, std::string name, std::string_view icon, ButtonStyle style, Key key, float size,
+                        bool silent) {
   const Node face = RaisedFace(parent, style.face, size, size / 2).Width(size);
   const Node picture =
       Icon(face, icon, size * 0.52f, TintOf(icon, style)).At(Anchor::kCenter, {0, size * kLipShare / 2});
-  const Node button = MakeButton(face, std::move(name), key);
+  const Node button = AddButton(face, std::move(name), key, silent);
   button->icon = picture;
   return button;
 }

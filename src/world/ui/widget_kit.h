@@ -78,8 +78,10 @@ Node<Button> TextButton(Object* parent, std::string name, const ButtonOptions& o
 Node<Button> PrimaryButton(Object* parent, std::string name, std::string_view term, Key key = Key::None);
 Node<Button> SecondaryButton(Object* parent, std::string name, std::string_view term, Key key = Key::None);
 // Round.
+// A silent one leaves its sound to its handler.
 Node<Button> IconButton(Object* parent, std::string name, std::string_view icon,
-                        ButtonStyle style = Theme::kLightButton, Key key = Key::None, float size = Theme::kTouchSize);
+                        ButtonStyle style = Theme::kLightButton, Key key = Key::None, float size = Theme::kTouchSize,
+                        bool silent = false);
 // Makes anything that was built by hand a button, with the click sound.
 Node<Button> MakeButton(Object* object, std::string name, Key key = Key::None);
 
