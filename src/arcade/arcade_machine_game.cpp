@@ -108,6 +108,8 @@ void ArcadeMachine::PauseGame(bool pause) {
     return;
   }
   _pausePanelPM->Close([this] {
+    // Not once the player has left while it closed: the game would run on behind the player's back.
+    if (!_isActivated) return;
     _isPaused = false;
     SetPlayerFrozen(false);
   });

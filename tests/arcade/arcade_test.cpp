@@ -73,6 +73,19 @@ TEST_F(ArcadeTest, BothGamesPlayTheSameAt30And60FramesASecond) {
   }
 }
 
+TEST_F(ArcadeTest, AGameLeftWhileItsPauseScreenClosesStaysStopped) {
+  for (const char* name : {"VavazoVizov", "RovevEdo"}) {
+    const SideScroller& game = PayForAGame(name);
+    Play("tap ArcadeTapToStart\nwait 0.3\ntap ArcadePause\nwait 1\ntap ArcadeResume\ntap ArcadeQuit\nwait 1.5");
+    const float obstacle = game._obstacles.Members()[0]->AnchoredPosition().x;
+    const float player = game._playerRB->Height();
+    Play("wait 3");
+    EXPECT_EQ(game._obstacles.Members()[0]->AnchoredPosition().x, obstacle) << name;
+    EXPECT_EQ(game._playerRB->Height(), player) << name;
+    EXPECT_FALSE(InteractionSystem::Instance()->isArcadeMachineActivated) << name;
+  }
+}
+
 TEST_F(ArcadeTest, TheHoopPlaysTheSameAt30And60FramesASecond) {
   Play("stage level 5\nbot clear-ads");
   const BasketBall& ball = *Playtest::Find("BasketBall")->Get<BasketBall>();
