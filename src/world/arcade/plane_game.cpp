@@ -175,15 +175,16 @@ void BuildPlaneGame(ArcadeVavazoVizov& game, Playfield field) {
   game._obstaclesMinY = -60;
   game._obstaclesMaxY = 110;
 
-  field.AddLayer("arcade/meadow", -kArcadeScreenSize.y / 2, 50, 1, PaintMeadow);
-  AddLooseCoins(game, field.root);
-  Playfield::AddHitBox(Playfield::Group(field.root, "Ground", {0, kGroundTop - 100}), {kArcadeScreenSize.x, 200},
-                       kArcadeObstacleTag, false);
-
   game._playerStateImgs = {PlanePicture("arcade/plane", Mood::Happy),
                            PlanePicture("arcade/plane-diving", Mood::Worried),
                            PlanePicture("arcade/plane-crashed", Mood::Dazed)};
   game._planeFanImg = AddPropeller(field.AddPlayer(game._playerStateImgs.level, {-170, 0}, {64, 40}));
+
+  // In front of the plane, so that the wreck sinks into the ground as it falls on.
+  field.AddLayer("arcade/meadow", -kArcadeScreenSize.y / 2, 50, 1, PaintMeadow);
+  AddLooseCoins(game, field.root);
+  Playfield::AddHitBox(Playfield::Group(field.root, "Ground", {0, kGroundTop - 100}), {kArcadeScreenSize.x, 200},
+                       kArcadeObstacleTag, false);
   game.screenBottom = {-170, kGroundTop + 14};
   game.ceiling = kArcadeScreenSize.y / 2 - 20;
   game.flashGmObj = Kit::Plate(field.root, kWhite, 0).Fill().Hidden();
