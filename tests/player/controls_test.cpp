@@ -90,6 +90,15 @@ TEST_F(ControlsTest, OneLongPressOfAButtonThatActsWhileHeldVibratesOnce) {
   }
 }
 
+TEST_F(ControlsTest, TheMouseIsTheDeviceWhileTheKeyboardSchemeHoldsWhetherOrNotThePointerIsLocked) {
+  Play("key press W");
+  ASSERT_EQ(Input::Scheme(), ControlScheme::KeyboardMouse);
+  Input::SetPointerLocked(false);
+  EXPECT_TRUE(Brackwen::FirstPersonController::IsCurrentDeviceMouse());
+  Play("touch down 0 600 300 \n touch up 0");
+  EXPECT_FALSE(Brackwen::FirstPersonController::IsCurrentDeviceMouse());
+}
+
 TEST_F(ControlsTest, PitchIsWrappedAndClamped) {
   Legs().SetLookPitch(350);
   EXPECT_FLOAT_EQ(Legs().LookPitch(), -10);
