@@ -85,6 +85,8 @@ class OrderSystem : public AbstractSingleton<OrderSystem> {
   TilloryDataNEW ssdn;
   // The running entry. Those before it have been handed over, and are delivered once their boxes exist.
   int orderIndex = 0;
+  // Past the last entry given to the spawner. Only those may be marked delivered.
+  int handOverEnd = 0;
   // Game time at which the running entry is due.
   float maxTime = 0;
   float deletionTime = 0;

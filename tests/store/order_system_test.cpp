@@ -7,12 +7,14 @@
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
+#include "hub/alert_system.h"
 #include "monetization/ab_test_data.h"
 #include "platform/account_settings.h"
 #include "platform/settings.h"
 #include "playtest/starting.h"
 #include "playtest/stock.h"
 #include "store/box_manager.h"
+#include "store/next_delivery_pop_up.h"
 #include "support/game_test.h"
 
 namespace Tillory::Quornfield {
@@ -72,13 +74,14 @@ TEST_F(OrderSystemTest, TimersGrowWithBoxesAndWithTheQueue) {
   EXPECT_EQ(Orders().CalculateTimer(10), 900);
 }
 
-TEST_F(OrderSystemTest, TimeAwayCountsButAClockSetBackDoesNot) {
+TEST_F(OrderSystemTest, TimeAwayCountsAndAClockSetBackLengthensTheWait) {
   Begin();
   Order(kOrange);
   Order(kSugar);
   Play("pause\nresume -7200");
-  EXPECT_NEAR(Orders().SecondsLeft(), 55, 2);
-  Play("pause\nresume 65\nwait 0.2");
+  EXPECT_NEAR(Orders().SecondsLeft(), 7255, 2);
+  EXPECT_EQ(Waiting().at(1), std::pair(kSugar, 75));
+  Play("pause\nresume 7265\nwait 0.2");
   EXPECT_EQ(Boxes("Orange"), 1);
   EXPECT_NEAR(Orders().SecondsLeft(), 65, 3);
 
@@ -109,6 +112,22 @@ TEST_F(OrderSystemTest, AnEntryInTheSpawnersHandsIsNeitherSpawnedAgainNorShifted
   driver.Step();
   ASSERT_EQ(Orders().Entries().size(), 1u);
   EXPECT_FALSE(Orders().Entries()[0].delivered);
+}
+
+TEST_F(OrderSystemTest, TheTutorialsHandLeavesThePopUpWithTheFirstDelivery) {
+  for (const auto& step : EnumEntries<AlertName>()) {
+    if (step.value < AlertName::DeliveryWaiting) Preferences::SetBool(step.name, true);
+  }
+  Play("bot start");
+  WaitForLoad();
+  const Object& hand = *Object::FindByName("DeliveryScreen")->Get<NextDeliveryPopUp>()->TutorialHand;
+  Order(kOrange);
+  Order(kSugar);
+  EXPECT_TRUE(hand.ActiveSelf());
+  driver.Wait(11);
+  EXPECT_EQ(AlertSystem::Instance()->activeAlert, AlertName::PickUpDelivery);
+  EXPECT_EQ(Orders().QueueItems(), 1);
+  EXPECT_FALSE(hand.ActiveSelf());
 }
 
 TEST_F(OrderSystemTest, TheNotificationCountsWhatWaitsAndReplacesTheLast) {
