@@ -237,6 +237,12 @@ TEST_F(OrderSystemTest, ThePopUpRoundsUpAndChargesByTheStartedMinute) {
   Play("wait 0.5\ntap SkipForEnergy\nwait 0.5\nsees enough energy\nexpect energy == 1");
   EXPECT_EQ(Orders().QueueItems(), 1);
   EXPECT_EQ(Boxes("Orange"), 0);
+
+  // The card counts its own second by second, whatever the queue holds, and stops at nought.
+  Orders().OnStartDeliveryProcess.Raise(125, 0);
+  Play("sees 02:05\nwait 1.5\nsees 02:04");
+  Orders().OnStartDeliveryProcess.Raise(1.5f, 0);
+  Play("wait 3.5\nsees 00:00");
 }
 
 }  // namespace
