@@ -141,6 +141,15 @@ void OrderSystem::BoxIsAvailable(int prefSavingIndex) {
   BoxManager::Instance()->SaveData();
 }
 
+// The boxes made stay where they fell, and the rest are owed. They come at once with the next start.
+void OrderSystem::BoxesNotMade(int prefSavingIndex, int missing) {
+  if (prefSavingIndex < 0 || prefSavingIndex >= handOverEnd) return;
+  OrderItemAsync& entry = ssdn.orderedItems[prefSavingIndex];
+  entry.quantity = missing;
+  entry.timer = 0;
+  BoxManager::Instance()->SaveData();
+}
+
 // The spawner knows an entry by its position, so none may shift while it is still making boxes.
 void OrderSystem::Purge() {
   const auto handedOver = std::span(Entries()).first(orderIndex);
@@ -153,7 +162,8 @@ void OrderSystem::Purge() {
 }
 
 void OrderSystem::NoteTimeLeft() {
-  if (QueueItems() > 0 && !Entries()[orderIndex].delivered) {
+  // An entry in the spawner's hands is no longer counting.
+  if (QueueItems() > 0 && orderIndex >= handOverEnd) {
     ssdn.orderedItems[orderIndex].timer = static_cast<int>(SecondsLeft());
   }
 }

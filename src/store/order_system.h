@@ -38,6 +38,8 @@ class OrderSystem : public AbstractSingleton<OrderSystem> {
   void SkipDeliveryProcess() { CheckDeliverySkip(); }
   // From the spawner, once the last box of the entry at that position exists.
   void BoxIsAvailable(int prefSavingIndex);
+  // From the spawner, when it stopped with `missing` boxes of that entry still to make.
+  void BoxesNotMade(int prefSavingIndex, int missing);
   // Works the time since the last save off against the waiting entries.
   void TimeCalculation();
 

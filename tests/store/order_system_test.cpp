@@ -7,6 +7,8 @@
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "hub/alert_system.h"
 #include "monetization/ab_test_data.h"
 #include "platform/account_settings.h"
@@ -128,6 +130,31 @@ TEST_F(OrderSystemTest, TheTutorialsHandLeavesThePopUpWithTheFirstDelivery) {
   EXPECT_EQ(AlertSystem::Instance()->activeAlert, AlertName::PickUpDelivery);
   EXPECT_EQ(Orders().QueueItems(), 1);
   EXPECT_FALSE(hand.ActiveSelf());
+}
+
+TEST_F(OrderSystemTest, ABoxThatCannotBeMadeLeavesTheRestOwedAndMakesNothingTwice) {
+  Begin();
+  // Product boxes that can be made once, and not after.
+  int made = 0;
+  std::vector<Template> once;
+  once.reserve(BoxManager::Instance()->productBoxes.size());
+  for (ProductBoxSpawnData& record : BoxManager::Instance()->productBoxes) {
+    const Template* real = Templates::Find(record.address);
+    record.box = &once.emplace_back(real->name, [real, &made](Object* root) {
+      if (made++ == 0) real->build(root);
+    });
+  }
+  Order(kOrange, 3);
+  Orders().SkipDeliveryProcess();
+  driver.Wait(1);
+  EXPECT_EQ(Boxes("Orange"), 1);
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("There is no box")));
+
+  Play("pause\nresume\ncrash");
+  WaitForLoad();
+  driver.Wait(100);
+  EXPECT_EQ(Boxes("Orange"), 3);
+  EXPECT_THAT(Orders().Entries(), IsEmpty());
 }
 
 TEST_F(OrderSystemTest, TheNotificationCountsWhatWaitsAndReplacesTheLast) {
