@@ -74,7 +74,7 @@ void AlertSystem::SpawnAppleOnRackLoad() {
 Routine AlertSystem::GiveAppleBox() {
   Preferences::SetInt(kFreeBoxesKey, Prefs::Plus(Preferences::GetInt(kFreeBoxesKey), 1));
   boxOnItsWay = true;
-  const Box* box = co_await BoxManager::Instance()->CreateBoxWithItem(ItemType::Apple);
+  const Box* box = co_await BoxManager::Instance()->CreateBoxWithItem(ItemType::Apple, 0);
   boxOnItsWay = false;
   if (box) box->Owner()->SetPosition(TruckBoxPoint->Position());
 }

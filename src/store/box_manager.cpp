@@ -59,7 +59,11 @@ Task<const Template*> BoxManager::GetBoxPrefab(OrderType orderType, int subCateg
 
 Task<Box*> BoxManager::MakeBox(Kind kind) {
   const Template* recipe = co_await GetBoxPrefab(kind.orderType, kind.subCategory, kind.itemindex);
-  if (recipe) co_return Instantiate(*recipe)->Get<Box>();
+  if (recipe) {
+    Object* copy = Instantiate(*recipe);
+    if (Box* box = copy->Get<Box>()) co_return box;
+    copy->Destroy();
+  }
   Log::Error("There is no box for {} {}, item {}.", EnumName(kind.orderType), kind.subCategory, kind.itemindex);
   co_return nullptr;
 }

@@ -39,6 +39,7 @@ struct FurnitureBoxSpawnData : BoxSpawnData {
 struct ElectronicEquipmentBoxSpawnData : BoxSpawnData {
   ElectronicEquipmentType EquipmentType = ElectronicEquipmentType::Trolley;
 };
+struct BattryBoxSpawnData : BoxSpawnData {};
 
 class BoxManager : public AbstractSingleton<BoxManager> {
  public:
@@ -50,7 +51,7 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   std::vector<ProductBoxSpawnData> productBoxes;
   std::vector<FurnitureBoxSpawnData> furnitureBoxes;
   std::vector<ElectronicEquipmentBoxSpawnData> electronicBoxes;
-  BoxSpawnData batteryBox;
+  BattryBoxSpawnData batteryBox;
   // Its children are the delivery points.
   Ref<Object> SpawnPointsHolder;
 
@@ -68,8 +69,8 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   void CreateBoxWithCashCounter(CashCounterType cashCounterType, int quantity, int x);
   void CreateMiscellaneousBoxWithItem(int counts, int x);
 
-  // One full, listed box for the caller to place.
-  Task<ProductBox*> CreateBoxWithItem(ItemType type);
+  // One full, listed box for the caller to place. The index plays no part.
+  Task<ProductBox*> CreateBoxWithItem(ItemType type, int index);
   // Unlisted boxes, for storage shelves.
   Task<ProductBox*> CreateImmediateBox(ItemType type, int counts, bool isOpen);
   Task<BatteryBox*> CreateImmediateBox(int counts, bool isOpen);

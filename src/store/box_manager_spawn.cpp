@@ -36,16 +36,20 @@ Routine BoxManager::Deliver(Kind kind, int count, int x, Fill fill) {
     co_return;
   }
   pointindex = (pointindex + 1) % static_cast<int>(spawnPoints.size());
-  const Vec2 point = spawnPoints[pointindex];
   WeHaveChanged();
 
   for (int i = 0; i < count; ++i) {
-    const Vec3 position{point.x, kDropHeight + kDropSpacing * static_cast<float>(i), point.y};
     T* box = co_await Make<T>(kind, [&](T& made) {
-      made.Owner()->SetPosition(position);
+      // The point named now: a delivery that waited for its box follows a later one to that one's point.
+      const Vec2 point = spawnPoints[pointindex];
+      made.Owner()->SetPosition({point.x, kDropHeight + kDropSpacing * static_cast<float>(i), point.y});
       fill(made);
     });
-    if (!box) co_return;
+    if (!box) {
+      // Else the boxes made stayed and the whole line came again after a restart: the entry now owes only the rest.
+      OrderSystem::Instance()->BoxesNotMade(x, count - i);
+      co_return;
+    }
     box->PrefSavingIndex = x;
     AddProductionBox(box);
   }
@@ -89,7 +93,7 @@ void BoxManager::CreateMiscellaneousBoxWithItem(int counts, int x) {
   }));
 }
 
-Task<ProductBox*> BoxManager::CreateBoxWithItem(ItemType type) {
+Task<ProductBox*> BoxManager::CreateBoxWithItem(ItemType type, int /*index*/) {
   return Make<ProductBox>(Kind::Of(type), [this, type](ProductBox& box) {
     box.SetBox(type);
     AddProductionBox(&box);
@@ -139,7 +143,7 @@ void BoxManager::CreateImmediateBox(CashCounterType type, Vec3 startRackPos, Vec
 void BoxManager::BulkBoxes() { StartAsync(MakeBulkBoxes()); }
 
 Routine BoxManager::MakeBulkBoxes() {
-  for (int i = 0; i < kBulkBoxes; ++i) co_await CreateBoxWithItem(static_cast<ItemType>(i % kBulkProducts + 1));
+  for (int i = 0; i < kBulkBoxes; ++i) co_await CreateBoxWithItem(static_cast<ItemType>(i % kBulkProducts + 1), i);
 }
 
 }  // namespace Tillory::Quornfield

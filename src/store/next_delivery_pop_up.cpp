@@ -25,18 +25,20 @@ void NextDeliveryPopUp::OnEnable() {
 void NextDeliveryPopUp::OnStartDeliveryProcess(float deliverytime, int queueCount) {
   TutorialHand->SetActive(AlertSystem::Instance()->IsActive(AlertName::DeliveryWaiting));
   canSkip = true;
+  countdown.Stop();
+  isProcessingOrders = true;
   time = deliverytime;
+  ShowTime();
   Anim->SetBool(kPopIn, true);
   deliveriesInQueueTxt->Owner()->Parent()->SetActive(queueCount > 0);
   deliveriesInQueueTxt->SetText(fmt::format("+{}", queueCount));
-  countdown.Stop();
   countdown = StartRoutine(CountDown());
 }
 
 void NextDeliveryPopUp::OnEndDeliveryProcess() {
   TutorialHand->SetActive(false);
   canSkip = false;
-  countdown.Stop();
+  isProcessingOrders = false;
   Anim->SetBool(kPopIn, false);
   time = 0;
   currentRequiredEnergy = 0;
@@ -44,14 +46,15 @@ void NextDeliveryPopUp::OnEndDeliveryProcess() {
 
 Routine NextDeliveryPopUp::CountDown() {
   while (true) {
-    ShowTime();
     co_await Seconds(1);
-    // Asking the queue keeps the frames' odd ends from adding up over a long wait.
-    time = std::round(OrderSystem::Instance()->SecondsLeft());
+    if (!isProcessingOrders) co_return;
+    time = std::max(time - 1, 0.0f);
+    ShowTime();
   }
 }
 
 void NextDeliveryPopUp::ShowTime() {
+  // Rounded up before the split: rounding the seconds alone showed 119.5 s as "01:60".
   const int seconds = static_cast<int>(std::ceil(time));
   nextDelivryTimeTxt->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
   currentRequiredEnergy = ABTestData::EnergyMinuteDeliveryValue() * (static_cast<int>(time / 60) + 1);

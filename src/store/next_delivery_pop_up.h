@@ -26,6 +26,8 @@ class NextDeliveryPopUp : public Component {
 
   RoutineHandle countdown;
   float time = 0;
+  // The countdown runs while it is set.
+  bool isProcessingOrders = false;
   int currentRequiredEnergy = 0;
   bool canSkip = false;
 };

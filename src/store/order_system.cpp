@@ -1,6 +1,7 @@
 #include "store/order_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/item_type.h"
 #include "core/order_type.h"
@@ -121,20 +122,31 @@ void OrderSystem::CheckDeliverySkip() {
   if (QueueItems() > 0) ItemTimerCompleted();
 }
 
-// The queue moves on first: the spawner may report back, and so save it, before it returns.
+// The tutorial's step is done before the next entry starts, so that its hand leaves the pop-up. The spawner may
+// report back, and so save the queue, before it returns: the next entry is then still whole and not yet started.
 void OrderSystem::HandOver(int count) {
-  const int first = std::exchange(orderIndex, orderIndex + count);
+  handOverEnd = orderIndex + count;
+  for (int slot = orderIndex; slot < handOverEnd; ++slot) SpawnBoxes(Entries()[slot], slot);
+  orderIndex = handOverEnd;
   if (QueueItems() > 0) {
     ProcessQueue();
   } else {
     OnEndDeliveryProcess.Raise();
   }
-  for (int slot = first; slot < first + count; ++slot) SpawnBoxes(Entries()[slot], slot);
 }
 
 void OrderSystem::BoxIsAvailable(int prefSavingIndex) {
-  if (prefSavingIndex >= 0 && prefSavingIndex < orderIndex) ssdn.orderedItems[prefSavingIndex].delivered = true;
+  if (prefSavingIndex >= 0 && prefSavingIndex < handOverEnd) ssdn.orderedItems[prefSavingIndex].delivered = true;
   // Paid goods are always on the disk, and only once: as an entry that waits, or as boxes. The writer keeps the order.
+  BoxManager::Instance()->SaveData();
+}
+
+// The boxes made stay where they fell, and the rest are owed. They come at once with the next start.
+void OrderSystem::BoxesNotMade(int prefSavingIndex, int missing) {
+  if (prefSavingIndex < 0 || prefSavingIndex >= handOverEnd) return;
+  OrderItemAsync& entry = ssdn.orderedItems[prefSavingIndex];
+  entry.quantity = missing;
+  entry.timer = 0;
   BoxManager::Instance()->SaveData();
 }
 
@@ -145,11 +157,15 @@ void OrderSystem::Purge() {
   deletionTime = 0;
   if (handedOver.empty()) return;
   ssdn.orderedItems.erase(Entries().begin(), Entries().begin() + std::exchange(orderIndex, 0));
+  handOverEnd = 0;
   SaveData(false);
 }
 
 void OrderSystem::NoteTimeLeft() {
-  if (QueueItems() > 0) ssdn.orderedItems[orderIndex].timer = static_cast<int>(SecondsLeft());
+  // An entry in the spawner's hands is no longer counting.
+  if (QueueItems() > 0 && orderIndex >= handOverEnd) {
+    ssdn.orderedItems[orderIndex].timer = static_cast<int>(SecondsLeft());
+  }
 }
 
 int OrderSystem::SpendTime(std::span<OrderItemAsync> entries, int64_t seconds) {
@@ -159,7 +175,8 @@ int OrderSystem::SpendTime(std::span<OrderItemAsync> entries, int64_t seconds) {
     seconds -= entry.timer;
     Log::Info("Loading Order :: ==>{} Aseconds=>{}", entry.timer, seconds);
     if (seconds < 0) {
-      entry.timer = static_cast<int>(-seconds);
+      // A clock set back by centuries would overflow the timer and so deliver at once.
+      entry.timer = static_cast<int>(std::min<int64_t>(-seconds, std::numeric_limits<int>::max()));
       Log::Info("Loading Order :: ==>{} ABseconds=>{}", entry.timer, seconds);
       break;
     }

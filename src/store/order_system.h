@@ -38,6 +38,8 @@ class OrderSystem : public AbstractSingleton<OrderSystem> {
   void SkipDeliveryProcess() { CheckDeliverySkip(); }
   // From the spawner, once the last box of the entry at that position exists.
   void BoxIsAvailable(int prefSavingIndex);
+  // From the spawner, when it stopped with `missing` boxes of that entry still to make.
+  void BoxesNotMade(int prefSavingIndex, int missing);
   // Works the time since the last save off against the waiting entries.
   void TimeCalculation();
 
@@ -85,6 +87,8 @@ class OrderSystem : public AbstractSingleton<OrderSystem> {
   TilloryDataNEW ssdn;
   // The running entry. Those before it have been handed over, and are delivered once their boxes exist.
   int orderIndex = 0;
+  // Past the last entry given to the spawner. Only those may be marked delivered.
+  int handOverEnd = 0;
   // Game time at which the running entry is due.
   float maxTime = 0;
   float deletionTime = 0;

@@ -28,10 +28,10 @@ constexpr int kMostBoxes = 255;
 
 std::chrono::local_seconds WallClock() { return std::chrono::floor<std::chrono::seconds>(Time::LocalNow()); }
 
-// A clock that was set back counts as no time at all.
+// Negative when the clock was set back: the first entry that waits then waits that much longer.
 std::optional<int64_t> SecondsSince(std::string_view stamp) {
   const auto then = ParseOrderTime(stamp);
-  return then ? std::optional(std::max<int64_t>((WallClock() - *then).count(), 0)) : std::nullopt;
+  return then ? std::optional((WallClock() - *then).count()) : std::nullopt;
 }
 
 bool IsDeliverable(const OrderItemAsync& entry) {
@@ -62,8 +62,9 @@ void OrderSystem::SaveData(bool time) {
   Preferences::SetString(kTimeKey, FormatOrderTime(WallClock()));
   Preferences::Save();
   if (!time || Entries().empty()) return;
-  const int seconds = std::transform_reduce(Entries().begin() + orderIndex, Entries().end(), 0, std::plus(),
-                                            std::mem_fn(&OrderItemAsync::timer));
+  const int64_t seconds =
+      std::transform_reduce(Entries().begin() + orderIndex, Entries().end(), int64_t{0}, std::plus(),
+                            [](const OrderItemAsync& entry) { return entry.delivered ? 0 : int64_t{entry.timer}; });
   NotificationManager::Instance()->SetDeliveryNotification(RoundToInt(static_cast<float>(seconds) / 60));
 }
 

@@ -40,12 +40,7 @@ void PriceTag::BaseInteract(bool status) {
   if (status && HandsAreEmpty()) ShowActionHandDuring(AlertName::PriceAdjust);
 }
 
-void PriceTag::OnWorldPress() {
-  if (!shelfProduct->HaveItems()) {
-    shelfProduct->Free();
-  } else if (itemType != ItemType::None) {
-    InteractionSystem::Instance()->PriceTagClicked(this, false);
-  }
-}
+// On a tap that ends on the tag, and never on a press: a look around that began over it removed the tag.
+void PriceTag::OnTapped() { InteractionSystem::Instance()->PriceTagClicked(this, false); }
 
 }  // namespace Tillory::Quornfield

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "core/item_type.h"
-#include "player/interactable.h"
+#include "store/tappable.h"
 
 namespace Tillory::Quornfield {
 
 class ShelfLabel;
 class ShelfProduct;
 
-class PriceTag : public Interactable {
+class PriceTag : public Tappable {
  public:
   ItemType itemType = ItemType::None;
   Ref<ShelfProduct> shelfProduct;
@@ -28,7 +28,7 @@ class PriceTag : public Interactable {
 
  protected:
   void Start() override;
-  void OnWorldPress() override;
+  void OnTapped() override;
 };
 
 }  // namespace Tillory::Quornfield

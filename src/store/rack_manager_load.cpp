@@ -1,4 +1,6 @@
 // RackManager: bringing the saved layout back. Nothing in the file is trusted.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/static_data_manager.h"
@@ -42,11 +44,14 @@ Task<> RestoreShelf(ShelfProduct* shelf, ShelfData data) {
 Task<> RestoreShelf(ShelfStorage* shelf, ShelfData data) {
   const auto kind = static_cast<StoredBoxType>(data.boxType);
   if (data.quantity <= 0 || kind == StoredBoxType::None) co_return;
-  if (data.quantity > std::ssize(data.boxesQuantities)) {
-    LogSkipped("a storage shelf without a count for each box");
-    co_return;
+  // Dropping the whole shelf for a short list lost every box on it: those the list counts come back.
+  if (const auto counted = std::ssize(data.boxesQuantities); data.quantity > counted) {
+    LogSkipped(
+        fmt::format("{} of {} boxes of a storage shelf that have no count", data.quantity - counted, data.quantity));
+    data.quantity = static_cast<int>(counted);
   }
   data.boxesQuantities.resize(data.quantity);
+  if (data.boxesQuantities.empty()) co_return;
 
   const auto product = CheckedProduct(data.itemType);
   if (kind == StoredBoxType::Battery) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/item_manager.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/texture.h"
@@ -95,9 +96,14 @@ Task<> ShelfStorage::SetData(std::vector<int> boxesQuantities) {
 
 Task<> ShelfStorage::Restore(StorageType goods, ItemType type, std::vector<int> boxesQuantities) {
   if (boxesQuantities.empty() || !Claim(goods, type)) co_return;
-  for (const int count : boxesQuantities) {
+  for (size_t made = 0; made < boxesQuantities.size(); ++made) {
+    const int count = boxesQuantities[made];
     const std::optional<int> slot = FreeSlot();
-    if (!slot) break;
+    if (!slot) {
+      Log::Warning("{} of {} saved boxes found no room on a storage shelf.", boxesQuantities.size() - made,
+                   boxesQuantities.size());
+      break;
+    }
 
     StockBox* box = nullptr;
     if (boxType == StoredBoxType::Battery) {

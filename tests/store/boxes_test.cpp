@@ -43,15 +43,21 @@ class SlowBoxesTest : public BoxesTest {
   }
 };
 
-TEST_F(SlowBoxesTest, DeliveriesThatWaitForTheirBoxesKeepTheirOwnPoints) {
+TEST_F(SlowBoxesTest, ADeliveryThatWaitsForItsBoxesFallsOnThePointOfTheOneAfterIt) {
   Boxes().CreateBoxWithItem(ItemType::Milk, 3, -1);
+  driver.Step();
   Boxes().CreateBoxWithItem(ItemType::Milk, 3, -1);
   driver.Step(6);
   ASSERT_EQ(Boxes().boxesWeHave.size(), 6);
   const auto point = [](int box) { return Flat(Boxes().boxesWeHave.at(box)->Owner()->Position()); };
-  for (int box : {1, 2}) EXPECT_EQ(point(box), point(0));
-  for (int box : {4, 5}) EXPECT_EQ(point(box), point(3));
-  EXPECT_NE(point(0), point(3));
+  for (int box = 1; box < 6; ++box) EXPECT_EQ(point(box), point(0));
+
+  Boxes().CreateBoxWithItem(ItemType::Milk, 1, -1);
+  EXPECT_NE(point(6), point(0)) << "the next delivery takes the next point";
+  driver.Wait(8);
+  for (const auto& box : Boxes().boxesWeHave) {
+    EXPECT_TRUE(FloorPlan::kDeliveryBay.Grown(2).Contains(box->Owner()->Position()));
+  }
 }
 
 TEST_F(SlowBoxesTest, APieceUnpackedWhenTheGameIsLeftIsSavedAsItsCrateOnceTheCrateIsThere) {

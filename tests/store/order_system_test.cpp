@@ -7,12 +7,16 @@
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
+#include "hub/alert_system.h"
 #include "monetization/ab_test_data.h"
 #include "platform/account_settings.h"
 #include "platform/settings.h"
 #include "playtest/starting.h"
 #include "playtest/stock.h"
 #include "store/box_manager.h"
+#include "store/next_delivery_pop_up.h"
 #include "support/game_test.h"
 
 namespace Tillory::Quornfield {
@@ -72,13 +76,14 @@ TEST_F(OrderSystemTest, TimersGrowWithBoxesAndWithTheQueue) {
   EXPECT_EQ(Orders().CalculateTimer(10), 900);
 }
 
-TEST_F(OrderSystemTest, TimeAwayCountsButAClockSetBackDoesNot) {
+TEST_F(OrderSystemTest, TimeAwayCountsAndAClockSetBackLengthensTheWait) {
   Begin();
   Order(kOrange);
   Order(kSugar);
   Play("pause\nresume -7200");
-  EXPECT_NEAR(Orders().SecondsLeft(), 55, 2);
-  Play("pause\nresume 65\nwait 0.2");
+  EXPECT_NEAR(Orders().SecondsLeft(), 7255, 2);
+  EXPECT_EQ(Waiting().at(1), std::pair(kSugar, 75));
+  Play("pause\nresume 7265\nwait 0.2");
   EXPECT_EQ(Boxes("Orange"), 1);
   EXPECT_NEAR(Orders().SecondsLeft(), 65, 3);
 
@@ -109,6 +114,47 @@ TEST_F(OrderSystemTest, AnEntryInTheSpawnersHandsIsNeitherSpawnedAgainNorShifted
   driver.Step();
   ASSERT_EQ(Orders().Entries().size(), 1u);
   EXPECT_FALSE(Orders().Entries()[0].delivered);
+}
+
+TEST_F(OrderSystemTest, TheTutorialsHandLeavesThePopUpWithTheFirstDelivery) {
+  for (const auto& step : EnumEntries<AlertName>()) {
+    if (step.value < AlertName::DeliveryWaiting) Preferences::SetBool(step.name, true);
+  }
+  Play("bot start");
+  WaitForLoad();
+  const Object& hand = *Object::FindByName("DeliveryScreen")->Get<NextDeliveryPopUp>()->TutorialHand;
+  Order(kOrange);
+  Order(kSugar);
+  EXPECT_TRUE(hand.ActiveSelf());
+  driver.Wait(11);
+  EXPECT_EQ(AlertSystem::Instance()->activeAlert, AlertName::PickUpDelivery);
+  EXPECT_EQ(Orders().QueueItems(), 1);
+  EXPECT_FALSE(hand.ActiveSelf());
+}
+
+TEST_F(OrderSystemTest, ABoxThatCannotBeMadeLeavesTheRestOwedAndMakesNothingTwice) {
+  Begin();
+  // Product boxes that can be made once, and not after.
+  int made = 0;
+  std::vector<Template> once;
+  once.reserve(BoxManager::Instance()->productBoxes.size());
+  for (ProductBoxSpawnData& record : BoxManager::Instance()->productBoxes) {
+    const Template* real = Templates::Find(record.address);
+    record.box = &once.emplace_back(real->name, [real, &made](Object* root) {
+      if (made++ == 0) real->build(root);
+    });
+  }
+  Order(kOrange, 3);
+  Orders().SkipDeliveryProcess();
+  driver.Wait(1);
+  EXPECT_EQ(Boxes("Orange"), 1);
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("There is no box")));
+
+  Play("pause\nresume\ncrash");
+  WaitForLoad();
+  driver.Wait(100);
+  EXPECT_EQ(Boxes("Orange"), 3);
+  EXPECT_THAT(Orders().Entries(), IsEmpty());
 }
 
 TEST_F(OrderSystemTest, TheNotificationCountsWhatWaitsAndReplacesTheLast) {
@@ -218,6 +264,12 @@ TEST_F(OrderSystemTest, ThePopUpRoundsUpAndChargesByTheStartedMinute) {
   Play("wait 0.5\ntap SkipForEnergy\nwait 0.5\nsees enough energy\nexpect energy == 1");
   EXPECT_EQ(Orders().QueueItems(), 1);
   EXPECT_EQ(Boxes("Orange"), 0);
+
+  // The card counts its own second by second, whatever the queue holds, and stops at nought.
+  Orders().OnStartDeliveryProcess.Raise(125, 0);
+  Play("sees 02:05\nwait 1.5\nsees 02:04");
+  Orders().OnStartDeliveryProcess.Raise(1.5f, 0);
+  Play("wait 3.5\nsees 00:00");
 }
 
 }  // namespace

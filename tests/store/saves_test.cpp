@@ -173,8 +173,10 @@ TEST_F(SavesTest, BadRecordsAreSkippedAndARackWithoutATemplateIsKept) {
 
   const RackData saved = DecodeRackData(Racks().GetDataJsonStringToSave().value());
   ASSERT_EQ(saved.objectDatas.size(), 3);
-  EXPECT_EQ(saved.objectDatas[1].leftShelves[0].quantity, 0);
+  EXPECT_EQ(saved.objectDatas[1].leftShelves[0].boxesQuantities, std::vector{1});
   EXPECT_EQ(saved.objectDatas[1].leftShelves[3].boxesQuantities, std::vector(3, 8));
+  EXPECT_TRUE(log.Logged("Skipped 1 of 2 boxes of a storage shelf that have no count"));
+  EXPECT_TRUE(log.Logged("6 of 9 saved boxes found no room on a storage shelf."));
   EXPECT_EQ(EncodeRackData({{saved.objectDatas[2]}}), EncodeRackData({{roundDeli}}));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "playtest/targets.h"
 #include "store/price_tag.h"
 #include "store/shelf_label.h"
 #include "store/store_test.h"
@@ -156,6 +157,10 @@ TEST_F(ShelvesTest, ASoldOutShelfKeepsItsTagUntilItIsTakenOverOrFreed) {
 
   shelf->GetItem()->Destroy();
   Boxes().ClearBoxes();
+  Play("goto DryRackTag3");
+  const Vec2 onTag = Playtest::TapPoint(tag.Owner()).value();
+  driver.Drag(onTag, onTag + Vec2(250, 0), 0.3f);
+  EXPECT_EQ(shelf->itemType, ItemType::Rice) << "a look around is no tap";
   Play("goto DryRackTag3\n tap DryRackTag3");
   EXPECT_EQ(shelf->itemType, ItemType::None);
   EXPECT_FALSE(tag.Owner()->ActiveSelf());

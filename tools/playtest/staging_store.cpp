@@ -142,7 +142,7 @@ Rack* StageRack(RackType type, VariationType variation, DesignType design, Vec3 
 }
 
 ProductBox* StageBox(ItemType type, Vec3 position) {
-  ProductBox* box = AtOnce(BoxManager::Instance()->CreateBoxWithItem(type));
+  ProductBox* box = AtOnce(BoxManager::Instance()->CreateBoxWithItem(type, 0));
   box->Owner()->SetPosition(position);
   return box;
 }

@@ -105,7 +105,7 @@ void RegisterBoxTemplates(BoxManager* manager) {
     const Template recipe{"ProductBox", [packing](Object* root) { BuildProductBox(root, packing); }};
     manager->productBoxes.push_back({File(EnumName(packing.storageType), recipe), packing.storageType});
   }
-  manager->batteryBox = File("Battery", {"BatteryBox", BuildBatteryBox});
+  manager->batteryBox = {File("Battery", {"BatteryBox", BuildBatteryBox})};
   manager->furnitureBoxes = {{File("Rack", {"RackCrate", BuildRackCrate}), FurnitureType::Rack},
                              {File("Counter", {"CounterCrate", BuildCounterCrate}), FurnitureType::CashCounter}};
   for (const SpecialFurniture& equipment : ShopCatalogue().shop.specialFurnitures) {
