@@ -1,4 +1,5 @@
 // The tutorial, wired to what it points at and opens up.
+#include "core/scene_helpers.h"
 #include "customers/checkout_panel.h"
 #include "engine/physics/collider.h"
 #include "engine/render/virtual_camera.h"
@@ -63,6 +64,8 @@ std::vector<Ref<Object>> AddMarkers(Object* parent, const TutorialStepData& step
   const Sight sight = SightOf(step.target);
   Object* focus = parent->AddChild(fmt::format("{}Focus", EnumName(step.alertName)), sight.point);
   Object* arrow = parent->AddChild("Marker", sight.point + sight.arrowHeight * kUp);
+  // It stands upright over whatever the price step hangs it on.
+  arrow->Add<FixedWorldRotation>();
   // The rules hang this marker well above the tag; so small a thing needs its arrow close by.
   const bool forTag = step.target == StepTarget::PriceTag;
   AddMarkerArrow(arrow, forTag ? kDownToPriceTag : Vec3())->SetLocalScale(forTag ? kTagArrowScale : 1);
