@@ -46,65 +46,48 @@ void Refuse(std::string_view why) {
   Log::Error("{}", why);
 }
 
-// The number under which that text is stored; none when it means nothing to the test.
-std::optional<int> StoredForm(ABTestType test, const std::string& text) {
-  if (test == ABTestType::DeliveryTimeCalculation) return RemoteConfig_ABManager::GetMappedValue(text);
-  if (test == ABTestType::ImmersiveAdsWaterfall) {
-    const auto group = ParseEnum<ImmersiveAdsGroup>(text);
-    return group ? std::optional(static_cast<int>(*group)) : std::nullopt;
-  }
-  if (const auto on = ParseBool(text)) return *on ? 1 : 0;
-  return Parse<int>(text);
-}
-
-// False when nothing was stored.
-bool ApplyToABIntegration(const ABTestCardDatum& card, const std::string& text) {
-  const ABTestType test = card.abTestType;
-  const std::optional<int> value = StoredForm(test, text);
-  if (TypeOf(text) != card.dataType || !value) {
-    Refuse("wrong DataType for " + card.tittle);
-    return false;
-  }
-  if (test == ABTestType::AdsIntroduction) {
-    Refuse(fmt::format("AB Test Integration not added for {}", EnumName(test)));
-    return false;
-  }
-  ABTestData::SetValue(test, *value);
-  if (test == ABTestType::TimedDoubleProfit) DoubleTimedProfitHandler::StartOffer(*value == 1);
-  return true;
-}
-
-std::string Line(std::string_view caption, std::string_view color, std::string_view value) {
-  return fmt::format("{}: <color=#{}>{}</color>", caption, color, value);
-}
-
 std::string DefaultText(const ABTestCardDatum& card) {
   const int value = ABTestData::GetIntDefaultValue(card.abTestType);
   return card.dataType == DataType::bool_true_false ? fmt::format("{}", value != 0) : std::to_string(value);
 }
 
+// The check point's name, by name or number; a number that names none stands as it is.
+std::string CheckPointText(const std::string& text) {
+  std::optional<AdIntroCheckPoint> point = ParseEnum<AdIntroCheckPoint>(text);
+  if (const auto number = Parse<int>(text); !point && number) point = EnumFromInt<AdIntroCheckPoint>(*number);
+  return point ? std::string(EnumName(*point)) : text;
+}
+
 }  // namespace
 
 void ABTestingPanel::SetTestCarsAttributes() {
-  for (Object* old : scrollViewContent->Children()) old->Destroy();
-  for (ABTestCardDatum& card : aBTestCardsData) FillCard(Instantiate(testCard, scrollViewContent), card);
+  if (aBTestCardsData.empty()) return;
+  std::vector<Object*> children = scrollViewContentRt->Children();
+  for (size_t i = children.size(); i-- > 1;) children[i]->Destroy();
+  children.resize(std::min<size_t>(children.size(), 1));
+  for (size_t i = 1; i < aBTestCardsData.size(); ++i) children.push_back(Instantiate(testCard, scrollViewContentRt));
+  if (children.size() != aBTestCardsData.size()) Log::Error("Cards Count is not enough");
+  for (size_t i = 0; i < std::min(children.size(), aBTestCardsData.size()); ++i)
+    FillCard(children[i], aBTestCardsData[i]);
 }
 
 void ABTestingPanel::FillCard(Object* object, ABTestCardDatum& card) {
   const ABTestType test = card.abTestType;
   const auto text = [object](std::string_view name) { return object->FindChild(name)->Get<Text>(); };
   object->name = fmt::format("ABTestCard_{}", EnumName(test));
-  text("TestNameText")->SetText(Line("Tittle", "006F09", card.tittle));
-  text("ConfigKeyText")->SetText(Line("Config. Key", "3374CC", ABTestData::GetRemoteConfigKey(test)));
-  text("DefValueText")->SetText(Line("Def. Value", "EDFF00", DefaultText(card)));
-  text("DataTypeText")->SetText(Line("Data Type", "D9900B", EnumName(card.dataType)));
+  text("TestNameText")->SetText(fmt::format("Tittle: <color=#006F09>{}</color>", card.tittle));
+  text("ConfigKeyText")
+      ->SetText(fmt::format("Config. Key: <color=#3374CC>{}</color>", ABTestData::GetRemoteConfigKey(test)));
+  text("DefValueText")->SetText(fmt::format("Def. Value: <color=#EDFF00>{}</color>", DefaultText(card)));
+  text("DataTypeText")->SetText(fmt::format("Data Type: <color=#D9900B>{}</color>", EnumName(card.dataType)));
   card.appliedValueText = text("AppliedValueText");
+  card.appliedValueText->SetText("Applied Value: <color=#5F07D7>TestValue</color>");
   card.newValueInputFiled = object->GetInChildren<TextField>();
-  UpdateAppliedValueOnUI(test, "TestValue");
 
   Button* apply = object->GetInChildren<Button>();
   apply->Owner()->name = EnumName(test);
-  apply->onClick.Add(this, [this, test] { ApplyNewValue(test); });
+  apply->onClick.Remove(this);
+  apply->onClick.Add(this, [this, apply] { ApplyNewValueClicked(apply); });
 }
 
 const ABTestCardDatum* ABTestingPanel::FindCard(ABTestType test) const {
@@ -112,21 +95,82 @@ const ABTestCardDatum* ABTestingPanel::FindCard(ABTestType test) const {
   return found == aBTestCardsData.end() ? nullptr : &*found;
 }
 
-void ABTestingPanel::ApplyNewValue(ABTestType test) {
-  const ABTestCardDatum* card = FindCard(test);
-  if (!card) return Log::Error("AB Test Data Wasn't found");
+void ABTestingPanel::ApplyNewValueClicked(Button* button) { ApplyNewValue(button->Owner()->name); }
+
+void ABTestingPanel::ApplyNewValue(std::string_view enumName) {
+  if (aBTestCardsData.empty()) return;
+  const std::optional<ABTestType> test = ParseEnum<ABTestType>(enumName);
+  const ABTestCardDatum* card = test ? FindCard(*test) : nullptr;
+  if (!card) {
+    Log::Error("AB Test Data Wasn't found");
+    card = &aBTestCardsData.front();
+  }
   const std::string text = Trimmed(card->newValueInputFiled->GetText());
   card->newValueInputFiled->SetText({});
-  if (!text.empty() && ApplyToABIntegration(*card, text)) UpdateAppliedValueOnUI(test, text);
+  if (text.empty()) return;
+  if (TypeOf(text) != card->dataType) return Refuse("wrong DataType for " + card->tittle);
+  if (!ApplyToABIntegration(*card, text)) return;
+  const bool checkPoint = card->abTestType == ABTestType::AdsIntroduction;
+  card->appliedValueText->SetText(
+      fmt::format("Applied Value: <color=#5F07D7>{}</color>", checkPoint ? CheckPointText(text) : text));
+}
+
+// False when the text means nothing to the test, and nothing was stored.
+bool ABTestingPanel::ApplyToABIntegration(const ABTestCardDatum& card, const std::string& text) {
+  using enum ABTestType;
+  const ABTestType test = card.abTestType;
+  const bool on = ParseBool(text).value_or(false);
+  switch (test) {
+    case CashRewardScaled:
+    case EnergyRewardScaled:
+    case EnergyPerMinute:
+    case AdsAfterCustomerProcess:
+    case IdleAdsInterval:
+    case InterstitialAppOpen: {
+      // A number card's type is checked already; on a card of another type the text may be no number.
+      const auto number = Parse<int>(text);
+      if (!number) Refuse("wrong DataType for " + card.tittle);
+      if (number) ABTestData::SetValue(test, *number);
+      return number.has_value();
+    }
+    case SimplifiedInters:
+    case NoInterstitials:
+    case OutOfResourcePanel:
+    case RewardsForInterstitials:
+    case DoubleReward:
+      ABTestData::SetValue(test, on ? 1 : 0);
+      return true;
+    case TimedDoubleProfit:
+      ABTestData::SetValue(test, on ? 1 : 0);
+      DoubleTimedProfitHandler::StartOffer(on);
+      return true;
+    case DeliveryTimeCalculation:
+      ABTestData::SetValue(test, RemoteConfig_ABManager::GetMappedValue(text));
+      return true;
+    case ImmersiveAdsWaterfall: {
+      // A name that is no group would store a waterfall that no placement can follow.
+      const auto group = ParseEnum<ImmersiveAdsGroup>(text);
+      if (!group) Refuse("wrong DataType for " + card.tittle);
+      if (group) ABTestData::SetValue(test, static_cast<int>(*group));
+      return group.has_value();
+    }
+    default: {
+      const std::string notAdded = fmt::format("AB Test Integration not added for {}", EnumName(test));
+      Log::Info("{}", notAdded);
+      QF_Extensions::ShowAndroidToast(notAdded);
+      return true;
+    }
+  }
 }
 
 void ABTestingPanel::UpdateAllNewValues() {
-  for (const ABTestCardDatum& card : aBTestCardsData) ApplyNewValue(card.abTestType);
+  for (const ABTestCardDatum& card : aBTestCardsData) ApplyNewValue(EnumName(card.abTestType));
 }
 
 void ABTestingPanel::UpdateAppliedValueOnUI(ABTestType test, std::string_view value) {
-  if (const ABTestCardDatum* card = FindCard(test))
-    card->appliedValueText->SetText(Line("Applied Value", "5F07D7", value));
+  if (const ABTestCardDatum* card = FindCard(test)) {
+    card->appliedValueText->SetText(fmt::format("Applied Value: <color=#5F07D7>{}</color>", value));
+  }
 }
 
 void ABTestingPanel::UpdateFirebaseStatus(std::string_view message) {

@@ -11,6 +11,7 @@
 #include "monetization/ab_test_data.h"
 
 namespace Tillory {
+class Button;
 class Text;
 class TextField;
 }  // namespace Tillory
@@ -31,14 +32,17 @@ class ABTestingPanel : public AbstractSingleton<ABTestingPanel> {
  public:
   std::vector<ABTestCardDatum> aBTestCardsData;
   // Holds a field, a button, and the texts TestNameText, ConfigKeyText, DefValueText, DataTypeText and
-  // AppliedValueText.
+  // AppliedValueText. The first card of the list is made from it, and the others are made as it is.
   Template testCard;
+  Ref<Object> testCardRefRT;
   Ref<Object> panel;
-  Ref<Object> scrollViewContent;
+  Ref<Object> scrollViewContentRt;
   Ref<Text> firebaseStatusText;
 
   void SetTestCarsAttributes();
-  void ApplyNewValue(ABTestType test);
+  // The button is named after its card's test.
+  void ApplyNewValueClicked(Button* button);
+  void ApplyNewValue(std::string_view enumName);
   void UpdateAllNewValues();
   void UpdateAppliedValueOnUI(ABTestType test, std::string_view value);
   void UpdateFirebaseStatus(std::string_view message);
@@ -47,6 +51,7 @@ class ABTestingPanel : public AbstractSingleton<ABTestingPanel> {
  private:
   void FillCard(Object* object, ABTestCardDatum& card);
   const ABTestCardDatum* FindCard(ABTestType test) const;
+  bool ApplyToABIntegration(const ABTestCardDatum& card, const std::string& text);
 };
 
 }  // namespace Tillory::Quornfield

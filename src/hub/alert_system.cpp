@@ -86,12 +86,12 @@ void AlertSystem::FindFirstUnfinishedStep() {
     if (activeAlert == LaptopInteractToOpenShop) ShopManager::Instance()->EnableLaptop();
     if (Preferences::GetInt(EnumName(activeAlert)) == 0) return;
     if (activeAlert == MoveAround) CustomerManager::Instance()->canSpawnCustomer = true;
-    HideMarkers(step);
     ++alertIndex;
   }
 }
 
 void AlertSystem::Update() {
+  FollowTurn();
   if (!movementStarted || !IsActive(MoveAround)) return;
   actionTime += Time::Delta();
   if (actionTime <= kWalkSeconds) return;

@@ -2,6 +2,7 @@
 // code that sees the awaited action ends the step. Progress is one preference for each step.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,18 @@
 #include "hub/localization_type.h"
 
 namespace Tillory {
+class CameraBrain;
 class Text;
-}
+class VirtualCamera;
+}  // namespace Tillory
+
+namespace Tillory::Brackwen {
+class FirstPersonController;
+}  // namespace Tillory::Brackwen
 
 namespace Tillory::Quornfield {
 
 class ScreenArrowHandler;
-class TutorialCamera;
 
 struct AlertStep {
   AlertName alertName{};
@@ -54,7 +60,19 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
   Ref<Object> ShopBtn;
   Ref<Object> LeaveCheckoutTutorialHand;
   Ref<ScreenArrowHandler> _ScreenArrowHandler;
-  Ref<TutorialCamera> camera;
+
+  // The turn towards a step's target: `vCam` aims at `LookPoint` and leads at priority 1 over the player's view,
+  // whose heading (`MainCam`) and pitch (`FPS`) follow it, so that the view blends back to where it looked.
+  Ref<VirtualCamera> vCam;
+  Ref<CameraBrain> cam;
+  Ref<Object> MainCam;
+  Ref<Brackwen::FirstPersonController> FPS;
+  Ref<Object> LookPoint;
+  float duration = 1.5f;
+  float elapsedTime = 0;
+  // The way between the shop and the street. A turn towards something on the far side of a wall aims here instead,
+  // for a wall is all that the player would see.
+  std::optional<Vec3> wayThrough;
 
   // Written by the input record and the store screen.
   float actionTime = 0;
@@ -94,6 +112,8 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
   void WorldArrowOff();
   // Controls on, unless the player is at a counter.
   void ActivateControls();
+  // The tutorial's camera leads, or the view is on its way back from it.
+  bool IsTurning() const;
 
   bool CanShopOpenAlert() const;
   bool CanStartInteractions() const;
@@ -123,13 +143,25 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
   Routine ActivateNextAlert();
   Routine RestartVurirAlert(LocalizationType type);
   void StopShowing();
-  bool MustWait() const;
+  bool LaptopMustWait() const;
   void ShowHandCues();
   Task<> ShowStep();
+  Task<> ShowNextStep();
+  std::optional<Vec3> PointAtFirst(const AlertStep& step);
   void ShowBubble(const AlertStep& step);
   void ShowCheckoutCount(int served, int goal);
   void TakeDownStep();
   void HideMarkers(const AlertStep& step);
+  void ShrinkMarkers(const AlertStep& step);
+
+  // The camera's turn.
+  Vec3 SightPoint(Vec3 target) const;
+  bool IsWalledOff(Vec3 point) const;
+  void StartTurn(Vec3 target);
+  Task<> MoveLookPoint(Vec3 target);
+  Task<> EndTurn();
+  void GiveViewBack();
+  void FollowTurn();
 
   // The routine that brings on a step or an urgent alert.
   RoutineHandle showing;
@@ -137,6 +169,8 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
   bool started = false;
   bool isControlsEnabledFirstTime = false;
   bool boxOnItsWay = false;
+  // From the controls going off for a turn until they come back.
+  bool turnUnderWay = false;
 };
 
 }  // namespace Tillory::Quornfield

@@ -4,12 +4,12 @@
 #include "engine/anim/animator.h"
 #include "engine/async/wait.h"
 #include "engine/io/preferences.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/text.h"
 #include "hub/alert_system.h"
 #include "hub/hud_panel_manager.h"
 #include "hub/screen_arrow_handler.h"
 #include "hub/shop_panel_manager.h"
-#include "hub/tutorial_camera.h"
 #include "player/interaction_system.h"
 #include "store/price_tag.h"
 #include "store/rack_manager.h"
@@ -21,7 +21,8 @@ namespace {
 using enum AlertName;
 
 constexpr char kAssistantIn[] = "AssistantIn";
-constexpr float kResumeDelay = 1.3f;
+constexpr float kResumeDelay = 1;
+constexpr float kCueDelay = 0.3f;
 constexpr float kInstructionDelay = 0.3f;
 constexpr float kNextStepDelay = 0.7f;
 constexpr float kBubbleDelay = 0.4f;
@@ -63,33 +64,46 @@ bool WorldIsInSight() {
 
 // After a start, or when an urgent alert has gone.
 Routine AlertSystem::StartAlerts() {
-  if (IsFinished()) co_return;
-  if (activeAlert == Welcome3) {
-    SoundManager::Instance()->PlaySound(SoundType::Story_Sound, hapticForce::Light);
-  } else {
-    co_await Seconds(kResumeDelay);
-    co_await Until([this] { return !MustWait(); });
-    ShowHandCues();
+  if (activeAlert != Welcome3) co_await Seconds(kResumeDelay);
+  if (!IsFinished()) {
+    if (activeAlert == Welcome3) {
+      SoundManager::Instance()->PlaySound(SoundType::Story_Sound, hapticForce::Light);
+    } else {
+      co_await Seconds(kCueDelay);
+      co_await NextFrame();
+      co_await Until([this] { return !LaptopMustWait(); });
+      ShowHandCues();
+    }
+    co_await ShowStep();
   }
-  co_await ShowStep();
+  co_await EndTurn();
 }
 
 // After the step before it.
 Routine AlertSystem::ActivateNextAlert() {
-  co_await Seconds(activeAlert == Instruction ? kInstructionDelay : kNextStepDelay);
-  co_await Until([this] { return !MustWait(); });
-  ShowHandCues();
-  if (!ShopAlerts[alertIndex].stepMsg.empty()) co_await Seconds(kBubbleDelay);
-  co_await ShowStep();
+  if (activeAlert == Welcome3) {
+    SoundManager::Instance()->PlaySound(SoundType::Story_Sound, hapticForce::Light);
+  } else {
+    co_await Seconds(activeAlert == Instruction ? kInstructionDelay : kNextStepDelay);
+    co_await NextFrame();
+    co_await Until([this] { return !LaptopMustWait() && !(activeAlert == NewFurniturePurchase && isShopOpen); });
+    ShowHandCues();
+  }
+  co_await ShowNextStep();
+  co_await EndTurn();
 }
 
 void AlertSystem::StopShowing() {
   showing.Stop();
-  camera->EndTurn();
+  // A turn cut short would leave the view on the tutorial's camera and the controls off.
+  if (std::exchange(turnUnderWay, false)) {
+    if (vCam->priority > 0) GiveViewBack();
+    ActivateControls();
+    elapsedTime = 0;
+  }
 }
 
-bool AlertSystem::MustWait() const {
-  if (activeAlert == NewFurniturePurchase) return isShopOpen;
+bool AlertSystem::LaptopMustWait() const {
   return activeAlert == LaptopInteractToOpenShop && !RackManager::Instance()->availableRacks.empty();
 }
 
@@ -104,21 +118,54 @@ void AlertSystem::ShowHandCues() {
   }
 }
 
+// The step found by a walk: the view blends over to the target.
 Task<> AlertSystem::ShowStep() {
   const AlertStep& step = ShopAlerts[alertIndex];
   ShowBubble(step);
+  const bool deliveryFound = step.alertName == PickUpDelivery && Preferences::GetBool("PickUpDeliveryArrow");
+  std::optional<Vec3> target;
+  if (!deliveryFound) {
+    for (Object* reference : step.worldRefrences) {
+      if (reference) reference->SetActive(true);
+    }
+    target = PointAtFirst(step);
+  }
   SetAllActive(step.uiRefrences, true);
   for (Animator* animator : step.AnimatorRefrences) animator->SetEnabled(true);
-
-  const bool deliveryFound = step.alertName == PickUpDelivery && Preferences::GetBool("PickUpDeliveryArrow");
-  if (step.worldRefrences.empty() || deliveryFound) co_return;
-  if (step.alertName == PriceAdjust) MoveToPriceTag(step.worldRefrences);
-  SetAllActive(step.worldRefrences, true);
-  const Ref<Object> target = step.worldRefrences.front();
-  _ScreenArrowHandler->PointTowards(target);
+  if (!target) co_return;
   // Behind a panel the turn would go unseen, and its end would switch the controls on under that panel.
   co_await Until(WorldIsInSight);
-  if (target && target->ActiveInHierarchy()) camera->TurnTowards(target->Position());
+  StartTurn(*target);
+}
+
+// The step after a completed one: the camera's aim glides over to the target.
+Task<> AlertSystem::ShowNextStep() {
+  const AlertStep& step = ShopAlerts[alertIndex];
+  if (!step.stepMsg.empty()) co_await Seconds(kBubbleDelay);
+  ShowBubble(step);
+  // One that a completed step shrank stays hidden.
+  const auto shown = [](const Object* reference) { return reference && reference->LocalScale() != Vec3(0); };
+  for (Object* reference : step.worldRefrences) {
+    if (shown(reference)) reference->SetActive(true);
+  }
+  const std::optional<Vec3> target =
+      !step.worldRefrences.empty() && shown(step.worldRefrences.front()) ? PointAtFirst(step) : std::nullopt;
+  SetAllActive(step.uiRefrences, true);
+  for (Animator* animator : step.AnimatorRefrences) animator->SetEnabled(true);
+  if (!target) co_return;
+  // Behind a panel the turn would go unseen, and its end would switch the controls on under that panel.
+  co_await Until(WorldIsInSight);
+  co_await MoveLookPoint(*target);
+}
+
+// Where the camera is to turn: the first marker as it stood before the price step moved it onto the tag.
+std::optional<Vec3> AlertSystem::PointAtFirst(const AlertStep& step) {
+  if (step.worldRefrences.empty() || !step.worldRefrences.front()) return std::nullopt;
+  const Ref<Object> first = step.worldRefrences.front();
+  _ScreenArrowHandler->PointTowards(first);
+  const Vec3 target = first->Position();
+  if (step.alertName == PriceAdjust && step.worldRefrences.size() > 1) MoveToPriceTag(step.worldRefrences);
+  return target;
 }
 
 void AlertSystem::ShowBubble(const AlertStep& step) {
@@ -147,6 +194,7 @@ void AlertSystem::ShowCheckoutCount(int served, int goal) {
 
 void AlertSystem::TakeDownStep() {
   const AlertStep& step = ShopAlerts[alertIndex];
+  ShrinkMarkers(step);
   HideMarkers(step);
   if (!step.stepMsg.empty()) SoundManager::Instance()->PlaySound(SoundType::Alert_Completed, hapticForce::Light);
   // An urgent alert keeps the bubble: no step takes its place until it has been dealt with.
@@ -160,6 +208,12 @@ void AlertSystem::HideMarkers(const AlertStep& step) {
   SetAllActive(step.worldRefrences, false);
   SetAllActive(step.uiRefrences, false);
   for (Animator* animator : step.AnimatorRefrences) animator->SetEnabled(false);
+}
+
+void AlertSystem::ShrinkMarkers(const AlertStep& step) {
+  for (Object* marker : step.worldRefrences) {
+    if (marker) marker->SetLocalScale(0);
+  }
 }
 
 void AlertSystem::WorldArrowOff() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -14,13 +15,18 @@ class Text;
 
 namespace Tillory::Quornfield {
 
+class DevPanelManager;
+
 struct TuningValue {
   const char* key;  // Of the preference.
   const char* title;
   float defaultValue;
   float min;
   float max;
-  void (*apply)(float value);
+  // Takes the slider's change.
+  void (DevPanelManager::*handler)(float value);
+  // What the tuned thing has now, for the slider to start from.
+  float (*current)();
 };
 
 class DevPanelManager : public Component {
@@ -30,6 +36,7 @@ class DevPanelManager : public Component {
     Ref<Slider> slider;
     Ref<Text> text;
   };
+  // In the order of Tunings().
   std::vector<Row> rows;
 
   static std::span<const TuningValue> Tunings();
@@ -38,11 +45,23 @@ class DevPanelManager : public Component {
   void Restart();
   void ClearAllPrefs();
 
+  // Each applies the value to what it tunes, shows it and stores it.
+  void OnMoveSpeedValueChange(float value);
+  void OnLookpeedValueChange(float value);
+  void OnJumpForceValueChange(float value);
+  void OnGravityPullValueChange(float value);
+  void OnThrowForceValueChange(float value);
+  void OnPickupSpeedValueChange(float value);
+  void OnFPSHeightValueChange(float value);
+  void OnPlaceItemSpeedTimeValueChange(float value);
+  void OnFOVValueChange(float value);
+  void OnInteractioRayDistanceValueChange(float value);
+
  private:
   void Start() override;
   void OnDestroy() override;
 
-  static void OnValueChange(const Row& row);
+  void ShowAndSave(std::string_view key, float value);
 
   bool clearing = false;
 };

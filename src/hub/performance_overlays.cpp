@@ -17,12 +17,14 @@ constexpr float kMemoryInterval = 2;
 void FPSDisplay::Awake() { Application::SetTargetFrameRate(targetFps); }
 
 void FPSDisplay::Start() {
+  PlayTime = 0;
   timeleft = updateInterval;
-  Invoke(kWarmUpSeconds, [this] { StartCalculation = true; });
+  Invoke("StartCalculationWithDelay", kWarmUpSeconds, [this] { StartCalculationWithDelay(); });
 }
 
 void FPSDisplay::Update() {
   const float delta = Time::Delta();
+  // A paused frame takes no time, and would make the rate infinite.
   if (delta <= 0) return;
   accum += Time::Scale() / delta;
   ++frames;

@@ -15,9 +15,18 @@ class FPSDisplay : public Component {
   Ref<Text> PlayTimeText;
   float updateInterval = 0.5f;
   int targetFps = 60;
+  // Carried for the overlay's settings; the count uses none of them.
+  bool showMedian = false;
+  float medianLearnrate = 0.05f;
+  int targetFpsEditor = 60;
 
   float CurrentFPS() const { return currentFPS; }
+  // The median and average that the count does not fill.
+  float FPSMedian() const { return median; }
+  float FPSAverage() const { return average; }
+  void ResetMedianAndAverage() { median = average = 0; }
   void ResetFPS();
+  void StartCalculationWithDelay() { StartCalculation = true; }
 
  private:
   static constexpr int kNoMinimum = 1000;
@@ -42,6 +51,8 @@ class FPSDisplay : public Component {
   int AVGCounter = 1;
 
   float PlayTime = 0;
+  float median = 0;
+  float average = 0;
 };
 
 class MemoryProfilerDisplay : public Component {

@@ -11,6 +11,8 @@ TILLORY_ENUM(ABTestType, AdsIntroduction, CashRewardScaled, EnergyRewardScaled, 
              NoInterstitials, OutOfResourcePanel, AdsAfterCustomerProcess, IdleAdsInterval, DeliveryTimeCalculation,
              ImmersiveAdsWaterfall, InterstitialAppOpen, TimedDoubleProfit, RewardsForInterstitials, DoubleReward)
 TILLORY_ENUM(ImmersiveAdsGroup, gadsme, gadsmePubscale, gadsmeAdverty)
+// Where ads come into the game: from level 3 on. The A/B tester names the introduction test's values by these.
+TILLORY_ENUM(AdIntroCheckPoint, LevelThree)
 
 class ABTestData {
  public:

@@ -44,5 +44,20 @@ TEST_F(CameraTest, TheBrainBlendsToTheLeaderAndNeverJumps) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(CameraTest, AmongEqualsTheOneRaisedLastLeads) {
+  auto* brain = Object::Create("Camera")->Add<CameraBrain>();
+  auto* tour = Object::Create("Tour")->Add<VirtualCamera>();
+  auto* player = Object::Create("Player")->Add<VirtualCamera>();
+  player->priority = 1;
+  Step();
+  EXPECT_EQ(brain->LiveCamera(), player);
+  tour->priority = 1;
+  Step();
+  EXPECT_EQ(brain->LiveCamera(), tour);
+  tour->priority = 0;
+  Step();
+  EXPECT_EQ(brain->LiveCamera(), player);
+}
+
 }  // namespace
 }  // namespace Tillory

@@ -262,14 +262,19 @@ TEST_F(DeveloperToolsTest, TheABTesterStoresOnlyWhatFitsACard) {
                          {TimedDoubleProfit, "true", 1},
                          {ImmersiveAdsWaterfall, "gadsmeAdverty", 2},
                          {ImmersiveAdsWaterfall, "nobody", 2, "wrong DataType for Ad board networks"},
-                         {AdsIntroduction, "4242", 0, "AB Test Integration not added for AdsIntroduction"}}) {
+                         {AdsIntroduction, "ads", 0, "wrong DataType for Ads introduction"}}) {
     SCOPED_TRACE(typed);
     Enter(test, typed);
     EXPECT_EQ(ABTestData::Value(test), stored);
     if (refusal) EXPECT_THAT(log.TakeErrors(), ElementsAre(refusal));
     if (!refusal) Play(fmt::format("sees Applied Value: {}", typed));
   }
-  Play("sees-no 4242\n tap ABTestCard_IdleAdsInterval/NewValue\n type 45\n tap ABTestsApplyAll");
+  // The introduction is not taken from the card, but its value is named.
+  Enter(AdsIntroduction, "0");
+  EXPECT_EQ(ABTestData::Value(AdsIntroduction), 0);
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+  Play("sees Applied Value: LevelThree");
+  Play("tap ABTestCard_IdleAdsInterval/NewValue\n type 45\n tap ABTestsApplyAll");
   EXPECT_EQ(ABTestData::IdleAdsIntervalValue(), 45);
 }
 

@@ -4,6 +4,7 @@
 #include "core/prefs.h"
 #include "engine/input/input_feed.h"
 #include "engine/nav/nav.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hub/hud_panel_manager.h"
@@ -117,6 +118,20 @@ TEST_F(ShopPanelTest, EveryPageFitsAtEverySize) {
                                "ServicesButton", "CustomizeButton", "OffersButton"}) {
       Play(fmt::format("tap {}\ntext-fits", button));
     }
+  }
+}
+
+TEST_F(ShopPanelTest, TheLicenceHandMovesOntoTheSecondLicencesButtonWheneverShown) {
+  Open(1, "Growth");
+  ShopPanelManager& store = *ShopPanelManager::Instance();
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    InputFeed::ScreenSize(size);
+    store.SecondLicenseTutorialHand->SetActive(false);
+    store.SecondLicenseTutorialHand->SetActive(true);
+    driver.Step();
+    const Rect button = RectTransform::Of(store.licenseData.at(1).buttonImage->Owner())->ScreenRect();
+    const Vec2 hand = RectTransform::Of(store.SecondLicenseTutorialHand)->ScreenRect().Center();
+    EXPECT_LT(glm::distance(hand, button.Center()), 3) << size.x;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "core/catalogue.h"
 #include "customers/customer_manager.h"
 #include "engine/io/preferences.h"
+#include "engine/render/virtual_camera.h"
 #include "hub/hub_test.h"
-#include "hub/tutorial_camera.h"
 #include "player/first_person_controller.h"
 #include "playtest/staging_store.h"
 #include "store/rack_manager.h"
@@ -19,12 +19,53 @@ class TutorialSteps : public HubTest {
     }
     Play("bot start");
   }
-  static bool ControlsAreOn() { return Tutorial().camera->FPS->IsControlsActive(); }
+  static bool ControlsAreOn() { return Tutorial().FPS->IsControlsActive(); }
+  static bool Leads() { return Tutorial().vCam->priority > 0; }
+  // Whether the player's own view, heading and pitch, looks at what the active step points at.
+  static void ExpectFacingTheTarget() {
+    const Vec3 eye = Tutorial().FPS->CameraTarget->Position();
+    const Vec3 target = Tutorial().ShopAlerts[Tutorial().alertIndex].worldRefrences.front()->Position();
+    const Vec3 wanted = ToEuler(LookRotation(target - eye));
+    EXPECT_NEAR(DeltaAngle(Tutorial().MainCam->EulerAngles().y, wanted.y), 0, 1);
+    EXPECT_NEAR(DeltaAngle(Tutorial().FPS->LookPitch(), wanted.x), 0, 1);
+  }
 };
+
+TEST_F(TutorialSteps, AfterAStartTheViewBlendsOverToTheTargetAndBack) {
+  StartAt(BoxPick);
+  driver.WaitUntil("the turn", 5, Leads);
+  EXPECT_EQ(Tutorial().cam->defaultBlendTime, 1.5f);
+  EXPECT_FALSE(ControlsAreOn());
+  driver.Wait(1.25f);
+  EXPECT_TRUE(Leads());
+  EXPECT_TRUE(Tutorial().cam->IsBlending()) << "the view goes back before the blend in is over";
+  driver.Wait(0.1f);
+  EXPECT_FALSE(Leads());
+  EXPECT_EQ(Tutorial().cam->defaultBlendTime, 0.75f);
+  EXPECT_TRUE(ControlsAreOn());
+  ExpectFacingTheTarget();
+  driver.Wait(0.8f);
+  EXPECT_FALSE(Tutorial().IsTurning());
+}
+
+TEST_F(TutorialSteps, AfterAStepTheCameraCutsOverAndItsAimGlidesToTheTarget) {
+  StartAt(MoveAround);
+  Play("wait 3");
+  Tutorial().OnAlertStepCompleted();
+  driver.WaitUntil("the turn", 5, Leads);
+  EXPECT_EQ(Tutorial().cam->defaultBlendTime, 0);
+  driver.Step();
+  EXPECT_EQ(Tutorial().cam->LiveCamera(), Tutorial().vCam.Get());
+  EXPECT_FALSE(ControlsAreOn());
+  driver.Wait(1.35f);
+  EXPECT_FALSE(Leads());
+  EXPECT_TRUE(ControlsAreOn());
+  ExpectFacingTheTarget();
+}
 
 TEST_F(TutorialSteps, AnUrgentAlertEndsACameraTurn) {
   StartAt(BoxPick);
-  driver.WaitUntil("the turn", 5, [] { return Tutorial().camera->IsTurning(); });
+  driver.WaitUntil("the turn", 5, [] { return Tutorial().IsTurning(); });
   EXPECT_FALSE(ControlsAreOn());
   Tutorial().ShowUrgentVurirAlert(LocalizationType::Onboarding30);
   EXPECT_TRUE(ControlsAreOn());

@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "hub/alert_system.h"
-#include "hub/tutorial_camera.h"
 #include "hub/ui_manager.h"
 #include "player/interaction_system.h"
 #include "playtest/buying.h"
@@ -205,7 +204,7 @@ void DoAsTold(Driver& driver, AlertName step) {
 void MakeMove(Driver& driver) {
   driver.Step();
   ClearPopUps(driver);
-  driver.WaitUntil("the camera's turn to end", kReadingSeconds, [] { return !Tutorial().camera->IsTurning(); });
+  driver.WaitUntil("the camera's turn to end", kReadingSeconds, [] { return !Tutorial().IsTurning(); });
   if (Tutorial().IsFinished()) return;
   // The day has ended or the door is shut: that is a shopkeeper's business.
   if (Tutorial().UrgentAlertHasTrrigered) return TendShop(driver, Spending::SavingUp);

@@ -1,5 +1,8 @@
 #include "engine/render/virtual_camera.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/app_static.h"
 #include "engine/base/guarded.h"
 #include "engine/render/camera.h"
@@ -27,7 +30,10 @@ CameraPose Blended(const CameraPose& from, const CameraPose& to, float t) {
 
 }  // namespace
 
-void VirtualCamera::OnEnable() { cameras->push_back(this); }
+void VirtualCamera::OnEnable() {
+  seenPriority = priority;
+  cameras->push_back(this);
+}
 void VirtualCamera::OnDisable() { std::erase(*cameras, this); }
 
 CameraPose VirtualCamera::Aim() {
@@ -40,6 +46,14 @@ void CameraBrain::OnEnable() { brains->push_back(this); }
 void CameraBrain::OnDisable() { std::erase(*brains, this); }
 
 void CameraBrain::UpdateAll(float seconds) {
+  // A camera given a new priority goes behind the others, as if enabled just now.
+  std::vector<VirtualCamera*> raised;
+  std::erase_if(*cameras, [&](VirtualCamera* camera) {
+    const bool changed = std::exchange(camera->seenPriority, camera->priority) != camera->priority;
+    if (changed) raised.push_back(camera);
+    return changed;
+  });
+  cameras->insert(cameras->end(), raised.begin(), raised.end());
   // By index: a listener may enable or disable a brain.
   for (size_t i = 0; i < brains->size(); ++i) {
     CameraBrain* brain = (*brains)[i];

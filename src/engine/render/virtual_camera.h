@@ -12,7 +12,7 @@ struct CameraPose {
   float fieldOfView = 60;
 };
 
-// The active one of the highest priority leads; among equals, the one enabled last.
+// The active one of the highest priority leads; among equals, the one enabled or given its priority last.
 class VirtualCamera : public Component {
  public:
   int priority = 0;
@@ -27,6 +27,11 @@ class VirtualCamera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class CameraBrain;
+  // As the brains last saw it.
+  int seenPriority = 0;
 };
 
 // Sits on the object of a Camera, and moves it after every late update.

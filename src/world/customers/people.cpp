@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/layers.h"
+#include "core/scene_helpers.h"
 #include "customers/animation_events.h"
 #include "customers/cash_card_interaction.h"
 #include "customers/cashier.h"
@@ -12,7 +13,6 @@
 #include "engine/anim/look_at_constraint.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_icon.h"
 #include "engine/render/texture.h"
 #include "engine/tween/tween.h"
@@ -88,10 +88,11 @@ void BuildCustomer(Object* root, GenderType gender, int variant) {
 CashierInfoPanel* AddInfoPanel(Object* root) {
   auto* info = root->Add<CashierInfoPanel>();
   info->infoPanel = root->AddChild("InfoPanel", {0, 2.08f, 0});
+  // It turns to the camera once the assigner has found it.
   auto* turn = info->infoPanel->Add<LookAtConstraint>();
-  turn->source = Camera::Main() ? Camera::Main()->Owner() : nullptr;
-  turn->constraintActive = turn->keepUpright = true;
+  turn->keepUpright = true;
   turn->rotationOffset = {0, 180, 0};
+  info->infoPanel->Add<LookAtAssigner>();
 
   auto badge = Kit::Plate(Kit::WorldScreen(info->infoPanel, "Badge", {300, 110}, 0.95f), Theme::kCream, 28);
   badge.Fill().AsRow(Theme::kGap, 12);

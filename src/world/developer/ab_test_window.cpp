@@ -56,7 +56,8 @@ Object* BuildABTestWindow(Object* parent) {
 
   const Kit::ListParts list = Kit::GridList(window.body, "ABTestList", {466, 212});
   list.view.Height(460);
-  panel->scrollViewContent = list.content;
+  panel->scrollViewContentRt = list.content;
+  panel->testCardRefRT = Instantiate(panel->testCard, list.content);
   panel->SetTestCarsAttributes();
 
   auto footer = Kit::Row(window.body);

@@ -13,6 +13,9 @@ Object* BuildTuningWindow(Object* parent) {
     auto row = Kit::Tile(grid).AsRow(Theme::kGap, {16, 0});
     Kit::PlainLabel(row, tuning.title).Align(Anchor::kLeft).Width(150);
     auto slider = Kit::SliderBar(row, std::string("Tune") + tuning.key, Theme::kViolet).Grow();
+    slider->SetRange(tuning.min, tuning.max);
+    slider->SetValueWithoutNotify(tuning.current());
+    slider->onValueChanged.Add(panel, [panel, handler = tuning.handler](float value) { (panel->*handler)(value); });
     panel->rows.push_back({&tuning, slider, Kit::PlainLabel(row, "", Theme::kHeading.Sized(20)).Width(72)});
   }
 

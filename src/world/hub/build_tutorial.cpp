@@ -1,13 +1,14 @@
 // The tutorial, wired to what it points at and opens up.
+#include "core/scene_helpers.h"
 #include "customers/checkout_panel.h"
 #include "engine/physics/collider.h"
+#include "engine/render/virtual_camera.h"
 #include "hub/action_panel_manager.h"
 #include "hub/alert_system.h"
 #include "hub/controls_panel_manager.h"
 #include "hub/hud_panel_manager.h"
 #include "hub/screen_arrow_handler.h"
 #include "hub/shop_panel_manager.h"
-#include "hub/tutorial_camera.h"
 #include "hub/ui_manager.h"
 #include "player/first_person_controller.h"
 #include "player/trolley_battery_tutorial.h"
@@ -63,6 +64,8 @@ std::vector<Ref<Object>> AddMarkers(Object* parent, const TutorialStepData& step
   const Sight sight = SightOf(step.target);
   Object* focus = parent->AddChild(fmt::format("{}Focus", EnumName(step.alertName)), sight.point);
   Object* arrow = parent->AddChild("Marker", sight.point + sight.arrowHeight * kUp);
+  // It stands upright over whatever the price step hangs it on.
+  arrow->Add<FixedWorldRotation>();
   // The rules hang this marker well above the tag; so small a thing needs its arrow close by.
   const bool forTag = step.target == StepTarget::PriceTag;
   AddMarkerArrow(arrow, forTag ? kDownToPriceTag : Vec3())->SetLocalScale(forTag ? kTagArrowScale : 1);
@@ -148,6 +151,20 @@ void KeepArrowClear(AlertSystem* tutorial, const UIManager& hub) {
   }
 }
 
+// It stands at the player's eyes and aims at the look point.
+void BuildCamera(AlertSystem* tutorial) {
+  auto* player = Object::FindByTag("Player")->Get<Brackwen::FirstPersonController>();
+  tutorial->FPS = player;
+  tutorial->MainCam = player->Owner();
+  tutorial->cam = Object::FindByTag("MainCamera")->Get<CameraBrain>();
+  tutorial->LookPoint = tutorial->Owner()->AddChild("LookPoint");
+  auto* camera = tutorial->Owner()->AddChild("TutorialCamera")->Add<VirtualCamera>();
+  camera->follow = player->CameraTarget;
+  camera->lookAt = tutorial->LookPoint;
+  tutorial->vCam = camera;
+  tutorial->wayThrough = SightOf(StepTarget::ShopDoor).point;
+}
+
 void WireLeaveHand(AlertSystem* tutorial) {
   Object* button = CheckoutPanel::Instance()->leaveButtonRt->Owner();
   Object* hand = AddPointingHand(button);
@@ -166,9 +183,7 @@ void BuildTutorial() {
   BuildSteps(tutorial, screen);
   WireControls(tutorial, hub);
   WireStoreCues(hub, tutorial->ShopBtn);
-  tutorial->camera = root->Add<TutorialCamera>();
-  tutorial->camera->FPS = Object::FindByTag("Player")->Get<Brackwen::FirstPersonController>();
-  tutorial->camera->wayThrough = SightOf(StepTarget::ShopDoor).point;
+  BuildCamera(tutorial);
   tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
   KeepArrowClear(tutorial, hub);
   tutorial->TruckBoxPoint = root->AddChild("TruckBoxPoint", kFreeBoxPoint);

@@ -32,7 +32,8 @@ using namespace Layers;
 constexpr float kBodyRadius = 0.32f;
 constexpr float kBodyHeight = 1.8f;
 constexpr float kEyeHeight = 1.62f;
-constexpr int kViewPriority = 10;
+// Counters and cabinets lead from above it; the tutorial's turn takes over at an equal one, being raised later.
+constexpr int kViewPriority = 1;
 constexpr Vec3 kCarryPoint{0, -0.48f, 1.02f};  // From the eyes.
 constexpr float kStrideSeconds = 0.72f;        // Two steps.
 constexpr float kTrolleyAhead = 1.4f;

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "core/catalogue.h"
+#include "core/scene_helpers.h"
 #include "hub/money_text.h"
 #include "hub/shop_panel_manager.h"
 #include "world/hub/pointing_hand.h"
@@ -59,6 +60,21 @@ void AddRow(Object* parent, ShopPanelManager* store, const GrowthList& list, int
   list.rows.push_back({tile.picture, buy, buy->label});
 }
 
+// A hand that waits on the page and moves into a row of a list, over its buy button, whenever it is shown.
+Object* AddHandInRow(Object* page, const Object* buy, int row) {
+  // The footer row stands on the tile's padding; the button follows the price.
+  constexpr float kTilePadding = 12;
+  constexpr float kFooterGap = 8;
+  constexpr Vec3 kOverBuyButton{(kPictureSize + 4 + kFooterGap) / 2,
+                                kRowButtonHeight / 2 + kTilePadding - kTileSize.y / 2, 0};
+  Object* hand = AddPointingHand(page);
+  auto* turns = hand->Add<HandTurnsChild>();
+  turns->_Content = buy->Parent()->Parent()->Parent();
+  turns->index = row;
+  turns->_localPosition = kOverBuyButton;
+  return hand;
+}
+
 Object* AddList(Object* page, Object* tabs, ShopPanelManager* store, const GrowthList& list) {
   const Kit::ListParts tiles = TileList(page, fmt::format("{}List", list.name), kTileSize);
   tiles.view.Fill(kBelowTabs)->SetVisible(tabs->ChildCount() == 0);
@@ -104,7 +120,7 @@ void BuildGrowthPage(Object* page, ShopPanelManager* store) {
   store->StorageRoomUpgradePanelBar->SetActive(false);
   store->CashCounterUpgradePanelBar->SetActive(false);
 
-  store->SecondLicenseTutorialHand = AddPointingHand(store->licenseData.at(1).buttonImage->Owner());
+  store->SecondLicenseTutorialHand = AddHandInRow(page, store->licenseData.at(1).buttonImage->Owner(), 1);
   store->ExpensionTutorialHand = AddPointingHand(store->expansionData.at(0).buttonImage->Owner());
 }
 
