@@ -242,7 +242,7 @@ Routine FirebaseFileStorageHandler::UploadAll(bool playerAsked) {
   co_await RealSeconds(kUploadAllLeadSeconds);
   bool mayUpload = !isGamePaused && !AdsManager::ShowingAppOpen;
   // The four files go as one set, so one look at the account's progress decides for all of them.
-  if (mayUpload && !playerAsked) mayUpload = co_await MayReplaceAccountGame();
+  if (mayUpload && !playerAsked && IsConnected()) mayUpload = co_await MayReplaceAccountGame();
   if (mayUpload && !isGamePaused && !AdsManager::ShowingAppOpen) {
     lastUploadTime = Time::Now();
     std::vector<RoutineHandle> uploads;
