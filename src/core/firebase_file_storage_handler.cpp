@@ -33,8 +33,9 @@ constexpr float kUploadAllGapSeconds = 15;
 constexpr std::array kAllFiles{FileType::SHOP, FileType::RACK, FileType::BOX, FileType::UserPrefs};
 
 AppStatic<std::set<FileType>> protectedCopies;
-// What a cloud load fetched and checked, kept for the reloaded world so that it depends on no second download.
-AppStatic<std::map<FileType, std::string>> fetchedCopies;
+// What a cloud load fetched and checked, kept for the reloaded world so that it depends on no second download. None
+// for a file that the account does not have.
+AppStatic<std::map<FileType, std::optional<std::string>>> fetchedCopies;
 
 std::string_view FileName(FileType fileType) {
   switch (fileType) {
@@ -78,9 +79,16 @@ void CheckReadable(FileType fileType, std::string_view bytes) {
   if (fileType == FileType::UserPrefs) PlayerPrefsData::Decode(bytes);
 }
 
-Routine RaiseAfterStartUp(Event<>* connectionEvent) {
+Routine RaiseAfterStartUp(FirebaseFileStorageHandler* handler) {
   co_await RealSeconds(kStartUpSeconds);
-  connectionEvent->Raise();
+  // Before any owner loads, and so before the hub may write the account's preferences over the device's.
+  handler->TakesAccountSet();
+  handler->OnFirebaseConnectionStatusUpdated.Raise();
+}
+
+bool DeviceHasOwnShop() {
+  return std::ranges::any_of(std::array{"shop.dat", "rack.json", "box.dat"},
+                             [](const char* name) { return Files::Exists(SaveFiles::Main(name)); });
 }
 
 }  // namespace
@@ -96,7 +104,48 @@ void FirebaseFileStorageHandler::Start() {
 
 void FirebaseFileStorageHandler::ProceedToMainApp() {
   Log::Info("Proceeding to main app...");
-  StartAsync(RaiseAfterStartUp(&OnFirebaseConnectionStatusUpdated));
+  StartAsync(RaiseAfterStartUp(this));
+}
+
+// The owners take the account's shop, racks and boxes when a Load asked for them or the device has none of its own;
+// the preferences must then come with them, or the game would be of two moments.
+bool FirebaseFileStorageHandler::TakesAccountSet() {
+  if (!takesAccountSet) takesAccountSet = Prefs::PreferServerData() || !DeviceHasOwnShop();
+  return *takesAccountSet;
+}
+
+void FirebaseFileStorageHandler::SetAccountHoldsMore(bool holdsMore) {
+  if (holdsMore == accountHoldsMore) return;
+  accountHoldsMore = holdsMore;
+  OnAccountStandingChanged.Raise();
+}
+
+Task<std::optional<bool>> FirebaseFileStorageHandler::AccountIsAhead() {
+  const CloudDownload download = co_await Fetch(FileType::UserPrefs);
+  if (download.status == CloudDownload::Status::Missing) co_return false;
+  if (download.Failed()) co_return std::nullopt;
+  try {
+    co_return PlayerPrefsData::Decode(download.bytes).HoldsMoreProgressThanDevice();
+  } catch (const FormatError& error) {
+    Log::Warning("The account's prefs.json cannot be read: {}", error.what());
+    co_return std::nullopt;
+  }
+}
+
+// An automatic upload over a game further on than this device's would lose the player's progress without asking.
+Task<bool> FirebaseFileStorageHandler::MayReplaceAccountGame() {
+  const std::optional<bool> ahead = co_await AccountIsAhead();
+  if (!ahead) {
+    Log::Warning("Not uploading: the account's progress is not known");
+    co_return false;
+  }
+  SetAccountHoldsMore(*ahead);
+  if (*ahead) Log::Warning("Not uploading: the account holds a game further on than this device's");
+  co_return !*ahead;
+}
+
+Routine FirebaseFileStorageHandler::CheckAccountStanding() {
+  if (const std::optional<bool> ahead = co_await AccountIsAhead()) SetAccountHoldsMore(*ahead);
 }
 
 std::string FirebaseFileStorageHandler::CloudPath(FileType fileType) const {
@@ -125,12 +174,12 @@ bool FirebaseFileStorageHandler::MayUpload(FileType fileType) const {
 }
 
 RoutineHandle FirebaseFileStorageHandler::UploadUserFileAsync(FileType fileType) {
-  return StartAsync(fileType == FileType::UserPrefs ? UploadPrefs() : Upload(fileType));
+  return StartAsync(fileType == FileType::UserPrefs ? UploadPrefs(false) : Upload(fileType, false));
 }
 
-RoutineHandle FirebaseFileStorageHandler::UploadUserPrefsJsonStringAsync() { return StartAsync(UploadPrefs()); }
+RoutineHandle FirebaseFileStorageHandler::UploadUserPrefsJsonStringAsync() { return StartAsync(UploadPrefs(false)); }
 
-Routine FirebaseFileStorageHandler::Upload(FileType fileType) {
+Routine FirebaseFileStorageHandler::Upload(FileType fileType, bool checkedAccount) {
   if (!MayUpload(fileType)) co_return;
   const std::optional<std::string> user = currentUser;
   while (!StaticDataManager::AllDataLoaded()) co_await RealSeconds(kPollSeconds);
@@ -139,6 +188,10 @@ Routine FirebaseFileStorageHandler::Upload(FileType fileType) {
   std::optional<std::string> bytes = CurrentBytes(fileType);
   if (!bytes || AdsManager::ShowingAppOpen) co_return;
   BusyFlag(fileType) = true;
+  if (!checkedAccount && (!co_await MayReplaceAccountGame() || currentUser != user)) {
+    BusyFlag(fileType) = false;
+    co_return;
+  }
   try {
     const std::string path = CloudPath(fileType);
     co_await Service<CloudStorageService>().Put(path, std::move(*bytes));
@@ -153,8 +206,13 @@ std::string FirebaseFileStorageHandler::GeneratePlayerPrefsJsonString() const {
   return PlayerPrefsData::FromPreferences().Encode();
 }
 
-Routine FirebaseFileStorageHandler::UploadPrefs() {
+Routine FirebaseFileStorageHandler::UploadPrefs(bool checkedAccount) {
   if (!MayUpload(FileType::UserPrefs)) co_return;
+  const std::optional<std::string> user = currentUser;
+  if (!checkedAccount && (!co_await MayReplaceAccountGame() || currentUser != user)) {
+    isUserPrefUploading = false;
+    co_return;
+  }
   try {
     const std::string path = CloudPath(FileType::UserPrefs);
     co_await Service<CloudStorageService>().Put(path, GeneratePlayerPrefsJsonString());
@@ -162,30 +220,36 @@ Routine FirebaseFileStorageHandler::UploadPrefs() {
     Log::Info("Unsaved Cash :: File Upload{}", Prefs::UserUnSavedCash());
     Prefs::SetUserUnSavedCash(0);
     Prefs::SetUserUnSavedEnergy(0);
+    SetAccountHoldsMore(false);
   } catch (const std::runtime_error& error) {
     Log::Error("Failed to upload file: {}", error.what());
   }
   isUserPrefUploading = false;
 }
 
-void FirebaseFileStorageHandler::UploadDataToServer() {
+void FirebaseFileStorageHandler::UploadDataToServer(bool playerAsked) {
   if (IsConnecterThisSession) return Log::Info("IsConnecterThisSession True");
   if (!StaticDataManager::AllDataLoaded()) return Log::Info("StaticDataManager.AllDataLoaded  False");
   if (IsDataUploading() || Time::Now() < lastUploadTime + kUploadAllGapSeconds || isGamePaused) {
     return Log::Info("IsDataUploading = {}  || isGamePaused = {}", TrueOrFalse(IsDataUploading()),
                      TrueOrFalse(isGamePaused));
   }
-  StartAsync(UploadAll());
+  StartAsync(UploadAll(playerAsked));
 }
 
-Routine FirebaseFileStorageHandler::UploadAll() {
+Routine FirebaseFileStorageHandler::UploadAll(bool playerAsked) {
   OnDataUploadingStarted.Raise();
   co_await RealSeconds(kUploadAllLeadSeconds);
-  if (!isGamePaused && !AdsManager::ShowingAppOpen) {
+  bool mayUpload = !isGamePaused && !AdsManager::ShowingAppOpen;
+  // The four files go as one set, so one look at the account's progress decides for all of them.
+  if (mayUpload && !playerAsked && IsConnected()) mayUpload = co_await MayReplaceAccountGame();
+  if (mayUpload && !isGamePaused && !AdsManager::ShowingAppOpen) {
     lastUploadTime = Time::Now();
     std::vector<RoutineHandle> uploads;
     uploads.reserve(std::size(kAllFiles));
-    for (FileType fileType : kAllFiles) uploads.push_back(UploadUserFileAsync(fileType));
+    for (FileType fileType : kAllFiles) {
+      uploads.push_back(StartAsync(fileType == FileType::UserPrefs ? UploadPrefs(true) : Upload(fileType, true)));
+    }
     isUserPrefUploading = true;
     co_await Until([&uploads] { return std::ranges::none_of(uploads, &RoutineHandle::Running); });
   }
@@ -201,7 +265,15 @@ Routine FirebaseFileStorageHandler::PeriodicUpload(float interval) {
 
 Task<CloudDownload> FirebaseFileStorageHandler::DownloadUserFileAsync(FileType fileType) {
   using enum CloudDownload::Status;
-  if (auto fetched = fetchedCopies->extract(fileType)) co_return {Ok, std::move(fetched.mapped())};
+  if (auto fetched = fetchedCopies->extract(fileType)) {
+    if (std::optional<std::string>& bytes = fetched.mapped()) co_return {Ok, std::move(*bytes)};
+    co_return {Missing};
+  }
+  co_return co_await Fetch(fileType);
+}
+
+Task<CloudDownload> FirebaseFileStorageHandler::Fetch(FileType fileType) {
+  using enum CloudDownload::Status;
   if (!QF_Extensions::InternetAvailable()) co_return {Failed};
   if (!currentUser) {
     Log::Error("Cannot download file Stream: No user is signed in.");
@@ -224,27 +296,44 @@ void FirebaseFileStorageHandler::DownLoadServerDataClicked() {
   if (QF_Extensions::InternetAvailable() && !cloudLoad.Running()) cloudLoad = StartAsync(LoadFromCloud());
 }
 
+void FirebaseFileStorageHandler::RefuseCloudLoad(std::string_view reason) {
+  Log::Warning("Keeping the local game, as {}", reason);
+  OnCloudLoadRefused.Raise();
+}
+
 Routine FirebaseFileStorageHandler::LoadFromCloud() {
   fetchedCopies->clear();
-  std::map<FileType, std::string> copies;
+  std::map<FileType, std::optional<std::string>> copies;
   for (FileType fileType : kAllFiles) {
-    CloudDownload download = co_await DownloadUserFileAsync(fileType);
-    if (!download.Ok()) {
-      Log::Warning("Keeping the local game, as the cloud copy of {} did not arrive", FileName(fileType));
-      co_return;
+    CloudDownload download = co_await Fetch(fileType);
+    if (download.Failed()) {
+      co_return RefuseCloudLoad(fmt::format("the cloud copy of {} did not arrive", FileName(fileType)));
+    }
+    // A file that the account does not have is no reason to refuse: its owner falls back to its backup copy.
+    if (download.status == CloudDownload::Status::Missing) {
+      copies[fileType] = std::nullopt;
+      continue;
     }
     try {
       CheckReadable(fileType, download.bytes);
     } catch (const FormatError& error) {
-      Log::Error("Keeping the local game, as the cloud copy of {} is of no use: {}", FileName(fileType), error.what());
-      co_return;
+      Log::Error("The cloud copy of {} is of no use: {}", FileName(fileType), error.what());
+      co_return RefuseCloudLoad("a cloud copy cannot be read");
     }
     copies[fileType] = std::move(download.bytes);
   }
+  // An account without any file would only swap the game for its backup copies, and lose its orders.
+  if (std::ranges::none_of(copies, [](const auto& copy) { return copy.second.has_value(); })) {
+    co_return RefuseCloudLoad("the account holds no game");
+  }
 
+  // The account's preferences bring their own order queue; without them the device's stays with its cash.
+  const bool bringsOrders = copies[FileType::UserPrefs].has_value();
   fetchedCopies = std::move(copies);
   protectedCopies->clear();
-  for (const char* key : {"ORDERED_DATA", "ORDERED_DATA_KEY", "ORDER_TIME"}) Preferences::DeleteKey(key);
+  if (bringsOrders) {
+    for (const char* key : {"ORDERED_DATA", "ORDERED_DATA_KEY", "ORDER_TIME"}) Preferences::DeleteKey(key);
+  }
   Prefs::SetPreferServerData(true);
   // On the disk before the files go, so that a game that is killed in between takes up the load at its next start.
   Preferences::Flush();

@@ -47,8 +47,9 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   RoutineHandle UploadUserPrefsJsonStringAsync();
   std::string GeneratePlayerPrefsJsonString() const;
   void ForceUploadPrefData() { UploadUserPrefsJsonStringAsync(); }
-  void UploadDataClicked() { UploadDataToServer(); }
-  void UploadDataToServer();
+  // `playerAsked`: the Save button, which replaces the account's game whatever it holds.
+  void UploadDataClicked(bool playerAsked = false) { UploadDataToServer(playerAsked); }
+  void UploadDataToServer(bool playerAsked = false);
   Routine PeriodicUpload(float interval);
   // For an owner that needed the cloud copy and could not read it: no upload of this run will overwrite it.
   void ProtectCloudCopy(FileType fileType);
@@ -57,6 +58,15 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   // Replaces the local game with the cloud copy, once all of that has arrived intact.
   void DownLoadServerDataClicked();
   void DeleteAllFiles();
+  // A Load that kept the local game, as a copy did not arrive or could not be read.
+  Event<> OnCloudLoadRefused;
+
+  // The account holds a game further on than this device's (a higher level, or more experience at the same level):
+  // nothing is uploaded by itself then, so that only the player's Save replaces it, and Load brings it in.
+  bool AccountHoldsMore() const { return accountHoldsMore; }
+  Event<> OnAccountStandingChanged;
+  // At this start, whether the account's files are taken as one set with its prefs.json, or the device keeps its own.
+  bool TakesAccountSet();
 
   // Signing in.
   Event<> OnSignInFailed;
@@ -76,9 +86,17 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   void Start() override;
   void OnApplicationPause(bool paused) override { isGamePaused = paused; }
 
-  Routine Upload(FileType fileType);
-  Routine UploadPrefs();
-  Routine UploadAll();
+  Routine Upload(FileType fileType, bool checkedAccount);
+  Routine UploadPrefs(bool checkedAccount);
+  Routine UploadAll(bool playerAsked);
+  // Nothing when the account's progress cannot be learnt now.
+  Task<std::optional<bool>> AccountIsAhead();
+  // Logs why not.
+  Task<bool> MayReplaceAccountGame();
+  Routine CheckAccountStanding();
+  void SetAccountHoldsMore(bool holdsMore);
+  Task<CloudDownload> Fetch(FileType fileType);
+  void RefuseCloudLoad(std::string_view reason);
   bool& BusyFlag(FileType fileType);
   bool MayUpload(FileType fileType) const;
   // Throws when the user's id could lead to another account's files.
@@ -112,6 +130,8 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   float lastUploadTime = 0;
   bool isGamePaused = false;
   RoutineHandle cloudLoad;
+  bool accountHoldsMore = false;
+  std::optional<bool> takesAccountSet;
 };
 
 }  // namespace Tillory::Quornfield

@@ -73,6 +73,12 @@ void FirebaseFileStorageHandler::AuthStateChanged() {
   currentUser = id;
   userId = id.value_or(kSignedOutId);
   SetUserSignedIn(id.has_value());
+  // So that the account screen can tell at once when the account holds a game further on than this one.
+  if (id) {
+    StartAsync(CheckAccountStanding());
+  } else {
+    SetAccountHoldsMore(false);
+  }
 }
 
 void FirebaseFileStorageHandler::SetUserSignedIn(bool signedIn) {

@@ -27,25 +27,21 @@ void NotificationManager::InitializeNotifications() {
       {.id = kChannelId, .name = "Default Channel", .description = "Generic notifications"});
 }
 
-void NotificationManager::CheckAndCancelNotifications() {
-  Notifications().CancelAll();
-  deliveryNotice.reset();
-}
+void NotificationManager::CheckAndCancelNotifications() { Notifications().CancelAll(); }
 
 void NotificationManager::SetDeliveryNotification(int afterMinutes) {
-  if (deliveryNotice) Notifications().Cancel(*deliveryNotice);
-  deliveryNotice = ScheduleNotification(Localization::Translate("DeliveryNoticeTitle"),
-                                        Localization::Translate("DeliveryNoticeText"), afterMinutes);
+  ScheduleNotification(Localization::Translate("DeliveryNoticeTitle"), Localization::Translate("DeliveryNoticeText"),
+                       afterMinutes);
 }
 
-std::optional<int> NotificationManager::ScheduleNotification(std::string title, std::string text, int minutesFromNow) {
-  if (minutesFromNow <= 0) return std::nullopt;
-  return Notifications().Schedule({.channelId = kChannelId,
-                                   .title = std::move(title),
-                                   .text = std::move(text),
-                                   .smallIcon = "icon_0",
-                                   .largeIcon = "icon_1",
-                                   .fireTime = Time::LocalNow() + std::chrono::minutes(minutesFromNow)});
+void NotificationManager::ScheduleNotification(std::string title, std::string text, int minutesFromNow) {
+  if (minutesFromNow <= 0) return;
+  Notifications().Schedule({.channelId = kChannelId,
+                            .title = std::move(title),
+                            .text = std::move(text),
+                            .smallIcon = "icon_0",
+                            .largeIcon = "icon_1",
+                            .fireTime = Time::LocalNow() + std::chrono::minutes(minutesFromNow)});
 }
 
 }  // namespace Tillory::Quornfield

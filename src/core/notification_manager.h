@@ -1,7 +1,6 @@
 // Local notifications: one channel, and the notice that a delivery has arrived. Process-wide.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/abstract_singleton.h"
@@ -10,7 +9,7 @@ namespace Tillory::Quornfield {
 
 class NotificationManager : public AbstractSingleton<NotificationManager> {
  public:
-  // Takes the place of the delivery notice that is still pending. Schedules nothing for 0 minutes or fewer.
+  // Beside any notice still pending, which stays. Schedules nothing for 0 minutes or fewer.
   void SetDeliveryNotification(int afterMinutes);
   void CheckAndCancelNotifications();
 
@@ -19,10 +18,7 @@ class NotificationManager : public AbstractSingleton<NotificationManager> {
   void Start() override;
 
   void InitializeNotifications();
-  // The notice's id, unless its time is not in the future.
-  std::optional<int> ScheduleNotification(std::string title, std::string text, int minutesFromNow);
-
-  std::optional<int> deliveryNotice;
+  void ScheduleNotification(std::string title, std::string text, int minutesFromNow);
 };
 
 }  // namespace Tillory::Quornfield

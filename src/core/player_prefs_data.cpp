@@ -2,6 +2,7 @@
 
 #include <boost/mp11/algorithm.hpp>
 
+#include "core/prefs.h"
 #include "engine/io/preferences.h"
 #include "engine/io/record.h"
 
@@ -39,6 +40,14 @@ PlayerPrefsData PlayerPrefsData::FromPreferences() {
 
 void PlayerPrefsData::ToPreferences() const {
   boost::mp11::mp_for_each<Fields>([this](auto field) { Write(field.name, this->*field.pointer); });
+  // Through their typed setters, which turn a negative balance into 0 and log it.
+  Prefs::SetUserCash(UserCash);
+  Prefs::SetUserEnergy(UserEnergy);
+}
+
+bool PlayerPrefsData::HoldsMoreProgressThanDevice() const {
+  const int level = Prefs::UserLevel();
+  return UserLevel > level || (UserLevel == level && UserXP > Prefs::UserXp());
 }
 
 std::string PlayerPrefsData::Encode() const { return ToJsonText(*this); }
@@ -47,9 +56,8 @@ PlayerPrefsData PlayerPrefsData::Decode(std::string_view json) {
   const Json document = Json::Parse(json);
   // Any object would otherwise pass for a new player's snapshot, and wipe the progress that it is restored over.
   if (!document.Find("UserCash") && !document.Find("UserXP")) throw FormatError("not a snapshot of the preferences");
-  auto data = FromJson<PlayerPrefsData>(document);
-  if (data.UserCash < 0 || data.UserEnergy < 0 || data.UserXP < 0) throw FormatError("a balance is negative");
-  return data;
+  // A negative balance is clamped as it is written, and voids nothing else of the snapshot.
+  return FromJson<PlayerPrefsData>(document);
 }
 
 }  // namespace Tillory::Quornfield

@@ -52,8 +52,10 @@ struct PlayerPrefsData {
   std::string ORDER_TIME;
 
   static PlayerPrefsData FromPreferences();
-  // Writes every field to its key as it is, without the limits and events of Prefs.
+  // Writes every field to its key as it is, without the events of Prefs; cash and energy keep its limits.
   void ToPreferences() const;
+  // A higher level, or more experience at the same level, than the preferences hold now.
+  bool HoldsMoreProgressThanDevice() const;
 
   std::string Encode() const;
   // Throws FormatError.

@@ -18,6 +18,8 @@ void SignInPanel::OnAwake() {
   Cloud().OnSignInFailed.Add(this, &SignInPanel::SignInFailed);
   Cloud().OnDataUploadingStarted.Add(this, &SignInPanel::StartSaveLoadingAnimation);
   Cloud().OnDataUploadingCompleted.Add(this, &SignInPanel::StopSaveLoadingAnimation);
+  Cloud().OnAccountStandingChanged.Add(this, &SignInPanel::ShowAccountStanding);
+  Cloud().OnCloudLoadRefused.Add(this, &SignInPanel::CloudLoadRefused);
 }
 
 // A reload cuts the upload short, and the next world must not start frozen.
@@ -42,7 +44,14 @@ void SignInPanel::OpenSaveAndLoadPanel() {
   signInContent->SetActive(false);
   saveAndLoadContent->SetActive(true);
   ShowSaving(isSaving);
+  ShowAccountStanding();
+  loadRefusedNotice->SetActive(false);
 }
+
+// The panel shows no other texts; these two say why a game did not move, which the player cannot see otherwise.
+void SignInPanel::ShowAccountStanding() { accountAheadNotice->SetActive(Cloud().AccountHoldsMore()); }
+
+void SignInPanel::CloudLoadRefused() { loadRefusedNotice->SetActive(true); }
 
 void SignInPanel::OpenSignInPanel() {
   signInContent->SetActive(true);
@@ -67,10 +76,13 @@ void SignInPanel::SignInFailed() { ShowSigningIn(false); }
 void SignInPanel::SaveButton() {
   if (!QF_Extensions::InternetAvailable()) return;
   FirebaseFileStorageHandler::IsConnecterThisSession = false;
-  Cloud().UploadDataClicked();
+  Cloud().UploadDataClicked(true);
 }
 
-void SignInPanel::LoadButton() { Cloud().DownLoadServerDataClicked(); }
+void SignInPanel::LoadButton() {
+  loadRefusedNotice->SetActive(false);
+  Cloud().DownLoadServerDataClicked();
+}
 
 void SignInPanel::StartSaveLoadingAnimation() {
   Time::SetScale(0);

@@ -20,6 +20,10 @@ class SignInPanel : public AbstractSingleton<SignInPanel> {
   Ref<Object> saveButtonHolder;
   Ref<Object> saveLoadingHolder;
   Ref<Text> userIdTxt;
+  // On the save-and-load page: the account holds a game further on than this one, which Load brings in.
+  Ref<Object> accountAheadNotice;
+  // On the save-and-load page: a Load kept the game here, as the account's copy did not arrive whole.
+  Ref<Object> loadRefusedNotice;
 
   void OpenPanel();
   void ClosePanel();
@@ -35,6 +39,8 @@ class SignInPanel : public AbstractSingleton<SignInPanel> {
   void OpenSignInPanel();
   void UserSignInStatusChanged(bool signedIn);
   void SignInFailed();
+  void ShowAccountStanding();
+  void CloudLoadRefused();
   void StartSaveLoadingAnimation();
   void StopSaveLoadingAnimation();
   void ShowSigningIn(bool waiting);

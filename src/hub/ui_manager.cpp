@@ -10,7 +10,6 @@
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "hub/action_panel_manager.h"
-#include "hub/alert_system.h"
 #include "hub/hud_panel_manager.h"
 #include "hub/shop_panel_manager.h"
 #include "monetization/ads_setting.h"
@@ -24,8 +23,6 @@ constexpr float kUploadDelay = 1.5f;
 constexpr float kBannerDelay = 8;
 constexpr float kDoorsDelay = 2;
 constexpr float kSaveOnPauseAfter = 7;
-
-bool HasOwnProgress() { return AlertSystem::Instance()->IsStepCompleted(AlertName::Welcome3) || Prefs::UserXp() > 0; }
 
 std::optional<PlayerPrefsData> ReadCloudPrefs(const CloudDownload& download) {
   if (!download.Ok()) {
@@ -109,7 +106,8 @@ Task<> UIManager::LoadPrefsDataAsync() {
     co_return;
   }
 
-  const bool wanted = cloudLoadAsked || !HasOwnProgress();
+  // With the account's other files, or not at all, so that the game is of one moment.
+  const bool wanted = cloud->TakesAccountSet();
   const CloudDownload download = co_await cloud->DownloadUserFileAsync(FileType::UserPrefs);
   const std::optional<PlayerPrefsData> data = ReadCloudPrefs(download);
   if (wanted && data) {

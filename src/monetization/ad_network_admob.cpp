@@ -47,6 +47,7 @@ Routine AdNetworkAdmob::InitializeOnceAllowed() {
 }
 
 void AdNetworkAdmob::Initialize() {
+  ResetCountsPerType();
   AdmobConsent::RememberStarted();
   LogAdDebug("Admob: Initializing");
   Service<AdMobService>().Initialize([self = Ref(this)] {
@@ -75,7 +76,8 @@ AdNetworkBase::Impression AdNetworkAdmob::ImpressionOf(const AdmobImpressionData
           .adjust = {.source = "admob_sdk",
                      .revenue = static_cast<float>(value.micros) / kMicrosPerUnit,
                      .currency = value.currency,
-                     .network = "Simple_Admob"}};
+                     .network = "Simple_Admob"},
+          .byteBrewFirst = true};
 }
 
 void AdNetworkAdmob::ReportRevenueOf(Event<const PaidValue&>& paid, AdmobImpressionData ad) {

@@ -39,6 +39,7 @@ std::optional<AdType> KindOfFormat(std::string_view name) {
 }  // namespace
 
 void AdNetworkAppLovin::Initialize() {
+  ResetCountsPerType();
   const AdsSetting& settings = *AdsSetting::Instance();
   if (settings.testAds && !settings.maxTestGoogleAdvIds.empty()) Max().SetTestDevices(settings.maxTestGoogleAdvIds);
   Listen(Max().initialized, &AdNetworkAppLovin::OnSdkInitialized);

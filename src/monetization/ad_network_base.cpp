@@ -1,5 +1,6 @@
 #include "monetization/ad_network_base.h"
 
+#include "core/qf_extensions.h"
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "monetization/ads_manager.h"
@@ -34,13 +35,16 @@ void AdNetworkBase::FinishReport(const Impression& impression) {
   Count(*impression.kind);
   const std::optional<AdCallLocation> location = AdsManager::Instance()->GetLastCallLocation(*impression.kind);
   if (!location) return;
-  ReportToByteBrew(impression, *location);
+  if (impression.byteBrewFirst) ReportToByteBrew(impression, *location);
   ReportToAudienceLab(impression);
+  if (!impression.byteBrewFirst) ReportToByteBrew(impression, *location);
 }
+
+void AdNetworkBase::ResetCountsPerType() { _adCountsPerType = std::vector<int>(EnumCount<AdType>()); }
 
 void AdNetworkBase::Count(AdType kind) {
   ++*adCount;
-  ++(*_adCountsPerType)[kind];
+  ++(*_adCountsPerType)[QF_Extensions::EnumIndex(kind)];
 }
 
 void AdNetworkBase::ReportToFirebase(const Impression& impression) {
@@ -55,13 +59,14 @@ void AdNetworkBase::ReportToFirebase(const Impression& impression) {
 
 void AdNetworkBase::ReportToByteBrew(const Impression& impression, AdCallLocation location) {
   const AdType kind = impression.kind.value();
-  SendStraightToByteBrew("adImpressionCompleted",
-                         EventsTracker::Instance()->WithProgress({{"revenue", impression.adjust.revenue},
-                                                                  {"network", impression.adjust.network},
-                                                                  {"location", LoweredName(location)},
-                                                                  {"adCount", *adCount},
-                                                                  {"adTypeCount", (*_adCountsPerType)[kind]},
-                                                                  {"type", LoweredName(kind)}}));
+  SendStraightToByteBrew(
+      "adImpressionCompleted",
+      EventsTracker::Instance()->WithProgress({{"revenue", impression.adjust.revenue},
+                                               {"network", impression.adjust.network},
+                                               {"location", LoweredName(location)},
+                                               {"adCount", *adCount},
+                                               {"adTypeCount", (*_adCountsPerType)[QF_Extensions::EnumIndex(kind)]},
+                                               {"type", LoweredName(kind)}}));
 }
 
 void AdNetworkBase::ReportToAudienceLab(const Impression& impression) {

@@ -5,8 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/app_static.h"
+#include "engine/base/enums.h"
 #include "engine/scene/component.h"
 #include "monetization/ad_call_location.h"
 #include "monetization/ad_type.h"
@@ -53,7 +55,12 @@ class AdNetworkBase : public Component {
     std::string metricsSource;
     std::string mediaSource;
     AdRevenue adjust;
+    // AdMob tells ByteBrew before AudienceLab, MAX the other way round.
+    bool byteBrewFirst = false;
   };
+
+  // At the start of each adapter's initialization: every kind's count of paid impressions starts again at 0.
+  static void ResetCountsPerType();
 
   void HandOff(float realSeconds, std::function<void()> continuation);
   // Firebase hears at once, the others after the long hand-off.
@@ -68,7 +75,8 @@ class AdNetworkBase : public Component {
   static void ReportToByteBrew(const Impression& impression, AdCallLocation location);
   static void ReportToAudienceLab(const Impression& impression);
 
-  static inline AppStatic<std::map<AdType, int>> _adCountsPerType;
+  // By the kind's position among the kinds.
+  static inline AppStatic<std::vector<int>> _adCountsPerType{std::vector<int>(EnumCount<AdType>())};
 };
 
 }  // namespace Tillory::Quornfield

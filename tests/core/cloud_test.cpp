@@ -52,9 +52,17 @@ class Cloud : public GameTest {
     Play("tap SignInButton\n touchable CloudSave 3");
   }
 
+  // A device that has never seen the game, and no account yet. Its world is not built yet.
+  void NewDeviceSignedOut() {
+    driver.Close();
+    std::filesystem::remove_all(driver.DataPath());
+    driver.Start();
+    Account().bucket = bucket.path;
+  }
+
   // A shop that differs from a new player's in every file.
-  void SaveAShop() {
-    Playtest::StageLevel(driver, 2);
+  void SaveAShop(int level = 2) {
+    Playtest::StageLevel(driver, level);
     driver.WaitUntil("uploads to be allowed", 20, [] { return Time::Now() > 15; });
     ItemManager::Instance()->PurchaseLicense(kSavedLicense);
     Prefs::SetUserEnergy(kSavedEnergy);
@@ -76,6 +84,8 @@ class Cloud : public GameTest {
   static bool IsTheSavedShop() {
     return ItemManager::Instance()->FindMeLicense(kSavedLicense).purchased && Prefs::UserEnergy() == kSavedEnergy;
   }
+
+  static bool Shows(const Ref<Object>& notice) { return notice->ActiveInHierarchy(); }
 
   TemporaryFolder bucket;
   const Ref<FirebaseFileStorageHandler>& cloud = FirebaseFileStorageHandler::Instance();
@@ -104,12 +114,14 @@ TEST_F(Cloud, ALoadNeedsNoSecondDownloadOnceItHasDeletedTheLocalGame) {
   EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("download")));
 }
 
-TEST_F(Cloud, AFailedPartialOrGarbledLoadKeepsTheLocalGame) {
+TEST_F(Cloud, AFailedOrGarbledLoadKeepsTheLocalGameAndSaysSo) {
   SaveAShop();
   Preferences::SetString("ORDERED_DATA", "an order");
+  const Ref<Object>& refused = SignInPanel::Instance()->loadRefusedNotice;
   const auto expectRefusal = [&] {
     Play("tap CloudLoad\n wait 2");
     EXPECT_TRUE(log.Logged("Keeping the local game"));
+    EXPECT_TRUE(Shows(refused));
     log.TakeErrors();
     EXPECT_EQ(Application::WorldLoadCount(), 1);
     EXPECT_TRUE(Files::Exists(driver.DataPath() / "shop.dat"));
@@ -123,23 +135,99 @@ TEST_F(Cloud, AFailedPartialOrGarbledLoadKeepsTheLocalGame) {
       Files::Write(CopyOf(name), garbled);
       expectRefusal();
     }
-    Files::Remove(CopyOf(name));
-    expectRefusal();
     Files::Write(CopyOf(name), bytes);
   }
   Account().failing = {AccountFault::Download};
   expectRefusal();
   Account().failing = {};
+  for (const char* name : kCloudFiles) Files::Remove(CopyOf(name));
+  expectRefusal();
+  SignInPanel::Instance()->ClosePanel();
+  SignInPanel::Instance()->OpenPanel();
+  EXPECT_FALSE(Shows(refused));
   cloud->SignOut();
   expectRefusal();
 }
 
-TEST_F(Cloud, ASignedInDeviceWithoutSavesTakesAllFourCopies) {
+TEST_F(Cloud, ALoadTakesTheBackUpOfAFileThatTheAccountLacks) {
   SaveAShop();
-  Relaunch(true);
-  Play("bot start\n wait 5");
+  Play("wait 31");
+  Files::Remove(CopyOf("shop.dat"));
+  Prefs::SetUserEnergy(1);
+  Play("tap CloudLoad");
+  driver.WaitUntil("the reload", 5, [] { return Application::WorldLoadCount() == 2; });
+  Play("bot start\n wait 3");
   EXPECT_TRUE(IsTheSavedShop());
-  EXPECT_EQ(PlayerPrefsData::Decode(Copies().at("prefs.json")).UserEnergy, kSavedEnergy);
+  EXPECT_FALSE(log.Logged("Keeping the local game"));
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Cloud, ASignedInDeviceWithoutSavesTakesAllFourCopies) {
+  SaveAShop(3);
+  // Even with a step of the tutorial done: the preferences come with the account's shop, as one moment.
+  for (const bool tutorialBegun : {false, true}) {
+    SCOPED_TRACE(tutorialBegun);
+    Relaunch(true);
+    if (tutorialBegun) Preferences::SetInt("Welcome3", 1);
+    Play("bot start\n wait 5");
+    EXPECT_TRUE(IsTheSavedShop());
+    EXPECT_EQ(Prefs::UserLevel(), 3);
+    EXPECT_EQ(PlayerPrefsData::Decode(Copies().at("prefs.json")).UserEnergy, kSavedEnergy);
+  }
+}
+
+// Level 5 on one device; a second one signs in to the same account and plays on. Whatever it uploads by itself,
+// the account keeps its level-5 game, which Load then brings to the second device whole.
+TEST_F(Cloud, ASecondDeviceNeverUploadsOverAGameFurtherOnUntilThePlayerSaves) {
+  SaveAShop(5);
+  const auto saved = Copies();
+  const int savedXp = Prefs::UserXp();
+  NewDeviceSignedOut();
+  Play("bot tutorial 3");
+  const Ref<SignInPanel>& panel = SignInPanel::Instance();
+  SignIn();
+  Play("wait 1");
+  EXPECT_TRUE(Shows(panel->accountAheadNotice));
+  Play("sees Load brings it in\n text-fits");
+  panel->ClosePanel();
+
+  const auto everyAutomaticUpload = [&] {
+    FirebaseFileStorageHandler::IsConnecterThisSession = false;
+    Play("wait 16");
+    cloud->UploadDataClicked();
+    cloud->ForceUploadPrefData();
+    for (FileType file : {FileType::SHOP, FileType::RACK, FileType::BOX}) cloud->UploadUserFileAsync(file);
+    cloud->StartRoutine(cloud->PeriodicUpload(1));
+    Play("wait 5");
+    EXPECT_EQ(Copies(), saved);
+  };
+  everyAutomaticUpload();
+  Relaunch(false);
+  Play("bot start\n wait 5");
+  EXPECT_EQ(Prefs::UserLevel(), 1);
+  everyAutomaticUpload();
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+  SignInPanel::Instance()->OpenPanel();
+  EXPECT_TRUE(Shows(SignInPanel::Instance()->accountAheadNotice));
+  Play("tap CloudLoad");
+  driver.WaitUntil("the reload", 5, [] { return Application::WorldLoadCount() == 2; });
+  Play("bot start\n wait 3");
+  EXPECT_TRUE(IsTheSavedShop());
+  EXPECT_EQ(Prefs::UserLevel(), 5);
+  EXPECT_EQ(Prefs::UserXp(), savedXp);
+  SignInPanel::Instance()->OpenPanel();
+  EXPECT_FALSE(Shows(SignInPanel::Instance()->accountAheadNotice));
+}
+
+TEST_F(Cloud, SaveReplacesAGameFurtherOnBecauseThePlayerAsks) {
+  SaveAShop(5);
+  NewDeviceSignedOut();
+  Play("bot start\n wait 16");
+  SignIn();
+  Play("tap CloudSave\n untouchable CloudSave 1\n touchable CloudSave 5");
+  EXPECT_EQ(PlayerPrefsData::Decode(Copies().at("prefs.json")).UserLevel, 1);
+  EXPECT_FALSE(Shows(SignInPanel::Instance()->accountAheadNotice));
 }
 
 TEST_F(Cloud, CopiesThatCouldNotBeDownloadedAreNotOverwritten) {
@@ -236,7 +324,8 @@ TEST_F(Cloud, NoAccountReachesAnothersFiles) {
     cloud->UploadUserFileAsync(FileType::SHOP);
     cloud->ForceUploadPrefData();
     driver.Wait(1);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot name a folder"), HasSubstr("cannot name a folder")))
+    EXPECT_THAT(log.TakeErrors(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), Each(HasSubstr("cannot name a folder"))))
         << id;
   }
   EXPECT_TRUE(std::filesystem::is_empty(bucket.path));

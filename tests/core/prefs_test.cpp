@@ -78,8 +78,16 @@ TEST_F(TypedPrefs, TheSnapshotCarriesProgressAndRefusesWhatIsNone) {
   PlayerPrefsData::Decode(json).ToPreferences();
   EXPECT_EQ(Preferences::GetInt("Welcome3"), 1);
   EXPECT_EQ(PlayerPrefsData::FromPreferences().Encode(), json);
-  for (const char* text : {"{}", "null", R"({"UserCash":-5})"})
+  for (const char* text : {"{}", "null", R"({"UserEnergy":5})"})
     EXPECT_THROW(PlayerPrefsData::Decode(text), FormatError);
+
+  // A negative balance becomes 0, and voids nothing else; experience is written as it stands.
+  PlayerPrefsData::Decode(R"({"UserCash":-5,"UserEnergy":-3,"UserXP":-2,"UserLevel":4,"DayCount":9})").ToPreferences();
+  EXPECT_EQ(Prefs::UserCash(), 0);
+  EXPECT_EQ(Prefs::UserEnergy(), 0);
+  EXPECT_EQ(Preferences::GetInt("UserXP"), -2);
+  EXPECT_EQ(Prefs::UserLevel(), 4);
+  EXPECT_EQ(Prefs::DayCount(), 9);
 }
 
 class Helpers : public EngineTest {};

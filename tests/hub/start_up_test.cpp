@@ -1,3 +1,4 @@
+#include "core/firebase_file_storage_handler.h"
 #include "core/player_prefs_data.h"
 #include "engine/io/files.h"
 #include "engine/text/localization.h"
@@ -39,10 +40,26 @@ TEST_F(CloudPreferences, ANewDeviceTakesThem) {
   EXPECT_EQ(CashInCloud(), 900);
 }
 
-TEST_F(CloudPreferences, LocalProgressWinsAndIsUploaded) {
-  SignInWithCloudCopy(RichShop());
-  Play("stage pref Welcome3 1\nbot start\nwait 3\nexpect cash == 40");
-  EXPECT_EQ(CashInCloud(), 40);
+TEST_F(CloudPreferences, ADeviceWithAShopKeepsItsOwnAndUploadsItUnlessTheAccountIsFurtherOn) {
+  Play("bot start");
+  FirebaseFileStorageHandler::Instance()->InitializeGooglePlayGamesSignInManually();
+  Play("wait 2\nrestart\nuntil ready == true");
+  for (const int levelInCloud : {1, 2}) {
+    SCOPED_TRACE(levelInCloud);
+    PlayerPrefsData data;
+    data.UserCash = 900;
+    data.UserLevel = levelInCloud;
+    SignInWithCloudCopy(data.Encode());
+    Play("restart\nuntil ready == true\nwait 3\nexpect cash == 40");
+    EXPECT_EQ(CashInCloud(), levelInCloud > 1 ? 900 : 40);
+    Files::Remove(copy);
+  }
+}
+
+TEST_F(CloudPreferences, ANegativeBalanceIsClampedAndTheRestTaken) {
+  SignInWithCloudCopy(R"({"UserCash":-5.0,"UserEnergy":12,"UserXP":60,"DayCount":4})");
+  Play("bot start\nwait 3\nexpect cash == 0\nexpect energy == 12\nexpect xp == 60\nexpect day == 4");
+  EXPECT_EQ(CashInCloud(), 0);
 }
 
 TEST_F(CloudPreferences, AWantedCopyThatCannotBeReadIsNotOverwritten) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "core/firebase_file_storage_handler.h"
 #include "engine/base/time.h"
@@ -45,6 +46,18 @@ class EachNetwork : public AdsTest, public testing::WithParamInterface<AdSdkType
  protected:
   void SetUp() override { Setting().OverrideAllPrioritiesTo(GetParam()); }
 
+  // The names of those events, in the order in which they reached any service.
+  std::vector<std::string> ReportsInOrder(const std::set<std::string>& events) const {
+    std::vector<std::string> names;
+    std::ifstream file(driver.DataPath() / StandIns().analyticsFile);
+    for (std::string line; std::getline(file, line);) {
+      const Json record = Json::Parse(line);
+      const std::string* event = record.Find("event")->If<std::string>();
+      if (event && events.contains(*event)) names.push_back(*event);
+    }
+    return names;
+  }
+
   void OfferAppOpenAds() {
     Setting().appOpenIds = {"admob-app-open"};
     Setting().maxAppOpen = "max-app-open";
@@ -70,6 +83,11 @@ TEST_P(EachNetwork, RewardedAdPaysOnceWhenWatchedAndNothingWhenSkipped) {
   EXPECT_THAT(Sent("ByteBrew", "adImpressionExpected"), SizeIs(2));
   EXPECT_THAT(Sent("Firebase", "ad_impression"), SizeIs(2));
   EXPECT_THAT(Sent("Adjust", "adRevenue"), SizeIs(2));
+  const std::vector<std::string> reports = ReportsInOrder({"adImpressionCompleted", "customAdEvent"});
+  const std::vector<std::string> byAdmob{"adImpressionCompleted", "customAdEvent"};
+  const std::vector<std::string> byMax{"customAdEvent", "adImpressionCompleted"};
+  const std::vector<std::string>& each = GetParam() == AdSdkType::Admob ? byAdmob : byMax;
+  EXPECT_THAT(reports, ElementsAre(each[0], each[1], each[0], each[1]));
 }
 
 TEST_P(EachNetwork, AnAdAskedForRightAfterAnotherStillPays) {
@@ -305,7 +323,7 @@ TEST_F(AdsTest, AMaxRewardedAdThatExpiredBeforeItsShowAnswersFalse) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Rewarded Ad is not available"));
 }
 
-TEST_F(AdsTest, ANetworkThatStartsLateKeepsTheImpressionCounts) {
+TEST_F(AdsTest, ANetworkThatStartsLateStartsTheCountsPerKindAgain) {
   Settings::Get<DeviceSettings>().memoryMegabytes = 1536;
   StartNetworks();
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
@@ -315,7 +333,7 @@ TEST_F(AdsTest, ANetworkThatStartsLateKeepsTheImpressionCounts) {
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
   Play("bot watch-ad");
   EXPECT_THAT(Sent("ByteBrew", "adImpressionCompleted"),
-              ElementsAre(With({{"adTypeCount", "1"}}), With({{"adCount", "2"}, {"adTypeCount", "2"}})));
+              ElementsAre(With({{"adTypeCount", "1"}}), With({{"adCount", "2"}, {"adTypeCount", "1"}})));
 }
 
 TEST(CustomMrecPoint, KeepsTheWholeAdOnScreen) {

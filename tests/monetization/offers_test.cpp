@@ -138,13 +138,15 @@ TEST_F(OffersTest, OfflineRewardsArePaidOnceEachWhenClaimed) {
   Play("expect cash == $cash+10\n expect energy == $energy+10");
 }
 
-TEST_F(OffersTest, ANewDeliveryNoticeReplacesThePendingOne) {
+TEST_F(OffersTest, DeliveryNoticesStayPendingSideBySide) {
   driver.Step();
-  for (const int minutes : {3, 2, 0}) NotificationManager::Instance()->SetDeliveryNotification(minutes);
-  for (const char* line : {"1 cancelled", "2 scheduled in 2 min: Your items are here!", "2 cancelled"}) {
+  for (const int minutes : {3, 2, 0, -1}) NotificationManager::Instance()->SetDeliveryNotification(minutes);
+  for (const char* line :
+       {"1 scheduled in 3 min: Your items are here!", "2 scheduled in 2 min: Your items are here!"}) {
     EXPECT_TRUE(log.Logged(line)) << line;
   }
   EXPECT_FALSE(log.Logged("3 scheduled"));
+  EXPECT_FALSE(log.Logged("1 cancelled"));
 }
 
 }  // namespace

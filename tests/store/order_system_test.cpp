@@ -157,7 +157,7 @@ TEST_F(OrderSystemTest, ABoxThatCannotBeMadeLeavesTheRestOwedAndMakesNothingTwic
   EXPECT_THAT(Orders().Entries(), IsEmpty());
 }
 
-TEST_F(OrderSystemTest, TheNotificationCountsWhatWaitsAndReplacesTheLast) {
+TEST_F(OrderSystemTest, TheNotificationCountsWhatWaitsAndLeavesTheLastPending) {
   Begin();
   Order(kOrange, 10);
   Order(kSugar);
@@ -165,7 +165,7 @@ TEST_F(OrderSystemTest, TheNotificationCountsWhatWaitsAndReplacesTheLast) {
   EXPECT_TRUE(log.Logged("Notifications: 1 scheduled in 8 min"));
   Orders().SkipDeliveryProcess();
   driver.Wait(1);
-  EXPECT_TRUE(log.Logged("Notifications: 1 cancelled"));
+  EXPECT_FALSE(log.Logged("Notifications: 1 cancelled"));
   EXPECT_TRUE(log.Logged("Notifications: 2 scheduled in 1 min"));
 }
 

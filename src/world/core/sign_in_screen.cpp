@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kCardWidth = 680;
 constexpr float kChoiceHeight = 250;
+constexpr float kNoticeHeight = 76;
 
 // By real time, as the game stands still during an upload.
 class Spinner : public Component {
@@ -50,12 +51,25 @@ Object* Choice(Object* row, std::string_view icon, Color tint, std::string_view 
   return tile;
 }
 
+// A line that says why a game did not move.
+Object* Notice(Object* page, std::string name, std::string_view icon, Color tint, std::string_view term) {
+  auto plate = Kit::Plate(page, tint.Lighter(0.78f)).Named(std::move(name)).Height(kNoticeHeight);
+  plate.AsRow(Theme::kGap, {Theme::kPadding, 0}).Hidden();
+  Kit::Icon(plate, icon, 36, tint);
+  Kit::Label(plate, term, Theme::kCaption).Height(kNoticeHeight).Grow();
+  return plate;
+}
+
 void BuildSaveAndLoadPage(Object* body, SignInPanel* panel) {
   auto page = Kit::Column(body).Named("SaveAndLoadPage").Hidden();
   auto user = Kit::Plate(page, Theme::kSand).Height(Theme::kTouchSize).AsRow(Theme::kGap, {Theme::kPadding, 0});
   Kit::Icon(user, "icon/user-circle-check", 36, Theme::kTeal);
   Kit::Label(user, "AccountSignedInAs", Theme::kCaption);
   panel->userIdTxt = Kit::PlainLabel(user, "", Theme::kHeading).MaxSize(kCardWidth / 2, Theme::kTouchSize);
+
+  panel->accountAheadNotice =
+      Notice(page, "AccountAhead", "icon/cloud-arrow-down", Theme::kBlue, "AccountHoldsFurtherGame");
+  panel->loadRefusedNotice = Notice(page, "LoadRefused", "icon/cloud-warning", Theme::kRed, "AccountLoadRefused");
 
   auto choices = Kit::Row(page);
   Object* save = Choice(choices, "icon/cloud-arrow-up", Theme::kGreen, "AccountSaveHint");
