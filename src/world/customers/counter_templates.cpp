@@ -27,7 +27,11 @@ constexpr float kQueueSpacing = 0.72f;
 constexpr float kLaneWidth = 0.8f;
 constexpr float kStaffRoom = 1;
 constexpr Vec3 kFacingCustomer{0, 180, 0};
-constexpr float kViewPitch = 19;
+// Looks down enough that the till, the card reader and the scale stand clear of a banner along the bottom.
+constexpr float kViewPitch = 24;
+constexpr float kViewFieldOfView = 72;
+constexpr Bounds kTillGuard{{kMonitor.x - 0.38f, kTop, kMonitor.z - 0.25f},
+                            {kMonitor.x + 0.38f, kMonitor.y + 0.3f, kMonitor.z + 0.3f}};
 
 void AddLevels(CashCounter* counter, const std::vector<int>& queueLengths) {
   for (int level = 1; level <= kLevels; ++level) {
@@ -36,6 +40,10 @@ void AddLevels(CashCounter* counter, const std::vector<int>& queueLengths) {
     body->Add<MeshRenderer>(CounterMesh(counter->cashCounterType, level), ContactShadow::Square);
     // Stays solid while the counter's own collider is off to let taps through.
     body->Add<BoxCollider>(kSize, kUp * (kTop / 2));
+    // The till's screen stands up off the top, and no one may jump up into it; taps and the view pass through.
+    Object* till = body->AddChild("TillGuard", kTillGuard.Center());
+    till->SetLayer(Layers::kDefault);
+    till->Add<BoxCollider>(kTillGuard.Size());
     counter->cashCounterLevels.push_back({body, queueLengths[level - 1]});
   }
 }
@@ -85,7 +93,10 @@ void AddStaffPlaces(CashCounter* counter) {
   counter->playerPoint = root->AddChild("PlayerPoint", {0, 0, 1.05f}, kFacingCustomer);
   counter->cashierPoint = root->AddChild("CashierPoint", {0, 0, 0.76f}, kFacingCustomer);
   counter->leaveCashCounterCamAngle = {kViewPitch, 0, 0};
-  root->AddChild("CheckoutCamera", {0, 1.68f, 1.12f}, kFacingCustomer + kRight * kViewPitch)->Add<VirtualCamera>();
+  // Inside the player's head, so that no tap meets the player's own body on its way.
+  auto* view =
+      root->AddChild("CheckoutCamera", {0, 1.72f, 1.12f}, kFacingCustomer + kRight * kViewPitch)->Add<VirtualCamera>();
+  view->fieldOfView = kViewFieldOfView;
 }
 
 // The counter with room to work behind it, and the lane of its longest queue.

@@ -1,6 +1,8 @@
 // The tutorial, wired to what it points at and opens up.
+#include "core/item_manager.h"
 #include "core/scene_helpers.h"
 #include "customers/checkout_panel.h"
+#include "engine/io/preferences.h"
 #include "engine/physics/collider.h"
 #include "engine/render/virtual_camera.h"
 #include "hub/action_panel_manager.h"
@@ -11,8 +13,13 @@
 #include "hub/shop_panel_manager.h"
 #include "hub/ui_manager.h"
 #include "player/first_person_controller.h"
+#include "player/interaction_system.h"
 #include "player/trolley_battery_tutorial.h"
 #include "store/gate.h"
+#include "store/product_box.h"
+#include "store/rack_manager.h"
+#include "store/rack_production.h"
+#include "store/shelf_product.h"
 #include "store/shop_manager.h"
 #include "world/floor_plan.h"
 #include "world/hub/build_hub.h"
@@ -30,6 +37,9 @@ class SeeThroughMask : public Component, public PointerHandler {
 };
 constexpr Vec3 kFreeBoxPoint{1.7f, 0.35f, 5.1f};
 constexpr Vec3 kFruitRackPoint{-0.75f, 0, 14.5f};
+// Over the middle of the stand's top crates, with the tip at their rim.
+constexpr float kOverTheCrates = 0.55f;
+constexpr float kOverAShelf = 0.6f;
 constexpr Vec3 kDownToPriceTag{0, -0.8f, 0};
 constexpr float kTagArrowScale = 0.6f;
 
@@ -55,7 +65,7 @@ Sight SightOf(StepTarget target) {
     case StepTarget::DeliveryBay:
       return {kDeliveryBay.Center(0.6f), 1.4f};
     default:
-      return {kFruitRackPoint + kUp, 1.3f};
+      return {kFruitRackPoint + kUp, kOverTheCrates};
   }
 }
 
@@ -101,6 +111,49 @@ void BuildSteps(AlertSystem* tutorial, Object* screen) {
   }
 }
 
+// Once the delivered box is in hand, the bay's arrows go; this one then shows the way on to a shelf that takes its
+// goods, as the arrows of the first box did.
+class ShelfGuide : public Component {
+ public:
+  Ref<Object> arrow;
+
+ private:
+  void LateUpdate() override {
+    const ShelfProduct* shelf = Wanted();
+    const bool shown = shelf != nullptr;
+    if (shown) arrow->SetPosition(shelf->Owner()->Position() + kOverAShelf * kUp);
+    if (arrow->ActiveSelf() == shown) return;
+    arrow->SetActive(shown);
+    if (shown) AlertSystem::Instance()->_ScreenArrowHandler->PointTowards(arrow);
+  }
+
+  static const ShelfProduct* Wanted() {
+    const AlertSystem& tutorial = *AlertSystem::Instance();
+    if (!tutorial.IsActive(AlertName::PickUpDelivery) || !Preferences::GetBool("PickUpDeliveryArrow")) return nullptr;
+    const auto* box = InteractionSystem::Instance()->InteractionPicked.As<ProductBox>();
+    if (!box || !box->ItemsAvailable()) return nullptr;
+    const RackType kind = ItemManager::Instance()->FindMeItem(box->type).rackType;
+    const ShelfProduct* free = nullptr;
+    for (const Ref<Rack>& rack : RackManager::Instance()->allRacks) {
+      const auto* sales = rack.As<RackProduction>();
+      if (!sales || sales->rackType != kind || sales->isInPlacingMode) continue;
+      for (const Ref<ShelfProduct>& shelf : sales->shelves) {
+        if (!shelf) continue;
+        if (shelf->itemType == box->type) return shelf.Get();
+        if (!free && shelf->itemType == ItemType::None) free = shelf.Get();
+      }
+    }
+    return free;
+  }
+};
+
+void AddShelfGuide(Object* parent) {
+  Object* arrow = parent->AddChild("ShelfMarker");
+  AddMarkerArrow(arrow, {});
+  arrow->SetActive(false);
+  parent->Add<ShelfGuide>()->arrow = arrow;
+}
+
 ScreenArrowHandler* BuildScreenArrow(Object* parent) {
   auto screen = Kit::Screen("ScreenArrow", ScreenOrder::kHud + 1, parent);
   auto arrow = Kit::Circle(screen, Theme::kAmber, 60).Named("EdgeArrow");
@@ -136,17 +189,20 @@ void WireControls(AlertSystem* tutorial, const UIManager& hub) {
   for (Object* button : tutorial->RemaingBtnsToBeOn) button->SetActive(false);
 }
 
-// The arrow rides the top or bottom edge most of the time: along the HUD and Vurir's bubble, or along the banner and
-// the action button.
+// The arrow rides the top or bottom edge most of the time: along the HUD and Vurir's bubble, or along the banner, the
+// stick and the buttons of the thumbs.
 void KeepArrowClear(AlertSystem* tutorial, const UIManager& hub) {
   const HUDPanelManager& hud = *hub.hudPanelManager;
   const auto cardOf = [](Component* label) { return label->Owner()->Parent(); };
   const ActionPanelManager& actions = *hub.actionPanelManager;
   const Object* banners = Object::FindByName("BannerAds");
+  const Object* controls = hub.controlsPanelManager->gameplayPanel;
   for (Object* thing :
        {cardOf(hud.levelParamLocal), cardOf(hub.clock.dayText), cardOf(hud.cashCountText)->Parent(),
-        actions.gameplayPanel->FindChild("SettingsButton"), tutorial->ShopBtn.Get(), tutorial->VurirPopBubble.Get(),
-        hub.clock.dayEndBtn.Get(), actions.ActionButton.Get(), banners ? banners->FindChild("AdBanner") : nullptr}) {
+        cardOf(hud.cashCountText), cardOf(hud.energyCountText), actions.gameplayPanel->FindChild("SettingsButton"),
+        tutorial->ShopBtn.Get(), tutorial->VurirPopBubble.Get(), hub.clock.dayEndBtn.Get(), actions.ActionButton.Get(),
+        actions.jumpButton.Get(), controls->FindChild("StickBase"),
+        banners ? banners->FindChild("AdBanner") : nullptr}) {
     if (thing) tutorial->_ScreenArrowHandler->keepClearOf.emplace_back(RectTransform::Of(thing));
   }
 }
@@ -186,6 +242,7 @@ void BuildTutorial() {
   BuildCamera(tutorial);
   tutorial->_ScreenArrowHandler = BuildScreenArrow(root);
   KeepArrowClear(tutorial, hub);
+  AddShelfGuide(root);
   tutorial->TruckBoxPoint = root->AddChild("TruckBoxPoint", kFreeBoxPoint);
   tutorial->GateInteractionCollider = ShopManager::Instance()->shopGate->Owner()->Get<Collider>();
   WireLeaveHand(tutorial);

@@ -107,15 +107,38 @@ Object* AddToastLook(Object* toast, Color face, std::string_view icon, Color ico
   return look;
 }
 
+constexpr Vec2 kToastAboveBanner{0, Theme::kAboveBanner.bottom + 4};
+// A box in the hands fills the bottom of the view, so a hint then stands over it, under the crosshair.
+constexpr Vec2 kToastOverTheBox{0, -110};
+
+class ToastSeat : public Component {
+ public:
+  Ref<RectTransform> toast;
+
+ private:
+  void LateUpdate() override {
+    const InteractionSystem& hands = *InteractionSystem::Instance();
+    const bool overBox = hands.isBoxInHold && !UIManager::Instance()->price.panel->ActiveSelf();
+    if (std::exchange(raised, overBox) == overBox && placed) return;
+    placed = true;
+    toast->Place(overBox ? Anchor::kCenter : Anchor::kBottom, overBox ? kToastOverTheBox : kToastAboveBanner);
+  }
+
+  bool raised = false;
+  bool placed = false;
+};
+
 void BuildToast(ToastWidgets& toast, Object* screen) {
-  auto panel =
-      Kit::Row(screen, 0, {52, 11, 24, 11}).Named("Toast").At(Anchor::kBottom, {0, Theme::kAboveBanner.bottom + 4});
+  auto panel = Kit::Row(screen, 0, {52, 11, 24, 11}).Named("Toast").At(Anchor::kBottom, kToastAboveBanner);
   toast.panel = panel;
   toast.positiveLook = AddToastLook(panel, Theme::kGlass.WithAlpha(0.78f), "icon/lightbulb", Theme::kAmber);
   toast.negativeLook = AddToastLook(panel, Color::Hex(0xFFF1EE), "icon/warning-circle", Theme::kRed);
   toast.negativeLook->Get<Image>()->SetBorder(Theme::kRed, 3);
-  toast.text = Kit::PlainLabel(panel, "", Theme::kHeading.Sized(22)).MaxSize(390, 0);
+  // Every hint in one size: a long one takes a second line rather than smaller letters.
+  toast.text = Kit::PlainLabel(panel, "", Theme::kHeading.Sized(22)).MaxSize(560, 0);
+  toast.text->SetMinScale(1);
   toast.panel->SetLocalScale(0);
+  screen->Add<ToastSeat>()->toast = panel.Transform();
 }
 }  // namespace
 

@@ -71,6 +71,8 @@ Node<Image> AddBubble(AlertSystem* tutorial, Object* parent) {
   tutorial->vurirTitleText =
       Kit::PlainLabel(bubble, "", Theme::kHeading.Sized(17).Colored(Theme::kTeal)).Align(Anchor::kLeft);
   tutorial->localText = Kit::PlainLabel(bubble, "", Theme::kBody.Sized(21)).Align(Anchor::kLeft);
+  // The bubble grows a line rather than shrink its letters, so its words keep one size from step to step.
+  tutorial->localText->SetMinScale(1);
   return bubble;
 }
 }  // namespace

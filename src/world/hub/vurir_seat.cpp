@@ -21,13 +21,16 @@ struct VurirSeat::Seat {
   float bubbleWidth;
   // In the header his bubble shares the top row with the wallet, which widens with the balance.
   bool besideWallet = false;
+  // From his portrait to his bubble. Over the price panel the HUD's level bar lies under him, so there the bubble
+  // tucks under his portrait and leaves no slot for it to show through.
+  float bubbleGap = 10;
 };
 
 const VurirSeat::Seat* VurirSeat::Choose() const {
   // For his welcome, under the view of the shop; under the level bar; and in the header of a panel.
   static constexpr Seat kCentreStage{Anchor::kBottom, {-390, 236}, 1.2f, 1.3f, 470};
   static constexpr Seat kCorner{Anchor::kTopLeft, {16, -80}, 1, 1, 372};
-  static constexpr Seat kHeader{Anchor::kTopLeft, {12, -2}, 1, 0.7f, 700, true};
+  static constexpr Seat kHeader{Anchor::kTopLeft, {12, -2}, 1, 0.7f, 700, true, -8};
 
   if (ShopPanelManager::Instance()->IsOpen() || UIManager::Instance()->price.panel->ActiveSelf()) return &kHeader;
   const bool stillOnStage = seat == &kCentreStage && Owner()->Get<Animator>()->StateName() != "Away";
@@ -37,7 +40,7 @@ const VurirSeat::Seat* VurirSeat::Choose() const {
 }
 
 namespace {
-constexpr Vec2 kBubbleGap{10, -6};
+constexpr float kBubbleDrop = -6;
 }  // namespace
 
 float VurirSeat::BubbleWidth() const {
@@ -45,12 +48,26 @@ float VurirSeat::BubbleWidth() const {
   const HUDPanelManager& hud = *HUDPanelManager::Instance();
   Object* wallet = hud.cashCountText->Owner()->Parent()->Parent();
   const float walletLeft = RectTransform::Of(wallet)->ScreenRect().min.x / Canvas::ScreenScale();
-  const float bubbleLeft = seat->offset.x + kBubbleGap.x + portrait->SizeDelta().x * seat->portraitScale;
+  const float bubbleLeft = seat->offset.x + seat->bubbleGap + portrait->SizeDelta().x * seat->portraitScale;
   return std::min(seat->bubbleWidth, walletLeft - bubbleLeft - Theme::kGap);
+}
+
+// Over the price panel no header bar backs him, and the level bar and the clock would show round his portrait
+// whenever his bubble is away; while he sits there they make way.
+void VurirSeat::MakeWay() const {
+  const bool overHud =
+      seat->besideWallet && !ShopPanelManager::Instance()->IsOpen() && Owner()->Get<Animator>()->StateName() != "Away";
+  UIManager& hub = *UIManager::Instance();
+  for (const Text* label : {HUDPanelManager::Instance()->levelParamLocal.Get(), hub.clock.dayText.Get()}) {
+    if (!label) continue;
+    Object* card = label->Owner()->Parent();
+    if (const float scale = overHud ? 0 : 1; card->LocalScale().x != scale) card->SetLocalScale(scale);
+  }
 }
 
 void VurirSeat::LateUpdate() {
   const Seat* chosen = Choose();
+  if (seat) MakeWay();
   // A full-screen card, such as the settings, leaves him no room; his steps wait for it to close.
   const bool covered = HUDPanelManager::Instance()->fullScreenUIVisible;
   if (std::exchange(hidden, covered) != covered) Owner()->SetLocalScale(covered ? 0 : chosen->scale);
@@ -67,7 +84,7 @@ void VurirSeat::LateUpdate() {
   Owner()->SetLocalScale(hidden ? 0 : seat->scale);
   portrait->Owner()->SetLocalScale(seat->portraitScale);
   bubble->SetSizeDelta({BubbleWidth(), 0});
-  bubble->SetAnchoredPosition(kBubbleGap + Vec2(portrait->SizeDelta().x * seat->portraitScale, 0));
+  bubble->SetAnchoredPosition({seat->bubbleGap + portrait->SizeDelta().x * seat->portraitScale, kBubbleDrop});
 }
 
 }  // namespace Tillory::Quornfield

@@ -18,10 +18,9 @@ constexpr float kSlideSeconds = 0.35f;
 // Under Vurir's corner, which is under the level bar.
 constexpr float kTop = -212;
 constexpr float kUnderTheBar = -86;
-constexpr float kBottomMargin = 24;
 
-// At a counter the till's screen stands where the card sits, so there the card moves up under the level bar, or to
-// the bottom while Vurir takes that corner.
+// At a counter the till, its keypad and its screen fill the left of the view, and Vurir may take that corner; the
+// right under the wallet shows only the far wall, so there the card moves.
 class DeliveryCardSeat : public Component {
  public:
   Ref<RectTransform> area;
@@ -29,14 +28,11 @@ class DeliveryCardSeat : public Component {
 
  private:
   void LateUpdate() override {
-    float lift = 0;
+    Vec2 shift{};
     if (CashCounterManager::Instance()->AnyCounterActivatedByUser()) {
-      const bool vurirShown = AlertSystem::Instance()->AlertAnim->StateName() != "Away";
-      const float room = area->Size().y;
-      const float height = card->Size().y;
-      lift = vurirShown ? -(room + kTop - height - kBottomMargin) : kUnderTheBar - kTop;
+      shift = {area->Size().x - card->Size().x, kUnderTheBar - kTop};
     }
-    if (std::abs(area->AnchoredPosition().y - lift) > 0.5f) area->SetAnchoredPosition({0, lift});
+    if (glm::distance(area->AnchoredPosition(), shift) > 0.5f) area->SetAnchoredPosition(shift);
   }
 };
 

@@ -71,6 +71,19 @@ void BuildSideBar(Object* body, ShopPanelManager* store) {
       AddPointingHand(store->ShopSubPanelsBars[ShopPanelManager::kServicesPage]->Owner());
 }
 
+// The tagline speaks of deliveries, so it belongs under the goods and nowhere else.
+class ShownWithPage : public Component {
+ public:
+  Ref<Object> page;
+  Ref<Object> words;
+
+ private:
+  void LateUpdate() override {
+    const bool shown = page && page->ActiveSelf();
+    if (words->ActiveSelf() != shown) words->SetActive(shown);
+  }
+};
+
 // Every page has its tabs in the same places, so one hand serves them all.
 Object* AddTabHand(Object* pages, int tab) {
   using namespace StoreParts;
@@ -116,9 +129,12 @@ void BuildStoreScreen() {
   BuildSideBar(body, store);
   BuildPages(body, store, looks);
   // In the strip that the ad banner takes, and narrow enough to vanish behind it.
-  Kit::Label(panel, "StoreTagline", Theme::kCaption)
-      .Size(kTaglineWidth, Theme::kBannerSize.y - 20)
-      .At(Anchor::kBottom, {0, 10});
+  const Node tagline = Kit::Label(panel, "StoreTagline", Theme::kCaption)
+                           .Size(kTaglineWidth, Theme::kBannerSize.y - 20)
+                           .At(Anchor::kBottom, {0, 10});
+  auto* words = panel.Owner()->Add<ShownWithPage>();
+  words->page = store->ShopSubPanels[ShopPanelManager::kGoodsPage];
+  words->words = tagline.Owner();
 
   BuildServiceExplanations(store);
   BuildDeliveryPopUp(root);

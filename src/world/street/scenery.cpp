@@ -30,11 +30,19 @@ void AddSolid(Object* parent, Vec3 min, Vec3 max, int layer) {
   solid->Add<BoxCollider>(max - min);
 }
 
+// Each jamb is a round post as thick as the wall, so that a body brushing past slides round it instead of catching
+// on a square edge.
 void AddSolidWithDoorway(Object* parent, FloorPlan::Area wall, float height, float doorX, Vec2 doorSize) {
   const Opening door = Doorway(doorX, doorSize);
-  AddSolid(parent, wall.Min(), {door.left, height, wall.maxZ});
-  AddSolid(parent, {door.right, 0, wall.minZ}, wall.Max(height));
+  const float round = (wall.maxZ - wall.minZ) / 2;
+  AddSolid(parent, wall.Min(), {door.left - round, height, wall.maxZ});
+  AddSolid(parent, {door.right + round, 0, wall.minZ}, wall.Max(height));
   AddSolid(parent, {door.left, door.top, wall.minZ}, {door.right, height, wall.maxZ});
+  for (const float x : {door.left - round, door.right + round}) {
+    Object* post = parent->AddChild("Jamb", {x, height / 2, wall.minZ + round});
+    post->SetLayer(Layers::kWall);
+    post->Add<CapsuleCollider>(round, height + 2 * round);
+  }
 }
 
 Text* AddSign(Object* parent, std::string_view term, FloorPlan::Spot spot, const SignStyle& style) {
