@@ -16,7 +16,6 @@ void PanelManger::Open(const Callback& onComplete, bool isParent) {
   for (const Ref<Object>& element : _elements) {
     Popup(element, delay += _openDurationPerElement, &element == &_elements.back() ? onComplete : nullptr);
   }
-  if (_elements.empty() && onComplete) onComplete();
 }
 
 void PanelManger::Close(const Callback& onComplete, bool isParent) {
@@ -28,7 +27,6 @@ void PanelManger::Close(const Callback& onComplete, bool isParent) {
   for (size_t i = _elements.size(); i-- > 0;) {
     Popdown(_elements[i], delay += _closeDurationPerElement, i == 0 ? finish : nullptr);
   }
-  if (_elements.empty()) finish();
 }
 
 void PanelManger::ResetAll() {

@@ -19,7 +19,8 @@ class PanelManger : public Component {
   float _closeScaleEffect = 1.08f;
   std::vector<Ref<Object>> _elements;
 
-  // With `isParent`, the panel's own object is switched on first, or off last.
+  // With `isParent`, the panel's own object is switched on first, or off last. A panel without elements does nothing
+  // and never calls back.
   void Open(const Callback& onComplete = nullptr, bool isParent = true);
   void Close(const Callback& onComplete = nullptr, bool isParent = true);
   void ResetAll();

@@ -72,6 +72,7 @@ void FirstPersonController::StopMoveAndLook() {
 }
 
 void FirstPersonController::Update() {
+  // A tester's key only: on a desktop keyboard a stray T left the player driving a trolley that is not there.
   if (Input::KeyPressed(Key::T) && AdsSetting::Instance()->buildType == BuildType::Test) ToggleControlMode();
   if (isControllingTrolley) {
     ControlTrolley();

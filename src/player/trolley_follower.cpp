@@ -6,14 +6,6 @@
 #include "player/trolley.h"
 
 namespace Tillory::Quornfield {
-namespace {
-
-// Below all three, the trolley stands still.
-constexpr float kAngleDifThreshold = 0.1f;       // Of the squared lag.
-constexpr float kPlayerPosDifThreshold = 0.01f;  // Metres in a sixtieth of a second.
-constexpr float kWheelRotationThreshold = 1;
-
-}  // namespace
 
 void TrolleyFollower::OnEnable() {
   Listen(player->trolleyMovement, &TrolleyFollower::TrolleyMovRot);
@@ -41,8 +33,8 @@ void TrolleyFollower::TurnWheels(float lag, float moved, float throttle) {
   const float steering = std::clamp(-lag * wheelRotAngleDiffMul, -tyreMaxAngle, tyreMaxAngle);
   targetWheelRotation = Lerp(targetWheelRotation, steering, Time::Delta() * wheelRotSpeedMul);
 
-  if (lag * lag > kAngleDifThreshold || moved > kPlayerPosDifThreshold * FramesElapsed() ||
-      std::abs(targetWheelRotation) > kWheelRotationThreshold) {
+  if (lag * lag > angleDifThreshold || moved > playerPosDifThreshold * FramesElapsed() ||
+      std::abs(targetWheelRotation) > wheelRotationThreshold) {
     const float roll = throttle == 0 ? wheelTyreXCameraSpeed : std::copysign(wheelTyreXJoystickSpeed, throttle);
     xRotValue = Repeat(xRotValue + roll * FramesElapsed(), 360);
   }

@@ -28,6 +28,11 @@ class TrolleyFollower : public Component {
   // Degrees of roll in a sixtieth of a second, when turning on the spot and when pushed.
   float wheelTyreXCameraSpeed = 5;
   float wheelTyreXJoystickSpeed = 5;
+  // Below all three the trolley stands still: the squared lag in degrees, metres in a sixtieth of a second, and
+  // degrees of steering.
+  float angleDifThreshold = 0.1f;
+  float playerPosDifThreshold = 0.01f;
+  float wheelRotationThreshold = 1;
 
   // Null when it is let go.
   void AssignTrolley(Trolley* pushed);

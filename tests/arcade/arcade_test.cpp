@@ -113,13 +113,14 @@ TEST_F(ArcadeTest, ABallThatLeavesTheCourtDoesNotKnockABoxOutOfTheHands) {
 
 using PanelMangerTest = EngineTest;
 
-TEST_F(PanelMangerTest, APanelWithoutElementsAnswersAtOnce) {
+TEST_F(PanelMangerTest, APanelWithoutElementsNeverAnswers) {
   PanelManger* const panel = Object::Create("Panel")->Add<PanelManger>();
   int answers = 0;
   panel->Open([&] { ++answers; });
   panel->Close([&] { ++answers; });
-  EXPECT_EQ(answers, 2);
-  EXPECT_FALSE(panel->Owner()->ActiveSelf());
+  Play(1);
+  EXPECT_EQ(answers, 0);
+  EXPECT_TRUE(panel->Owner()->ActiveSelf());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "engine/io/preferences.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "player/battery_consumer.h"
 #include "player/battery_handler.h"
+#include "player/battery_ui_handler.h"
 #include "player/brackwen_inputs.h"
 #include "player/player_test.h"
 #include "player/trolley_battery_tutorial.h"
@@ -168,6 +170,20 @@ TEST_F(TrolleyTest, EachBoxSitsOnTheOneBelowAndTheFreeSpaceChangesByTheColliders
   EXPECT_EQ(trolley->lastPos, Vec3());
   EXPECT_EQ(trolley->dynamicCollider->Size(), freeSize);
   EXPECT_EQ(trolley->dynamicCollider->Center(), freeCentre);
+}
+
+TEST_F(TrolleyTest, MovedWithItsStandItIsHeldAndSetDownItsBatteryPartsAreShelves) {
+  BatteryHandler& charge = *trolley->GetBatteryHandler();
+  for (const auto& [mask, body, battery] : {std::tuple{Layers::kHeld, Layers::kHeld, Layers::kHeld},
+                                            {Layers::kResting, Layers::kTrolley, Layers::kShelf}}) {
+    trolley->ApplyHoldingLayer(mask);
+    EXPECT_EQ(trolley->Owner()->Layer(), body) << mask;
+    EXPECT_EQ(trolley->trolleyMeshRenderers.front()->Owner()->Layer(), body) << mask;
+    EXPECT_EQ(charge.batteryPoint->Layer(), battery) << mask;
+    EXPECT_EQ(charge.trolleyUI->Layer(), battery) << mask;
+    EXPECT_EQ(charge._batteryUIHandler->uiMain->Layer(), battery) << mask;
+    EXPECT_EQ(trolley->boxPoint->ActiveSelf(), mask != Layers::kHeld) << mask;
+  }
 }
 
 TEST_F(TrolleyTest, TheBinTakesTheTopBox) {
