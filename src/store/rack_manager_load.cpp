@@ -8,6 +8,7 @@
 #include "core/save_files.h"
 #include "core/static_data_manager.h"
 #include "customers/cash_counter.h"
+#include "engine/application.h"
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -95,6 +96,7 @@ Task<> RestoreSides(Object* root, ObjectData record) {
 }  // namespace
 
 void RackManager::OnAwake() {
+  pause = Application::IsPaused();
   LoadAfterConnecting(this, kLoadDelaySeconds, [this] { return LoadRackAsync(); });
 }
 
