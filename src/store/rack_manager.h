@@ -84,7 +84,7 @@ class RackManager : public AbstractSingleton<RackManager> {
   std::optional<std::string> GetDataJsonStringToSave() const;
   void SaveData() const;
   // Replaces the main file of that name with the text, once the writer makes it. Nothing to write is logged.
-  static void SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, std::string description);
+  static void SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, const std::string& description);
   // Writes rack.json and then box.dat.
   void SaveRack() const;
   void UploadRackDataToFirebase();

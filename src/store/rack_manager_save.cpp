@@ -100,7 +100,7 @@ void RackManager::SaveData() const {
 }
 
 // The text is made on the saves' writer, so that a save does not hold the frame.
-void RackManager::SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, std::string description) {
+void RackManager::SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, const std::string& description) {
   if (!jsonData) {
     Log::Info("Data to Save Is Null");
     return;
