@@ -137,6 +137,26 @@ TEST_F(SavesTest, TheFirstBackUpWaitsForTheBoxesOfTheStorageShelves) {
   EXPECT_EQ(backUp.objectDatas.at(0).leftShelves.at(0).boxesQuantities, (std::vector{8, 3}));
 }
 
+TEST_F(SavesTest, TheLayoutOfANewShopIsAnnouncedOnceAndOnlyWithoutStock) {
+  RackData layout = DecodeRackData(Racks().GetDataJsonStringToSave().value());
+  ASSERT_EQ(layout.objectDatas.size(), 3);
+  for (const bool stocked : {false, true}) {
+    SCOPED_TRACE(stocked ? "stocked" : "empty");
+    if (stocked) layout.objectDatas[0].leftShelves.at(0) = {5, 2};
+    int announced = 0;
+    RestartWith([&] {
+      Files::Write(SaveFiles::Main(kRackFile), EncodeRackData(layout));
+      driver.Step();
+      RackManager& racks = *RackManager::Instance();
+      racks.OnRackPopulated.Add(&racks, [&announced] { ++announced; });
+    });
+    EXPECT_EQ(announced, stocked ? 0 : 1);
+    EXPECT_EQ(Racks().RackCount(), 3);
+  }
+  EXPECT_TRUE(log.Logged("Rack Manager :: OnFirebaseConnectionStatusUpdated"));
+  EXPECT_TRUE(log.Logged("data=>>>{"));
+}
+
 TEST_F(SavesTest, LeavingDuringTheLoadCostsNothing) {
   RestartWith([&] {
     WriteBoth(driver.DataPath(), 2);
