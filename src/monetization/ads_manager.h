@@ -133,6 +133,7 @@ class AdsManager : public AbstractSingleton<AdsManager> {
   float timerForCheck = 0;
   // In real time.
   float _rewardedAdStartTime = 0;
+  float _rewardedInterstitialAdStartTime = 0;
   float _interstitialAdStartTime = 0;
   RewardCallback RewardCompleted;
   RewardCallback RewardedInterRewardCompleted;

@@ -83,6 +83,7 @@ void AdsManager::PlayRewardedInterstitialAd(AdCallLocation callLocation, RewardC
     return AnswerRewardedInterstitial(false);
   }
   if (!ShowFullScreen(AdType::Interstitial, callLocation)) AnswerRewardedInterstitial(false);
+  _rewardedInterstitialAdStartTime = Time::RealNow();
 }
 
 void AdsManager::PauseAdButtonCheck(float pauseTime) {
@@ -115,6 +116,9 @@ void AdsManager::InterstitialDismissed() {
   if (OffersManager* offers = OffersManager::Instance()) offers->InterstitialDismissed();
 
   if (isRewardedInterstitial) onRewardedInterstitialDismiss.Raise();
+  if (ResumeOfferIsOn() && Time::RealNow() <= _rewardedInterstitialAdStartTime) {
+    return Log::Info("The interstitial closed no later than the rewarded interstitial was asked for");
+  }
   AnswerRewardedInterstitial(ResumeOfferIsOn());
   if (ResumeOfferIsOn() || !ABTestData::RewardsForInterstitial()) return;
   if (Time::RealNow() > _interstitialAdStartTime + kLeastPaidInterstitialSeconds) {
