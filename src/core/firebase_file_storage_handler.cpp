@@ -24,6 +24,8 @@
 #include "store/rack_manager.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kStartUpSeconds = 0.5f;

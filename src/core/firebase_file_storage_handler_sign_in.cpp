@@ -9,6 +9,8 @@
 #include "platform/account_settings.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr char kSignedOutId[] = "xxxxxxxxxxxxxxxxxxxx";

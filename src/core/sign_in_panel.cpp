@@ -7,6 +7,8 @@
 #include "player/interaction_system.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 FirebaseFileStorageHandler& Cloud() { return *FirebaseFileStorageHandler::Instance(); }

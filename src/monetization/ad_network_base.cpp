@@ -10,6 +10,8 @@
 
 namespace Tillory::Quornfield {
 
+using QuornfieldMonetization::QF_Extensions;
+
 void AdNetworkBase::HandOff(float realSeconds, std::function<void()> continuation) {
   StartAsync(AfterRealSeconds(realSeconds, std::move(continuation)));
 }

@@ -3,9 +3,14 @@
 
 #include "engine/base/enums.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_ENUM(AdType, Banner, Mrec, Interstitial, Rewarded, AppOpen, NativeAd, CollapsableBanner, TabBanner, Undefined)
+
+}  // namespace Tillory
+
+namespace Tillory::Quornfield {
+
 TILLORY_ENUM(AdSdkType, Applovin, Admob)
 
 }  // namespace Tillory::Quornfield

@@ -1,6 +1,6 @@
 // The banner and the MREC.
+#include "core/qf_extensions.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ad_network_base.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
@@ -8,6 +8,8 @@
 #include "platform/service.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 AdSdkType MrecNetwork() { return AdsSetting::Instance()->mrecAdSdkType; }
@@ -21,21 +23,21 @@ AdSdkType AdsManager::BannerNetwork() {
 
 void AdsManager::CheckShowBannerOnLoad() {
   if (!AdsSetting::Instance()->showBannerOnLoad) return;
-  LogAdDebug("AdsManager: Calling ShowBanner() on Load");
+  QF_Extensions::LogDebug("AdsManager: Calling ShowBanner() on Load");
   ShowBanner(AdCallLocation::Banner);
 }
 
 void AdsManager::ShowBanner(AdCallLocation callLocation) {
   if (Service<Device>().IsTablet() || ABTestData::BlockInterstitialValue()) return HideBanner();
   if (MrecIsVisible) {
-    LogAdDebug("Mrec is visible Hiding Banner");
+    QF_Extensions::LogDebug("Mrec is visible Hiding Banner");
     return HideBanner();
   }
   lastCallLocations[AdType::Banner] = callLocation;
-  if (BlockBanner) return LogAdDebug("Banner is blocked");
+  if (BlockBanner) return QF_Extensions::LogDebug("Banner is blocked");
 
   ExpectImpression(AdType::Banner, AdCallLocation::Auto);
-  LogAdDebug(fmt::format("AdsManager: Calling {} Banner", EnumName(BannerNetwork())));
+  QF_Extensions::LogDebug(fmt::format("AdsManager: Calling {} Banner", EnumName(BannerNetwork())));
   Network(BannerNetwork()).ShowBanner();
 }
 

@@ -1,16 +1,18 @@
 // Interstitials and rewarded ads, and the answers that their callers wait for.
+#include "core/qf_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "hub/offers_manager.h"
 #include "hub/ui_manager.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ad_network_base.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "platform/ad_networks.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kButtonCheckPause = 3;
@@ -58,7 +60,7 @@ bool AdsManager::ShowFullScreen(AdType kind, AdCallLocation location) {
 }
 
 void AdsManager::PlayInterstitialAd(AdCallLocation callLocation) {
-  if (InterstitialsBlocked()) return LogAdDebug("Interstitial is blocked");
+  if (InterstitialsBlocked()) return QF_Extensions::LogDebug("Interstitial is blocked");
   lastCallLocations[AdType::Interstitial] = callLocation;
   if (!adsGapOver) return;
   ShowFullScreen(AdType::Interstitial, callLocation);
@@ -79,7 +81,7 @@ void AdsManager::PlayRewardedInterstitialAd(AdCallLocation callLocation, RewardC
   Settle(RewardedInterRewardCompleted, false);
   RewardedInterRewardCompleted = std::move(callback);
   if (InterstitialsBlocked()) {
-    LogAdDebug("Interstitial is blocked");
+    QF_Extensions::LogDebug("Interstitial is blocked");
     return AnswerRewardedInterstitial(false);
   }
   if (!ShowFullScreen(AdType::Interstitial, callLocation)) AnswerRewardedInterstitial(false);

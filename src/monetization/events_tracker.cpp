@@ -109,7 +109,8 @@ EventParameters EventsTracker::WithProgress(EventParameters rest) const {
 
 void EventsTracker::LogEventSent(SDKType backEnd, std::string_view eventName, const EventParameters& parameters) const {
   if (!_showLogsOnDevice) return;
-  const std::string properties = parameters.empty() ? "" : " with properties:[" + ToSingleString(parameters) + "]";
+  const std::string properties =
+      parameters.empty() ? "" : " with properties:[" + Extensions::ToSingleString(parameters) + "]";
   Log::Info("EventsTracker: EventLogged({}):{}{}", EnumName(backEnd), eventName, properties);
 }
 

@@ -11,6 +11,8 @@
 #include "platform/device.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr char kFirstRunKey[] = "FirstTime_QF_EventsTrackerRun";

@@ -10,6 +10,8 @@
 
 namespace Tillory::Quornfield {
 
+using QuornfieldMonetization::QF_Extensions;
+
 void RewardedAdButton::Start() {
   Owner()->Get<Button>()->onClick.Add(this, &RewardedAdButton::EnableAdLoadingIcon);
   _myDefaultAdIconSprite = adIconImage->GetSprite();

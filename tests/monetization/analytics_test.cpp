@@ -30,7 +30,7 @@ TEST_F(AnalyticsTest, AnEventReachesTheBackEndsThatCallAndSettingBothName) {
 
 TEST(EventParameters, TakeEachBackEndsForm) {
   const EventParameters parameters{{"n", 3}, {"f", 0.1f}, {"s", "text"}, {"b", true}};
-  EXPECT_EQ(ToSingleString(parameters), "n: 3, f: 0.1, s: text, b: True");
+  EXPECT_EQ(Extensions::ToSingleString(parameters), "n: 3, f: 0.1, s: text, b: True");
   EXPECT_EQ(ConvertToFirebaseParameters(parameters),
             (TypedParameters{{"n", 3LL}, {"f", double{0.1f}}, {"s", "text"}, {"b", "True"}}));
 }
