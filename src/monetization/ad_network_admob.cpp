@@ -7,9 +7,8 @@
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kMicrosPerUnit = 1'000'000;
@@ -86,4 +85,4 @@ void AdNetworkAdmob::ReportRevenueOf(Event<const PaidValue&>& paid, AdmobImpress
   paid.Add(this, [this, ad = std::move(ad)](const PaidValue& value) { ReportRevenue(ImpressionOf(ad, value)); });
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -6,9 +6,8 @@
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr int kMaxAppOpenLoadingTries = 10;
@@ -113,4 +112,4 @@ void AdNetworkAdmob::TryNextAppOpen() {
   Request(appOpen);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

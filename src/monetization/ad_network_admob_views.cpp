@@ -7,9 +7,8 @@
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 bool UsesCollapsableBanner() { return AdsSetting::Instance()->useAdmobCollapsableBanner; }
@@ -128,4 +127,4 @@ void AdNetworkAdmob::HideMrec() {
   mrec.SetShown(false);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

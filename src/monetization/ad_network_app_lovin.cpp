@@ -6,9 +6,8 @@
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 MaxService& Max() { return Service<MaxService>(); }
@@ -145,4 +144,4 @@ void AdNetworkAppLovin::OnPaid(const MaxImpression& paid) {
                             .unit = paid.format + "_" + paid.unitId}});
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

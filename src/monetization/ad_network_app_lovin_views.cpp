@@ -5,9 +5,8 @@
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kSafeAreaShare = 0.25f;
@@ -80,4 +79,4 @@ void AdNetworkAppLovin::DestroyMrec() {
   Service<MaxService>().DestroyView(AdFormat::Mrec);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -8,9 +8,7 @@
 #include "monetization/firebase_manager.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
-
-using QuornfieldMonetization::QF_Extensions;
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 void AdNetworkBase::HandOff(float realSeconds, std::function<void()> continuation) {
   StartAsync(AfterRealSeconds(realSeconds, std::move(continuation)));
@@ -82,4 +80,4 @@ void AdNetworkBase::ReportToAudienceLab(const Impression& impression) {
                                                    .currency = impression.adjust.currency});
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

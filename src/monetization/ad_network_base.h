@@ -12,9 +12,10 @@
 #include "engine/scene/component.h"
 #include "monetization/ad_call_location.h"
 #include "monetization/ad_type.h"
+#include "monetization/namespaces.h"
 #include "platform/analytics.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class AdNetworkBase : public Component {
  public:
@@ -78,5 +79,11 @@ class AdNetworkBase : public Component {
   // By the kind's position among the kinds.
   static inline AppStatic<std::vector<int>> _adCountsPerType{std::vector<int>(EnumCount<AdType>())};
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdNetworkBase;
 
 }  // namespace Tillory::Quornfield

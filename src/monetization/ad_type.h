@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "monetization/namespaces.h"
 
 namespace Tillory {
 
@@ -9,8 +10,14 @@ TILLORY_ENUM(AdType, Banner, Mrec, Interstitial, Rewarded, AppOpen, NativeAd, Co
 
 }  // namespace Tillory
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 TILLORY_ENUM(AdSdkType, Applovin, Admob)
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdSdkType;
 
 }  // namespace Tillory::Quornfield

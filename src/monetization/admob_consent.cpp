@@ -13,9 +13,8 @@
 #include "platform/http.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield::AdmobConsent {
+namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr char kStartedKey[] = "AlwaysInitializeAdmob";
@@ -95,4 +94,4 @@ std::optional<std::string> ParseCountryCode(std::string_view answer) {
   return code;
 }
 
-}  // namespace Tillory::Quornfield::AdmobConsent
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent

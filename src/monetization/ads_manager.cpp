@@ -15,9 +15,8 @@
 #include "platform/device.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr int kFirstLevelWithAds = 3;
@@ -151,4 +150,4 @@ void AdsManager::ExpectImpression(AdType kind, AdCallLocation location) {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

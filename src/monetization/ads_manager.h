@@ -10,13 +10,14 @@
 #include "engine/base/app_static.h"
 #include "monetization/ad_call_location.h"
 #include "monetization/ad_type.h"
+#include "monetization/namespaces.h"
 
 namespace Tillory {
 enum class AdFormat;
 enum class AdPosition;
 }  // namespace Tillory
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class AdNetworkAdmob;
 class AdNetworkAppLovin;
@@ -142,5 +143,11 @@ class AdsManager : public AbstractSingleton<AdsManager> {
   // False skips one request.
   bool canShowNextAppOpen = false;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdsManager;
 
 }  // namespace Tillory::Quornfield

@@ -9,9 +9,8 @@
 #include "monetization/event_parameters.h"
 #include "monetization/splash_screen_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kQuietStartSeconds = 3;
@@ -59,4 +58,4 @@ void AdsManager::ReleaseAppOpenAgain() {
   ShowingAppOpen = false;
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -7,9 +7,8 @@
 #include "platform/device.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 AdSdkType MrecNetwork() { return AdsSetting::Instance()->mrecAdSdkType; }
@@ -81,4 +80,4 @@ void AdsManager::RepositionMrec(AdPosition newPos) {
   DestroyMrec();  // The next show requests it at the new place.
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

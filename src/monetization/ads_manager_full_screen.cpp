@@ -10,9 +10,8 @@
 #include "monetization/ads_setting.h"
 #include "platform/ad_networks.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kButtonCheckPause = 3;
@@ -135,4 +134,4 @@ void AdsManager::AnswerRewardedInterstitial(bool rewarded) {
   Settle(RewardedInterRewardCompleted, rewarded && wasPromised);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -8,7 +8,7 @@
 #include "monetization/firebase_manager.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::EventsTracking {
 namespace {
 
 constexpr char kSessionCountKey[] = "SessionCount";
@@ -118,4 +118,4 @@ void EventsTracker::LogError(std::string_view message) const {
   if (_showLogsOnDevice) Log::Error("Event Tracker: Error: {}", message);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::EventsTracking

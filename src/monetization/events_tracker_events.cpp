@@ -7,9 +7,8 @@
 #include "monetization/events_tracker.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::EventsTracking {
 
-using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr int kMilestoneLevels = 5;
@@ -180,4 +179,4 @@ void EventsTracker::TrackAdImpressionCompletedStatus(AdType type, AdCallLocation
              SDKType::ByteBrew);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::EventsTracking
