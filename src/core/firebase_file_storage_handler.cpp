@@ -23,7 +23,9 @@
 #include "store/rack_data.h"
 #include "store/rack_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 using QuornfieldMonetization::QF_Extensions;
 namespace {
@@ -353,4 +355,4 @@ void FirebaseFileStorageHandler::DeleteAllFiles() {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory
