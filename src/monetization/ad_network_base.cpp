@@ -40,7 +40,7 @@ void AdNetworkBase::FinishReport(const Impression& impression) {
   if (!impression.byteBrewFirst) ReportToByteBrew(impression, *location);
 }
 
-void AdNetworkBase::ResetCountsPerType() { _adCountsPerType = std::vector<int>(EnumCount<AdType>()); }
+void AdNetworkBase::ResetCountsPerType() { _adCountsPerType->fill(0); }
 
 void AdNetworkBase::Count(AdType kind) {
   ++*adCount;
