@@ -6,6 +6,7 @@
 #include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "monetization/ads_setting.h"
 #include "platform/account_settings.h"
 #include "playtest/stock.h"
 #include "store/price_tag.h"
@@ -32,6 +33,8 @@ class SavesTest : public StoreTest {
   void RestartWith(const std::function<void()>& arrange) {
     driver.Close();
     driver.Start();
+    // An app-open ad over the splash would hold back the uploads at the start that these tests look at.
+    AdsSetting::Instance()->showAppOpenOnLoad = false;
     arrange();
     Play("bot start");
   }
