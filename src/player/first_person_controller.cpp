@@ -20,7 +20,6 @@ namespace Tillory::Brackwen {
 namespace {
 
 using Quornfield::AdsSetting;
-using Quornfield::BuildType;
 using Quornfield::ControlsPanelManager;
 using Quornfield::FramesElapsed;
 using Quornfield::hapticForce;
