@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
 
 namespace Tillory {
 namespace {
@@ -29,11 +31,16 @@ constexpr float kClickFreeSeconds = 0.015f;
 // How often a fade moves its gain: small steps, which the library smooths further.
 constexpr std::chrono::milliseconds kFadeTick{5};
 constexpr int kLoopbackSliceFrames = 128;
+constexpr int kOutputRate = 48000;
+constexpr Uint16 kOutputFrames = 512;
 
 // The library pans a mono source to the middle 4.5 dB down on each speaker: this gives it back, and 3 dB more, so
 // that sounds at their volumes (at most 1) reach the loudness of a phone game at the players' first volumes.
 constexpr float kCentreGain = 1.679f;
 constexpr float kMixGain = 1.413f;
+
+// SDL's sound is open, from the main thread, while an AudioDevice for a sound card lives.
+bool hasOutput = false;
 
 // A source and where its fade stands.
 struct Voice {
@@ -62,14 +69,17 @@ ALCdevice* OpenLoopback() {
 }
 
 // The open sound card. It lives on the audio thread, as opening it and rendering clips both take longer than a frame.
+// The library mixes into memory, and the card or a recording takes the mix through the limiter, so that what is
+// recorded is what is heard. Without a card that SDL can open, the library plays on its own.
 class Card {
  public:
   explicit Card(std::optional<AudioDevice::Loopback> loopback)
-      : isLoopback(loopback.has_value()), rate(loopback ? loopback->sampleRate : 0) {
-    device = loopback ? OpenLoopback() : alcOpenDevice(nullptr);
+      : isLoopback(loopback.has_value()), rate(loopback ? loopback->sampleRate : kOutputRate) {
+    if (!loopback && hasOutput) OpenOutput();
+    const bool mixesHere = isLoopback || output != 0;
+    device = mixesHere ? OpenLoopback() : alcOpenDevice(nullptr);
     if (!device) return;
-    // The same limiter on the sound card and in a recording, so that what is recorded is what is heard.
-    const ALCint cardAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const ALCint ownAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     const ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                          ALC_STEREO_SOFT,
                                          ALC_FORMAT_TYPE_SOFT,
@@ -79,17 +89,19 @@ class Card {
                                          ALC_HRTF_SOFT,
                                          ALC_FALSE,
                                          ALC_OUTPUT_LIMITER_SOFT,
-                                         ALC_TRUE,
+                                         ALC_FALSE,
                                          0};
-    context = alcCreateContext(device, loopback ? loopbackAttributes : cardAttributes);
+    context = alcCreateContext(device, mixesHere ? loopbackAttributes : ownAttributes);
     if (context) alcMakeContextCurrent(context);
     if (context) alListenerf(AL_GAIN, kCentreGain * kMixGain);
-    if (loopback) {
+    if (mixesHere) {
       renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
     }
+    if (output != 0 && context && renderSamples) SDL_PauseAudioDevice(output, 0);
   }
 
   ~Card() {
+    if (output != 0) SDL_CloseAudioDevice(output);
     for (auto& [id, voice] : voices) alDeleteSources(1, &voice.source);
     for (auto& [id, buffer] : buffers) alDeleteBuffers(1, &buffer);
     if (context) {
@@ -141,6 +153,31 @@ class Card {
   }
 
  private:
+  // SDL asks for sound on a thread of its own; the library may mix there while this thread changes its sources.
+  void OpenOutput() {
+    // Opening where there is no card would only fill the log with the sound system's complaints.
+    if (SDL_GetNumAudioDevices(0) == 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kOutputRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kOutputFrames;
+    wanted.callback = [](void* card, Uint8* stream, int bytes) {
+      static_cast<Card*>(card)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    };
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (output == 0) return;
+    rate = got.freq;
+    limiter = Limiter(rate);
+  }
+
+  void Mix(float* stereo, int frames) {
+    renderSamples(device, stereo, frames);
+    limiter.Process({stereo, static_cast<size_t>(frames) * 2});
+  }
+
   double Now() const {
     if (isLoopback) return static_cast<double>(framesRendered) / rate;
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -227,6 +264,7 @@ class Card {
       const int slice = std::min(kLoopbackSliceFrames, request.frames - done);
       float* const into = samples.data() + static_cast<ptrdiff_t>(done) * 2;
       renderSamples(device, into, slice);
+      limiter.Process({into, static_cast<size_t>(slice) * 2});
       done += slice;
       framesRendered += slice;
     }
@@ -236,6 +274,8 @@ class Card {
 
   const bool isLoopback;
   int rate;
+  SDL_AudioDeviceID output = 0;
+  Limiter limiter{rate};
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
@@ -289,24 +329,28 @@ class AudioThread {
 
 // Belongs to the open AudioDevice, which outlives the engine and its statics.
 std::unique_ptr<AudioThread> audioThread;
-bool isLoopback = false;
+bool loopbackOpen = false;
 
 }  // namespace
 
-AudioDevice::AudioDevice() { audioThread = std::make_unique<AudioThread>(std::nullopt); }
+AudioDevice::AudioDevice() {
+  hasOutput = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  audioThread = std::make_unique<AudioThread>(std::nullopt);
+}
 
 AudioDevice::AudioDevice(Loopback loopback) {
-  isLoopback = true;
+  loopbackOpen = true;
   audioThread = std::make_unique<AudioThread>(loopback);
 }
 
 AudioDevice::~AudioDevice() {
   audioThread.reset();
-  isLoopback = false;
+  loopbackOpen = false;
+  if (std::exchange(hasOutput, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::vector<float> AudioDevice::Render(int frames) {
-  if (!isLoopback || !audioThread || frames <= 0) return {};
+  if (!loopbackOpen || !audioThread || frames <= 0) return {};
   auto rendered = std::make_shared<std::promise<std::vector<float>>>();
   auto future = rendered->get_future();
   audioThread->Post({.kind = Kind::Render, .frames = frames, .rendered = std::move(rendered)});
