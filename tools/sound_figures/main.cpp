@@ -55,6 +55,16 @@ std::vector<float> Played(AudioDevice& device, std::vector<float> samples, float
 }
 
 // `alone` is the clip at its own volume, mono, as the synthesiser made it; `heard` what the speakers play of it.
+// Where each sound as heard is written, when asked.
+std::filesystem::path heardFolder;
+
+void Keep(std::string_view name, const std::vector<float>& heard) {
+  if (heardFolder.empty()) return;
+  WaveWriter file(heardFolder / fmt::format("{}.wav", name), kRate, 2);
+  file.Write(heard);
+  file.Close();
+}
+
 void PrintRow(std::string_view name, std::string_view kind, float seconds, std::vector<float> alone, float volume,
               const Loudness::Signal& signal) {
   for (float& sample : alone) sample *= volume;
@@ -75,6 +85,7 @@ void PrintBank() {
   const auto row = [&](std::string_view name, std::string_view kind, const SoundBank::Sound& sound, float player) {
     std::vector<float> samples = sound.score.Render();
     std::vector<float> out = Played(device, samples, sound.volume * player);
+    Keep(name, out);
     PrintRow(name, kind, sound.score.Seconds(), std::move(samples), sound.volume, {out, 2, kRate});
   };
   for (const auto& [type, sound] : bank.effects) row(EnumName(type), "effect", sound, kFirstEffectsVolume);
@@ -82,6 +93,7 @@ void PrintBank() {
     std::vector<float> samples = sound.score.Render();
     for (float& sample : samples) sample *= sound.volume;
     std::vector<float> out = Played(device, samples, kFirstEffectsVolume);
+    Keep(name, out);
     PrintRow(name, "ball", sound.score.Seconds(), std::move(samples), 1, {out, 2, kRate});
   }
   for (const auto& [type, sound] : bank.loops) {
@@ -112,6 +124,7 @@ int main(int argc, char** argv) {
       "the game as the speakers play it at the first volumes, or of the WAV files given.",
       "sound-figures");
   parser.add_option("WAV", recordings, "Recordings to measure in place of the game's sounds");
+  parser.add_option("--write", heardFolder, "Also write each sound as heard to FOLDER/NAME.wav")->type_name("FOLDER");
   CLI11_PARSE(parser, argc, argv);
   try {
     if (recordings.empty()) PrintBank();

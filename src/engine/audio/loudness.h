@@ -24,7 +24,7 @@ double MaxShortTerm(const Signal& signal);
 double SamplePeak(const Signal& signal);
 // dBTP: between the samples too, four times oversampled.
 double TruePeak(const Signal& signal);
-// LU lost through a 400 Hz high-pass, which is about what a phone's speaker can give.
+// LU lost through a 400 Hz high-pass (fourth order), which is about what a phone's speaker can give.
 double HighPassLoss(const Signal& signal);
 // Milliseconds until the sound first comes within 20 dB of its peak.
 double OnsetMs(const Signal& signal);

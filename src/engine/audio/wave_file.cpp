@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint16_t kFloatFormat = 3;
 constexpr uint16_t kIntegerFormat = 1;
-constexpr uint32_t kHeaderBytes = 44;
+constexpr uint32_t kHeaderBytes = 46;
 constexpr size_t kMostBytes = size_t{4} << 30;
 
 template <class T>
@@ -29,13 +29,14 @@ std::string Header(int sampleRate, int channels, uint64_t samples) {
   std::string bytes = "RIFF";
   Put<uint32_t>(bytes, kHeaderBytes - 8 + dataBytes);
   bytes += "WAVEfmt ";
-  Put<uint32_t>(bytes, 16);
+  Put<uint32_t>(bytes, 18);  // Float samples have the longer form, with no extension.
   Put<uint16_t>(bytes, kFloatFormat);
   Put<uint16_t>(bytes, static_cast<uint16_t>(channels));
   Put<uint32_t>(bytes, static_cast<uint32_t>(sampleRate));
   Put<uint32_t>(bytes, static_cast<uint32_t>(sampleRate * channels * 4));
   Put<uint16_t>(bytes, static_cast<uint16_t>(channels * 4));
   Put<uint16_t>(bytes, 32);
+  Put<uint16_t>(bytes, 0);
   bytes += "data";
   Put<uint32_t>(bytes, dataBytes);
   return bytes;
