@@ -24,6 +24,7 @@ constexpr float kUploadDelay = 1.5f;
 constexpr float kBannerDelay = 8;
 constexpr float kDoorsDelay = 2;
 constexpr float kSaveOnPauseAfter = 7;
+constexpr float kSecondsBetweenOffers = 30;
 
 bool HasOwnProgress() { return AlertSystem::Instance()->IsStepCompleted(AlertName::Welcome3) || Prefs::UserXp() > 0; }
 
@@ -60,6 +61,7 @@ void UIManager::Start() {
   if (!testBuild) Log::SetEnabled(false);
   if (developer.devCheats) developer.devCheats->SetActive(testBuild);
   _pauseInterstitialPanelShownTimer = Time::Now();
+  pauseInterPanelShownDelay = kSecondsBetweenOffers;
 }
 
 void UIManager::Update() {
@@ -93,10 +95,11 @@ Routine UIManager::Restore() {
   AddUpdate_UserXp(0);
   RestoreLanguage();
   RestoreDay();
+  hudPanelManager->UpdateLevel();
   shopPanelManager->CheckForAnyAlert();
   shopPanelManager->tutorialPanels.clear();
-  Invoke(kBannerDelay, [this] { CheckAndShowBanner(); });
-  Invoke(kDoorsDelay, [this] { CheckAndEnableBasketBall(); });
+  Invoke("CheckAndShowBanner", kBannerDelay, [this] { CheckAndShowBanner(); });
+  Invoke("CheckAndEnableBasketBall", kDoorsDelay, [this] { CheckAndEnableBasketBall(); });
   StartRoutine(CheckAndEnableArcade(false, kDoorsDelay));
 }
 
@@ -109,6 +112,7 @@ Task<> UIManager::LoadPrefsDataAsync() {
     co_return;
   }
 
+  // A fresh install takes the cloud copy too: its own upload would otherwise put a new game over the player's progress.
   const bool wanted = cloudLoadAsked || !HasOwnProgress();
   const CloudDownload download = co_await cloud->DownloadUserFileAsync(FileType::UserPrefs);
   const std::optional<PlayerPrefsData> data = ReadCloudPrefs(download);
@@ -117,6 +121,7 @@ Task<> UIManager::LoadPrefsDataAsync() {
   } else if (cloudLoadAsked) {
     OrderSystem::Instance()->LoadOrderData();
   }
+  // A copy that could not be read is kept from being overwritten, so that a later start may read it.
   if (wanted && !data && download.status != CloudDownload::Status::Missing) {
     cloud->ProtectCloudCopy(FileType::UserPrefs);
     co_return;

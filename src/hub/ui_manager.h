@@ -237,8 +237,12 @@ class UIManager : public AbstractSingleton<UIManager> {
   bool _canShowCashCardHand = false;
 
   float _pauseInterstitialPanelShownTimer = 0;
+  // Seconds after the last offer or full-screen ad before the next offer.
+  float pauseInterPanelShownDelay = 30;
   int clickCount = 0;
   float lastClickTime = 0;
+  // The longest gap between two quick taps.
+  float clickDelayDur = 1;
 };
 
 }  // namespace Tillory::Quornfield
