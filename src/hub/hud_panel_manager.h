@@ -70,15 +70,15 @@ class HUDPanelManager : public Component {
   void RestartLevelRoutine(bool forced);
   Routine LevelFilling(bool forced);
   Tween SlideBar(float fill, float seconds);
-  Task<> Celebrate(int firstLevel, int level);
-  void ListUnlocks(int firstLevel, int level);
+  Task<> Celebrate(int level);
+  void ListUnlocks(int level);
   void AddUnlockRow(LocalizationType term);
 
   std::vector<Ref<CanvasGroup>> levelUpObjs;
   RoutineHandle levelRoutine;
-  // The highest level that needs no pop-up any more; 0 until the saved level has been shown.
-  int announcedLevel = 0;
+  // While a pop-up is under way; a new look that was asked for meanwhile waits for its end.
   bool celebrating = false;
+  bool askedDuringCelebration = false;
 };
 
 }  // namespace Tillory::Quornfield

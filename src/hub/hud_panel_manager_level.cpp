@@ -25,7 +25,8 @@ constexpr float kBeatSeconds = 0.2f;
 constexpr float kRowSeconds = 0.1f;
 
 float FillOf(const LevelBand& band) {
-  return InverseLerp(static_cast<float>(band.min), static_cast<float>(band.max), static_cast<float>(Prefs::UserXp()));
+  if (band.min == band.max) return 0;
+  return Clamp01(static_cast<float>(Prefs::UserXp() - band.min) / static_cast<float>(band.max - band.min));
 }
 
 void Badge(Object* badge) {
@@ -39,32 +40,46 @@ void HUDPanelManager::UpdateLevel() { RestartLevelRoutine(false); }
 void HUDPanelManager::LevelUp() { RestartLevelRoutine(true); }
 
 void HUDPanelManager::RestartLevelRoutine(bool forced) {
-  // A pop-up cut short would have no close button. The routine looks again when it is done.
-  if (celebrating) return;
+  // A pop-up cut short would have no close button, so the new look waits for its end.
+  if (celebrating) {
+    askedDuringCelebration = true;
+    return;
+  }
   levelRoutine.Stop();
   levelRoutine = StartRoutine(LevelFilling(forced));
 }
 
 Routine HUDPanelManager::LevelFilling(bool forced) {
-  for (;; forced = false) {
-    const LevelBand band = ItemManager::Instance()->FindMeLevelBand();
-    levelParamLocal->SetParameter("VALUE", band.level);
-    Prefs::SetUserLevel(band.level);
-    if (band.level > kLastLevelWithoutAds) AdsManager::Instance()->IntroduceAds();
+  // The look that waited for a pop-up sees the bar as it stood when it was asked for: full.
+  for (bool barFull = false;; forced = false) {
+    levelUpObjs.clear();
+    const ItemManager& catalogue = *ItemManager::Instance();
+    LevelBand band = catalogue.FindMeLevelBand();
+    const int lvl = band.level;
+    levelParamLocal->SetParameter("VALUE", lvl);
+    const bool barEmpty = !barFull && Approximately(levelFill->FillAmount(), 0);
+    const bool onBoundary = !barEmpty && Prefs::UserXp() == band.min && lvl > 1;
+    // At level 1 there is no band before: a forced pop-up there fills the first one.
+    if ((forced || onBoundary) && lvl > 1) band = catalogue.FindMeLevelBand(lvl - 1);
+    Prefs::SetUserLevel(lvl);
+    if (Prefs::UserLevel() > kLastLevelWithoutAds) AdsManager::Instance()->IntroduceAds();
 
-    const bool raised = announcedLevel != 0 && band.level > announcedLevel;
-    if (!raised && !forced) {
-      announcedLevel = band.level;
-      SlideBar(FillOf(band), kSlideSeconds);
-      co_return;
-    }
-    co_await SlideBar(1, forced ? 0 : kSlideSeconds);
-    // An earlier pop-up, or the day's summary, is read to its end first.
+    float fill = FillOf(band);
+    if (!forced) co_await SlideBar(fill, kSlideSeconds);
+    levelFill->SetFillAmount(fill);
+    // Past the table, only the end of the last band counts, and only once: from an empty bar, as at every start, not.
+    const int last = catalogue.FindMeMaxLevel();
+    if (lvl == last + 1 && !barEmpty && Prefs::UserXp() == catalogue.FindMeLevelMaxExp(last - 1)) fill = 1;
+    if (!forced && !Approximately(fill, 1)) co_return;
+
+    // Over the day's summary or the settings, the pop-up's end would clear their full-screen flag.
     co_await Until([this, forced] { return forced || !fullScreenUIVisible; });
     celebrating = true;
-    co_await Celebrate(raised ? announcedLevel + 1 : band.level, band.level);
+    askedDuringCelebration = false;
+    co_await Celebrate(lvl);
     celebrating = false;
-    announcedLevel = band.level;
+    if (!askedDuringCelebration) co_return;
+    barFull = true;
   }
 }
 
@@ -73,12 +88,12 @@ Tween HUDPanelManager::SlideBar(float fill, float seconds) {
   return UITween::FillAmount(levelFill, fill, seconds).WithEase(Ease::Linear);
 }
 
-Task<> HUDPanelManager::Celebrate(int firstLevel, int level) {
+Task<> HUDPanelManager::Celebrate(int level) {
   GAdsMe::SetPlacementsOn(false);
   fullScreenUIVisible = true;
   SoundManager::Instance()->PlaySound(SoundType::LevelUp, hapticForce::Medium);
+  ListUnlocks(level);
   levelNumberTextParam->SetParameter("VALUE", level);
-  ListUnlocks(firstLevel, level);
   levelUpButton->SetLocalScale(0);
   confetti->Play("Rest");
 
@@ -90,42 +105,35 @@ Task<> HUDPanelManager::Celebrate(int firstLevel, int level) {
   for (CanvasGroup* row : levelUpObjs) co_await UITween::Alpha(row, 1, kRowSeconds);
 
   confetti->Play("Burst");
-  TrackCustomLevelCompleteEvent(level - 1);
-  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Completed, level - 1);
-  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Started, level);
+  TrackCustomLevelCompleteEvent(Prefs::UserLevel() - 1);
+  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Completed, Prefs::UserLevel() - 1);
+  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Started, Prefs::UserLevel());
   co_await Seconds(kRowSeconds);
   levelFill->SetFillAmount(0);
   Tween::Scale(levelUpButton, 1.0f, kRowSeconds);
 }
 
-// One change of experience may cross several levels; what any of them unlocks is listed.
-void HUDPanelManager::ListUnlocks(int firstLevel, int level) {
+void HUDPanelManager::ListUnlocks(int level) {
   for (Object* row : gridParent->Children()) row->Destroy();
   levelUpObjs.clear();
-  const auto unlocks = [firstLevel, level](bool (ItemManager::*unlockedAt)(int) const) {
-    for (int each = firstLevel; each <= level; ++each) {
-      if (((*ItemManager::Instance()).*unlockedAt)(each)) return true;
-    }
-    return false;
-  };
-
+  const ItemManager& catalogue = *ItemManager::Instance();
   const ShopPanelManager& store = *ShopPanelManager::Instance();
-  if (unlocks(&ItemManager::FindMeUnlockService)) {
+  if (catalogue.FindMeUnlockService(level)) {
     AddUnlockRow(LocalizationType::NewService);
     Badge(store.ShopSideBarNotifications[ShopPanelManager::kServicesPage]);
   }
-  if (unlocks(&ItemManager::FindMeUnlockLicense)) {
+  if (catalogue.FindMeUnlockLicense(level)) {
     AddUnlockRow(LocalizationType::NewLicense);
     Badge(store.ShopGrowthTabNotifications[ShopPanelManager::kLicenseTab]);
     Preferences::SetBool("NEW_LICENSE_AVAILABLE", true);
   }
-  if (unlocks(&ItemManager::FindMeUnlockExpansion)) {
+  if (catalogue.FindMeUnlockExpansion(level)) {
     AddUnlockRow(LocalizationType::NewExpansion);
     Badge(store.ShopGrowthTabNotifications[ShopPanelManager::kExpansionTab]);
     Preferences::SetBool("NEW_EXPANSION_AVAILABLE", true);
   }
-  if (unlocks(&ItemManager::FindMeUnlockStorageExpansion)) AddUnlockRow(LocalizationType::NewExpansion);
-  if (unlocks(&ItemManager::FindMeUnlockCashCounterExpansion)) AddUnlockRow(LocalizationType::NewCashCounter);
+  if (catalogue.FindMeUnlockStorageExpansion(level)) AddUnlockRow(LocalizationType::NewExpansion);
+  if (catalogue.FindMeUnlockCashCounterExpansion(level)) AddUnlockRow(LocalizationType::NewCashCounter);
 }
 
 void HUDPanelManager::AddUnlockRow(LocalizationType term) {

@@ -10,26 +10,35 @@ class Levels : public HubTest {
  protected:
   static int StartOf(int level) { return ItemManager::Instance()->FindMeLevelBand(level).min; }
   void ClosePopUp() { Play("touchable LevelUpClose 5\ntext-fits\ntap LevelUpClose\nwait 3"); }
+  // As customers bring it: the bar has filled a little before the experience lands on `xp`.
+  void Approach(int xp) {
+    Prefs::SetUserXp(xp - 10);
+    driver.Wait(1.5f);
+    Prefs::SetUserXp(xp);
+  }
 };
 
-TEST_F(Levels, OvershootingSeveralLevelsStillAnnouncesAndOpensWhatTheyUnlock) {
+TEST_F(Levels, LandingOnABandsBeginningAnnouncesItAndJumpingOverItDoesNot) {
   Play("stage level 4");
   EXPECT_TRUE(Hub().basketBallDoors->ActiveSelf());
   Preferences::DeleteKey("NEW_LICENSE_AVAILABLE");
   Prefs::SetUserXp(StartOf(7) + 1);
+  Play("wait 3\nexpect level == 7\nuntouchable LevelUpClose");
+  EXPECT_FALSE(Preferences::HasKey("NEW_LICENSE_AVAILABLE"));
+  EXPECT_TRUE(Prefs::IntroduceAds());
+
+  Approach(StartOf(8));
   Play("touchable LevelUpClose 5\nsees New licence");
   ClosePopUp();
-
   EXPECT_FALSE(Hub().basketBallDoors->ActiveSelf());
   EXPECT_FALSE(Hub().arcadeDoors->ActiveSelf());
   EXPECT_TRUE(Preferences::GetBool("NEW_LICENSE_AVAILABLE"));
-  EXPECT_TRUE(Prefs::IntroduceAds());
-  EXPECT_THAT(Sent("levelCompleted", "level"), ElementsAre("3", "6"));
+  EXPECT_THAT(Sent("levelCompleted", "level"), ElementsAre("3", "7")) << "the staging, then the landing";
 }
 
 TEST_F(Levels, ExperienceDuringThePopUpNeitherCutsItShortNorIsLost) {
   Play("stage level 1");
-  Prefs::SetUserXp(StartOf(2));
+  Approach(StartOf(2));
   driver.WaitUntil("the pop-up", 3, [] { return Hud().fullScreenUIVisible; });
   Prefs::SetUserXp(StartOf(3));
   ClosePopUp();
@@ -41,7 +50,7 @@ TEST_F(Levels, ExperienceDuringThePopUpNeitherCutsItShortNorIsLost) {
 TEST_F(Levels, TheEndOfTheLastBandIsAnnouncedOnce) {
   Play("stage level 1");
   const ItemManager& catalogue = *ItemManager::Instance();
-  Prefs::SetUserXp(catalogue.FindMeLevelMaxExp(catalogue.FindMeMaxLevel() - 1));
+  Approach(catalogue.FindMeLevelMaxExp(catalogue.FindMeMaxLevel() - 1));
   ClosePopUp();
   Hub().AddUpdate_UserXp(0);
   driver.Wait(3);
