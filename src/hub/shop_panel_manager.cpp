@@ -88,8 +88,6 @@ void ShopPanelManager::ShowStorePanel() {
   UpdateCashCounterUpgradePanel();
   CartSystem::Instance()->UpdateShopPanel();
   RefreshOffers();
-  // A prompt about something in the shop means nothing here.
-  UIManager::Instance()->PopOutToastMsg();
 }
 
 void ShopPanelManager::RefreshOffers() {
@@ -100,6 +98,7 @@ void ShopPanelManager::RefreshOffers() {
 }
 
 void ShopPanelManager::ShowMoreOffer(float targetValue) {
+  // Closed any other way than its own, a price panel forced open would leave the view's target behind.
   UIManager::Instance()->DismissPricePanel();
   OpenShopPanel();
   scrolling.Stop();
@@ -127,7 +126,7 @@ void ShopPanelManager::CloseShopPanel() {
 
   ApplyChangesToShop();
   ExplainNewServices();
-  pending = {};
+  pending = {.unlockNewCashCounter = pending.unlockNewCashCounter};
   OnClosed.Raise();
 }
 
@@ -140,15 +139,12 @@ void ShopPanelManager::ApplyChangesToShop() {
 }
 
 void ShopPanelManager::ExplainNewServices() {
-  const std::pair<ServicesType, CanvasGroup*> explanations[] = {
-      {ServicesType::Customization, customizationTutorialPanel},
-      {ServicesType::RackVariation, rackTutorialPanel},
-      {ServicesType::CashCounter, cashCounterTutorialPanel},
-      {ServicesType::Cashier, cashierTutorialPanel},
-      {ServicesType::Storage, storageTutorialPanel},
-      {ServicesType::Trolley, trolleyTutorialPanel}};
-  for (const auto& [service, panel] : explanations) {
-    if (std::ranges::count(pending.services, service) == 0) continue;
+  const std::pair<bool, CanvasGroup*> explanations[] = {
+      {pending.unlockCustomization, customizationTutorialPanel}, {pending.unlockNewRack, rackTutorialPanel},
+      {pending.unlockedCashCounter, cashCounterTutorialPanel},   {pending.unlockedCashier, cashierTutorialPanel},
+      {pending.unlockedStorageExp, storageTutorialPanel},        {pending.unlockTrolley, trolleyTutorialPanel}};
+  for (const auto& [unlocked, panel] : explanations) {
+    if (!unlocked) continue;
     panel->SetVisible(true);
     UITween::Alpha(panel, 1, kQuickSeconds);
     tutorialPanels.emplace_back(panel->Owner());
