@@ -135,8 +135,10 @@ void AlertSystem::OnAlertStepCompleted() {
 }
 
 void AlertSystem::SkipAlerts() {
+  // Taking the step down also stops the routine that would show it: past the list's end, that would read beyond it.
   if (!IsFinished()) TakeDownStep();
   for (const AlertStep& step : ShopAlerts) MarkDone(step.alertName);
+  // Left to the next walk, the gates would keep the shop shut and customers away until some alert goes.
   FindFirstUnfinishedStep();
   ActivateControls();
   OpenUpWhatIsLearnt();
