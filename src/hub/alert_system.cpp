@@ -122,6 +122,8 @@ void AlertSystem::OnAlertStepCompleted() {
   MarkDone(ShopAlerts[alertIndex].alertName);
   TakeDownStep();
   ++alertIndex;
+  // The check sees the step that comes: with the one just done, the store button would stay hidden through the
+  // licence step that points at it.
   if (!IsFinished()) activeAlert = ShopAlerts[alertIndex].alertName;
   CheckGamePlayControllsStatus();
   if (IsFinished()) return;
