@@ -121,6 +121,7 @@ void ShopPanelManager::CloseShopPanel() {
   if (!InteractionSystem::Instance()->isPlayerInShop) GAdsMe::SetPlacementsOn(true);
   ShopManager::Instance()->CollectGarbage();
   StorePanel->SetActive(false);
+  // Nothing else takes the close button's hand away: it would point at it at every visit.
   ShopCloseTutorialHand->SetActive(false);
   Application::SetRenderFrameInterval(1);
 
@@ -135,6 +136,7 @@ void ShopPanelManager::ApplyChangesToShop() {
   if (pending.changeInCashCounter) shop.UpdateCashCounter();
   if (pending.changeInExp) shop.ExpandShop();
   if (pending.changeInStorageExp) shop.ExpandStorageRoom();
+  // The scan timed from the purchase may come before the screen closes, and so before the new floor is there.
   if (pending.changeInCashCounter || pending.changeInExp) Invoke(kRescanDelay, [this] { RescanPath(); });
 }
 
