@@ -100,7 +100,8 @@ Task<> HUDPanelManager::Celebrate(int level) {
   co_await Cover(kBeatSeconds);
   levelUpPop->SetLocalScale(0);
   levelUpPanel->SetActive(true);
-  co_await Uncover(kBeatSeconds);
+  fade->SetVisible(false);
+  co_await Seconds(kBeatSeconds);
   co_await Tween::Scale(levelUpPop, 1.0f, kBeatSeconds).WithEase(Ease::OutBack);
   for (CanvasGroup* row : levelUpObjs) co_await UITween::Alpha(row, 1, kRowSeconds);
 
