@@ -137,7 +137,7 @@ void ShopPanelManager::ApplyChangesToShop() {
   if (pending.changeInExp) shop.ExpandShop();
   if (pending.changeInStorageExp) shop.ExpandStorageRoom();
   // The scan timed from the purchase may come before the screen closes, and so before the new floor is there.
-  if (pending.changeInCashCounter || pending.changeInExp) Invoke(kRescanDelay, [this] { RescanPath(); });
+  if (pending.changeInCashCounter || pending.changeInExp) Invoke("RescanPath", kRescanDelay, [this] { RescanPath(); });
 }
 
 void ShopPanelManager::ExplainNewServices() {
