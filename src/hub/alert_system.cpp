@@ -66,6 +66,7 @@ Routine AlertSystem::StartCustomDelay() {
   started = true;
   ResumeActiveAlert();
   CheckGamePlayControllsStatus();
+  // A newcomer who left the game without goods would otherwise wait for racks that report nothing new.
   SpawnAppleOnRackLoad();
 }
 
