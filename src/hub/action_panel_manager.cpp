@@ -49,17 +49,17 @@ void ActionPanelManager::ShowCarryButtons(const InteractionProperties& propertie
   const InteractionType type = properties.interactionType;
   const InteractionSystem& interaction = *InteractionSystem::Instance();
   if (type == Trolley || properties.isTrolleyInHand) {
-    // Only the report about the held trolley itself tells what it carries.
+    // Left up once the last box is gone, the button would throw nothing. Only the report about the held trolley
+    // itself tells what it carries.
     if (!properties.hasInteraction) ThrowButton->SetActive(properties.trolleyHasBoxes);
     return;
   }
   if (type == Rack || type == CashCounter || type == SpecialFurniture) return HideCarryButtons();
-  if (UIManager::Instance()->sBPBox->ActiveInHierarchy()) return HideCarryButtons();
 
   PutBackButton->SetActive(interaction.InteractionPicked.As<ProductBox>() && KnowsBoxes());
   if (type == BasketBall) return;
   BoxPlaceButton->SetActive(KnowsBoxes());
-  ThrowButton->SetActive(true);
+  ThrowButton->SetActive(!UIManager::Instance()->sBPBox->ActiveInHierarchy());
 }
 
 void ActionPanelManager::ShowLidButtons(const InteractionProperties& properties) {

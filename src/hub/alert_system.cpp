@@ -66,6 +66,7 @@ Routine AlertSystem::StartCustomDelay() {
   started = true;
   ResumeActiveAlert();
   CheckGamePlayControllsStatus();
+  // A newcomer who left the game without goods would otherwise wait for racks that report nothing new.
   SpawnAppleOnRackLoad();
 }
 
@@ -122,6 +123,8 @@ void AlertSystem::OnAlertStepCompleted() {
   MarkDone(ShopAlerts[alertIndex].alertName);
   TakeDownStep();
   ++alertIndex;
+  // The check sees the step that comes: with the one just done, the store button would stay hidden through the
+  // licence step that points at it.
   if (!IsFinished()) activeAlert = ShopAlerts[alertIndex].alertName;
   CheckGamePlayControllsStatus();
   if (IsFinished()) return;
@@ -135,8 +138,10 @@ void AlertSystem::OnAlertStepCompleted() {
 }
 
 void AlertSystem::SkipAlerts() {
+  // Taking the step down also stops the routine that would show it: past the list's end, that would read beyond it.
   if (!IsFinished()) TakeDownStep();
   for (const AlertStep& step : ShopAlerts) MarkDone(step.alertName);
+  // Left to the next walk, the gates would keep the shop shut and customers away until some alert goes.
   FindFirstUnfinishedStep();
   ActivateControls();
   OpenUpWhatIsLearnt();

@@ -141,7 +141,7 @@ class AlertSystem : public AbstractSingleton<AlertSystem> {
   // Showing a step.
   Routine StartAlerts();
   Routine ActivateNextAlert();
-  Routine RestartVurirAlert(LocalizationType type);
+  Routine RestartVurirAlert();
   void StopShowing();
   bool LaptopMustWait() const;
   void ShowHandCues();

@@ -25,7 +25,7 @@ void AlertSystem::OnCustomerProcessed() {
     Report(TutorialStepType::CheckoutCompleted_2);
     Preferences::SetInt(kCheckoutsKey, 0);
     FinishCheckouts();
-  } else if (IsActive(AlertName::Complete5Checkouts) && CountCheckout(kLaterCheckouts) >= kLaterCheckouts) {
+  } else if (IsActive(AlertName::Complete5Checkouts) && CountCheckout(kLaterCheckouts) == kLaterCheckouts) {
     Report(TutorialStepType::CheckoutsCompleted_5);
     FinishCheckouts();
   }
@@ -63,6 +63,7 @@ void AlertSystem::CheckFreeBoxes() {
 
 void AlertSystem::SpawnAppleOnRackLoad() {
   RackManager& racks = *RackManager::Instance();
+  // Until the laptop opens, a player who has served someone and then sold out has no way to get goods either.
   const bool canRestock = Prefs::CustomerProcessed() != 0 && activeAlert >= AlertName::LaptopInteractToOpenShop;
   if (canRestock || racks.RackCount() == 0) return racks.OnRackPopulated.Remove(this);
   // Goods on a shelf do not help with the steps that are about the box itself.

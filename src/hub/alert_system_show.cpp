@@ -200,6 +200,7 @@ void AlertSystem::TakeDownStep() {
   // An urgent alert keeps the bubble: no step takes its place until it has been dealt with.
   if (UrgentAlertHasTrrigered) return;
   StopShowing();
+  // A step done before its bubble came up has no bubble for the assistant to finish.
   if (AlertAnim->Bool(kAssistantIn)) AlertAnim->SetTrigger("Complete");
   AlertAnim->SetBool(kAssistantIn, false);
 }
@@ -224,15 +225,15 @@ void AlertSystem::ShowUrgentVurirAlert(LocalizationType type, std::string_view /
   StopShowing();
   if (!InteractionSystem::Instance()->isArcadeMachineActivated) ActivateControls();
   UrgentAlertHasTrrigered = true;
-  showing = StartRoutine(RestartVurirAlert(type));
+  VurirPopBubble->SetActive(true);
+  ChangeText(type);
+  showing = StartRoutine(RestartVurirAlert());
 }
 
-Routine AlertSystem::RestartVurirAlert(LocalizationType type) {
+Routine AlertSystem::RestartVurirAlert() {
   AlertAnim->SetBool(kAssistantIn, false);
   co_await Seconds(kUrgentDelay);
-  VurirPopBubble->SetActive(true);
   vurirTitleText->SetTerm(EnumName(AlertType::Urgent));
-  ChangeText(type);
   AlertAnim->SetBool(kAssistantIn, true);
 }
 

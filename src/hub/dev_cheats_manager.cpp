@@ -24,6 +24,7 @@ constexpr float kCashGift = 1'000'000;
 constexpr int kEnergyGift = 10'000;
 constexpr int kLevel50Xp = 116151;
 constexpr float kFastForward = 3;
+constexpr float kFarPastFlat = 120;
 
 void GiveXp(int amount) { Prefs::SetUserXp(Prefs::Plus(Prefs::UserXp(), amount)); }
 
@@ -46,17 +47,15 @@ void DevCheatsManager::SkipTut() { AlertSystem::Instance()->SkipAlerts(); }
 void DevCheatsManager::LevelUp() {
   const LevelBand band = ItemManager::Instance()->FindMeLevelBand();
   const int xp = Prefs::UserXp();
-  if (band.level >= ItemManager::Instance()->FindMeMaxLevel() || band.max <= xp) return;
+  // Past the last level there is no band to fill, and writing its end of 0 would wipe the experience.
+  if (band.max <= xp) return;
   Log::Info("Debug :: {} XP in {}..{}, {} missing", xp, band.min, band.max, band.max - xp);
   // Past Prefs, whose event would start a second level-up.
   Preferences::SetInt("UserXP", band.max);
   HUDPanelManager::Instance()->LevelUp();
 }
 
-void DevCheatsManager::FillRacks() {
-  RackManager::Instance()->FillRacks();
-  RackManager::Instance()->SaveRack();
-}
+void DevCheatsManager::FillRacks() { RackManager::Instance()->FillRacks(); }
 
 void DevCheatsManager::BulkBoxes() { BoxManager::Instance()->BulkBoxes(); }
 void DevCheatsManager::ClearBoxes() { BoxManager::Instance()->ClearBoxes(); }
@@ -66,7 +65,8 @@ void DevCheatsManager::AddHour() { UIManager::Instance()->AddHour(); }
 void DevCheatsManager::RefillTrolley() {
   const auto* stand =
       dynamic_cast<TrolleyStand*>(RackManager::Instance()->GetSpecialFurniture(ElectronicEquipmentType::Trolley));
-  if (stand) stand->GetTrolley()->GetBatteryHandler()->SetBatteryRefill(0);
+  // Far past the whole of it: no cell stays lit, and the battery counts as flat.
+  if (stand) stand->GetTrolley()->GetBatteryHandler()->SetBatteryRefill(kFarPastFlat);
 }
 
 void DevCheatsManager::ArcadeMod() {

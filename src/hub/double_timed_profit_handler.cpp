@@ -1,6 +1,7 @@
 #include "hub/double_timed_profit_handler.h"
 
 #include "engine/async/wait.h"
+#include "engine/base/time.h"
 #include "monetization/ads_setting.h"
 
 namespace Tillory::Quornfield {
@@ -9,28 +10,38 @@ void DoubleTimedProfitHandler::StartOffer(bool status) {
   DoubleTimedProfitHandler* handler = Instance();
   if (!handler) return;
   if (!status) {
-    if (AdsSetting::Instance()->buildType == BuildType::Production) handler->Owner()->Destroy();
+    if (AdsSetting::Instance()->buildType == BuildType::Production) {
+      handler->Owner()->SetParent(nullptr);
+      handler->Owner()->Destroy();
+    }
     return;
   }
-  if (!std::exchange(handler->started, true)) handler->offerStatus = OfferStatus::Stay;
-  if (!handler->timer.Running()) handler->timer = handler->StartRoutine(handler->Cycle());
-}
-
-Routine DoubleTimedProfitHandler::Cycle() {
-  while (true) {
-    co_await Seconds(CurrentTimer());
-    ChangeOfferStatus();
+  if (!std::exchange(handler->isFirstTime, true)) {
+    handler->timer.Stop();
+    handler->offerStatus = OfferStatus::Stay;
   }
+  handler->timer = handler->StartRoutine(handler->OfferTimer());
 }
 
-float DoubleTimedProfitHandler::CurrentTimer() const {
-  if (offerStatus == OfferStatus::Wait) return waitTimer;
-  return offerStatus == OfferStatus::Stay ? stayTimer : useTimer;
+Routine DoubleTimedProfitHandler::OfferTimer() {
+  currentT = 0;
+  currentTimer = offerStatus == OfferStatus::Stay    ? stayTimer
+                 : offerStatus == OfferStatus::InUse ? useTimer
+                                                     : waitTimer;
+  while (currentT < 1) {
+    co_await NextFrame();
+    if (isOpen) co_await NextFrame();
+    currentT += Time::Delta() / currentTimer;
+  }
+  timer = {};
+  ChangeOfferStatus();
 }
 
 void DoubleTimedProfitHandler::ChangeOfferStatus() {
   constexpr int kStatuses = 3;
+  timer.Stop();
   offerStatus = static_cast<OfferStatus>((static_cast<int>(offerStatus) + 1) % kStatuses);
+  timer = StartRoutine(OfferTimer());
 }
 
 }  // namespace Tillory::Quornfield

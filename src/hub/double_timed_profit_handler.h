@@ -14,17 +14,22 @@ class DoubleTimedProfitHandler : public AbstractSingleton<DoubleTimedProfitHandl
   float stayTimer = 0;
   float useTimer = 0;
   OfferStatus offerStatus = OfferStatus::Wait;
+  // Set by nothing yet; while it is, each step of the status waits a frame more.
+  bool isOpen = false;
 
-  // True starts the cycle unless it runs already; false removes the offer from a production build.
+  // The first true starts the cycle at Stay; each later one starts one more status alongside. False removes the
+  // offer from a production build.
   static void StartOffer(bool status);
   void StopEverything() { timer.Stop(); }
 
  private:
-  Routine Cycle();
-  float CurrentTimer() const;
+  Routine OfferTimer();
   void ChangeOfferStatus();
 
-  bool started = false;
+  // Of the status under way: its length, and the share of it that has passed.
+  float currentTimer = 0;
+  float currentT = 0;
+  bool isFirstTime = false;
   RoutineHandle timer;
 };
 

@@ -17,6 +17,7 @@ void temptask::SavePos() {
   for (temp& record : records) {
     record.anchoredPosition = record.rect->AnchoredPosition();
     record.localEuler = record.rect->Owner()->LocalEuler();
+    record.rotation = record.rect->Owner()->Rotation();
   }
 }
 

@@ -28,6 +28,8 @@ class temptask : public Component {
     Ref<RectTransform> rect;
     Vec2 anchoredPosition{};
     Vec3 localEuler{};
+    // Kept beside the angles; putting back uses the angles.
+    Quat rotation{};
   };
   std::vector<temp> records;
 };

@@ -76,9 +76,11 @@ class HUDPanelManager : public Component {
 
   std::vector<Ref<CanvasGroup>> levelUpObjs;
   RoutineHandle levelRoutine;
-  // The highest level that needs no pop-up any more; 0 until the saved level has been shown.
-  int announcedLevel = 0;
+  // While a pop-up is under way; a new look that was asked for meanwhile waits for its end.
   bool celebrating = false;
+  bool askedDuringCelebration = false;
+  // The highest level shown so far; 0 until the saved level has been shown.
+  int announcedLevel = 0;
 };
 
 }  // namespace Tillory::Quornfield

@@ -25,7 +25,8 @@ constexpr float kBeatSeconds = 0.2f;
 constexpr float kRowSeconds = 0.1f;
 
 float FillOf(const LevelBand& band) {
-  return InverseLerp(static_cast<float>(band.min), static_cast<float>(band.max), static_cast<float>(Prefs::UserXp()));
+  if (band.min == band.max) return 0;
+  return Clamp01(static_cast<float>(Prefs::UserXp() - band.min) / static_cast<float>(band.max - band.min));
 }
 
 void Badge(Object* badge) {
@@ -39,32 +40,55 @@ void HUDPanelManager::UpdateLevel() { RestartLevelRoutine(false); }
 void HUDPanelManager::LevelUp() { RestartLevelRoutine(true); }
 
 void HUDPanelManager::RestartLevelRoutine(bool forced) {
-  // A pop-up cut short would have no close button. The routine looks again when it is done.
-  if (celebrating) return;
+  // A pop-up cut short would have no close button, so the new look waits for its end.
+  if (celebrating) {
+    askedDuringCelebration = true;
+    return;
+  }
   levelRoutine.Stop();
   levelRoutine = StartRoutine(LevelFilling(forced));
 }
 
 Routine HUDPanelManager::LevelFilling(bool forced) {
-  for (;; forced = false) {
-    const LevelBand band = ItemManager::Instance()->FindMeLevelBand();
-    levelParamLocal->SetParameter("VALUE", band.level);
-    Prefs::SetUserLevel(band.level);
-    if (band.level > kLastLevelWithoutAds) AdsManager::Instance()->IntroduceAds();
+  // The look that waited for a pop-up sees the bar as it stood when it was asked for: full.
+  for (bool barFull = false;; forced = false) {
+    levelUpObjs.clear();
+    const ItemManager& catalogue = *ItemManager::Instance();
+    LevelBand band = catalogue.FindMeLevelBand();
+    const int lvl = band.level;
+    levelParamLocal->SetParameter("VALUE", lvl);
+    const bool barEmpty = !barFull && Approximately(levelFill->FillAmount(), 0);
+    const bool onBoundary = !barEmpty && Prefs::UserXp() == band.min && lvl > 1;
+    // Experience that jumps over a band's beginning still announces the level: silently raised, its unlocks, badges,
+    // level events and level-gated doors would wait for the next start.
+    const bool jumped = announcedLevel != 0 && lvl > announcedLevel && !onBoundary && !forced;
+    const int firstLevel = jumped ? announcedLevel + 1 : lvl;
+    // At level 1 there is no band before: a forced pop-up there fills the first one.
+    if ((forced || onBoundary) && lvl > 1) band = catalogue.FindMeLevelBand(lvl - 1);
+    Prefs::SetUserLevel(lvl);
+    if (Prefs::UserLevel() > kLastLevelWithoutAds) AdsManager::Instance()->IntroduceAds();
 
-    const bool raised = announcedLevel != 0 && band.level > announcedLevel;
-    if (!raised && !forced) {
-      announcedLevel = band.level;
-      SlideBar(FillOf(band), kSlideSeconds);
+    float fill = jumped ? 1 : FillOf(band);
+    if (!forced) co_await SlideBar(fill, kSlideSeconds);
+    levelFill->SetFillAmount(fill);
+    // Past the table, only the end of the last band counts, and only once: from an empty bar, as at every start, not.
+    const int last = catalogue.FindMeMaxLevel();
+    if (lvl == last + 1 && !barEmpty && Prefs::UserXp() == catalogue.FindMeLevelMaxExp(last - 1)) fill = 1;
+    if (!forced && !Approximately(fill, 1)) {
+      announcedLevel = lvl;
       co_return;
     }
-    co_await SlideBar(1, forced ? 0 : kSlideSeconds);
-    // An earlier pop-up, or the day's summary, is read to its end first.
+
+    // Over the day's summary or the settings, the pop-up's end would clear their full-screen flag.
     co_await Until([this, forced] { return forced || !fullScreenUIVisible; });
     celebrating = true;
-    co_await Celebrate(raised ? announcedLevel + 1 : band.level, band.level);
+    askedDuringCelebration = false;
+    co_await Celebrate(firstLevel, lvl);
     celebrating = false;
-    announcedLevel = band.level;
+    announcedLevel = lvl;
+    // After a jump the bar goes on to the share of the new band that the experience has reached.
+    if (!askedDuringCelebration && !jumped) co_return;
+    barFull = askedDuringCelebration;
   }
 }
 
@@ -77,28 +101,29 @@ Task<> HUDPanelManager::Celebrate(int firstLevel, int level) {
   GAdsMe::SetPlacementsOn(false);
   fullScreenUIVisible = true;
   SoundManager::Instance()->PlaySound(SoundType::LevelUp, hapticForce::Medium);
-  levelNumberTextParam->SetParameter("VALUE", level);
   ListUnlocks(firstLevel, level);
+  levelNumberTextParam->SetParameter("VALUE", level);
   levelUpButton->SetLocalScale(0);
   confetti->Play("Rest");
 
   co_await Cover(kBeatSeconds);
   levelUpPop->SetLocalScale(0);
   levelUpPanel->SetActive(true);
-  co_await Uncover(kBeatSeconds);
+  fade->SetVisible(false);
+  co_await Seconds(kBeatSeconds);
   co_await Tween::Scale(levelUpPop, 1.0f, kBeatSeconds).WithEase(Ease::OutBack);
   for (CanvasGroup* row : levelUpObjs) co_await UITween::Alpha(row, 1, kRowSeconds);
 
   confetti->Play("Burst");
-  TrackCustomLevelCompleteEvent(level - 1);
-  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Completed, level - 1);
-  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Started, level);
+  TrackCustomLevelCompleteEvent(Prefs::UserLevel() - 1);
+  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Completed, Prefs::UserLevel() - 1);
+  EventsTracker::Instance()->TrackLevelProgressionStatus(LevelProgStatusType::Started, Prefs::UserLevel());
   co_await Seconds(kRowSeconds);
   levelFill->SetFillAmount(0);
   Tween::Scale(levelUpButton, 1.0f, kRowSeconds);
 }
 
-// One change of experience may cross several levels; what any of them unlocks is listed.
+// One change of experience may cross several levels; what any of them unlocks is listed, each row once.
 void HUDPanelManager::ListUnlocks(int firstLevel, int level) {
   for (Object* row : gridParent->Children()) row->Destroy();
   levelUpObjs.clear();
@@ -108,7 +133,6 @@ void HUDPanelManager::ListUnlocks(int firstLevel, int level) {
     }
     return false;
   };
-
   const ShopPanelManager& store = *ShopPanelManager::Instance();
   if (unlocks(&ItemManager::FindMeUnlockService)) {
     AddUnlockRow(LocalizationType::NewService);

@@ -31,6 +31,7 @@ void OfferPanel::CloseButtonClicked() {
 }
 
 void OfferPanel::TogglePanel(bool enable) {
+  // Refused before the world is switched off: a blocked offer stays hidden and would leave nothing to switch it on.
   if (enable && !isActive && IsOfferBlocked()) return Log::Error("Trying to show a blocked offer");
   InteractionSystem::Instance()->canInteract = !enable;
   if (enable == isActive) return;
@@ -47,6 +48,7 @@ void OfferPanel::Open() {
   _bgImage->SetAlpha(0);
   _bgImage->SetVisible(true);
   OnActivation();
+  AdsCaller::Instance()->CancelInvokedAutoAd();
 }
 
 void OfferPanel::Slide() {

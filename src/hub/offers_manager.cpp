@@ -27,7 +27,7 @@ void OffersManager::OnNewDayStarted() {
 }
 
 void OffersManager::SplashScreenEnded() {
-  if (showOffersAtStart) Invoke(kSecondsAfterSplash, [this] { OnNewDayStarted(); });
+  if (showOffersAtStart) Invoke("OnNewDayStarted", kSecondsAfterSplash, [this] { OnNewDayStarted(); });
 }
 
 void OffersManager::TestDayStart(int dayCount) {

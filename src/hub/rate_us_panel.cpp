@@ -2,6 +2,7 @@
 
 #include "core/google_play_review_manager.h"
 #include "core/prefs.h"
+#include "core/qf_extensions.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tween.h"
 #include "hub/offers_manager.h"
@@ -10,6 +11,8 @@
 #include "platform/link_settings.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr Vec2 kVurirStart{0, -800};
@@ -32,7 +35,7 @@ void RateUsPanel::OnActivation() {
   vurirImageRt->SetAnchoredPosition(kVurirStart);
   buttonsContainer->SetAnchoredPosition(kButtonsStart);
   RateUs(0);
-  Invoke(openCloseTime, [this] { AnimateVurir(); });
+  Invoke("AnimateVurir", openCloseTime, [this] { AnimateVurir(); });
 }
 
 void RateUsPanel::AnimateVurir() {
@@ -56,6 +59,8 @@ void RateUsPanel::SubmitRating() {
   EventsTracker::Instance()->TrackEvent("userRated", {{"starCount", _starCount}}, SDKType::Both);
   if (_starCount <= kMostUnhappyStars) {
     Service<Device>().OpenLink(Settings::Get<LinkSettings>().supportForm);
+  } else if (QF_Extensions::RunningInEditor()) {
+    Service<Device>().OpenLink(Settings::Get<LinkSettings>().storePage);
   } else {
     Owner()->Get<GooglePlayReviewManager>()->PopUpReview();
   }

@@ -16,11 +16,13 @@ constexpr float kShrinkSeconds = 0.3f;
 
 void ScreenArrowHandler::Awake() { _screenPointingArrow = RectTransform::Of(Owner()->Child(0)); }
 
+// It grows in whatever it points at; one that is in view then shrinks away again.
 void ScreenArrowHandler::PointTowards(Object* target) {
-  Stop();
   _currPointTowards = target;
-  showArrow = true;
   _screenPointingArrow->Owner()->SetActive(true);
+  _screenPointingArrow->Owner()->SetLocalScale(0);
+  ScaleTo(1, kGrowSeconds);
+  showArrow = screenArrowIsVisible = true;
 }
 
 void ScreenArrowHandler::SetEnableUIArrow(bool enable) {
@@ -42,7 +44,8 @@ void ScreenArrowHandler::Point() {
   const Vec2 screen = Input::ScreenSize();
   const Vec2 centre = glm::floor(screen / 2.0f);
   const Vec3 projected = Camera::Main()->WorldToScreen(_currPointTowards->Position());
-  // What is behind the camera projects mirrored through the middle of the screen.
+  // What is behind the camera projects mirrored through the middle of the screen; negated, as one would mend that,
+  // it would send the arrow to the lower left whatever the side.
   const bool behind = projected.z < 0;
   const Vec2 point = behind ? screen - Vec2(projected) : Vec2(projected);
   SetVisible(behind || !Rect{{}, screen}.Contains(point));

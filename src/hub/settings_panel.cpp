@@ -67,7 +67,7 @@ void SettingsPanel::OnAwake() {
 
 void SettingsPanel::Start() {
   versionText->SetText("V" + Service<Device>().AppVersion());
-  Invoke(kRestoreDelay, [this] { SetSavedValues(); });
+  Invoke("SetSavedValues", kRestoreDelay, [this] { SetSavedValues(); });
 }
 
 void SettingsPanel::OnApplicationPause(bool paused) {
@@ -112,6 +112,7 @@ void SettingsPanel::TogglePanel(bool enable) {
   if (enable) {
     _languageChanged = _anySettingsChanged = false;
   } else {
+    // Stored at pause alone, a volume chosen here would be lost to a crash.
     SavePrefs();
     if (std::exchange(_anySettingsChanged, false)) SendSettingChangedEvents();
     AdsCaller::Instance()->PlayAutoInterstitial(false);
@@ -132,13 +133,9 @@ void SettingsPanel::Slide() {
 
 void SettingsPanel::NoteChange() { _anySettingsChanged |= !_settingInitialSliderValues; }
 
-// A slider with whole steps clicks into each.
-void SettingsPanel::NoteStep() {
-  if (_settingInitialSliderValues) return;
-  NoteChange();
-  UIManager::Instance()->PlayTapSound();
-  Prefs::SetResolutionLevel(static_cast<int>(resolutionSlider->Value()));
-  Prefs::SetFPS_LimitLevel(static_cast<int>(fpsSlider->Value()));
+// The widgets click when the player uses them; the saved values are put in place without a hand on them.
+void SettingsPanel::ClickWhileRestoring() {
+  if (_settingInitialSliderValues) UIManager::Instance()->PlayTapSound();
 }
 
 void SettingsPanel::SoundSliderChanged(float value) {
@@ -160,17 +157,25 @@ void SettingsPanel::CamSensitivitySliderChanged(float value) {
 void SettingsPanel::ResolutionSliderChanged(float value) {
   const int level = static_cast<int>(value);
   Graphics::SetRenderScale(level == 0 ? kLowRenderScale : level == 1 ? kMidRenderScale : 1);
-  NoteStep();
+  // A slider with whole steps clicks into each.
+  UIManager::Instance()->PlayTapSound();
+  if (_settingInitialSliderValues) return;
+  NoteChange();
+  Prefs::SetResolutionLevel(level);
 }
 
 void SettingsPanel::FPS_SliderChanged(float value) {
   Application::SetTargetFrameRate(value == 0 ? kLowFrameRate : kFullFrameRate);
-  NoteStep();
+  UIManager::Instance()->PlayTapSound();
+  if (_settingInitialSliderValues) return;
+  NoteChange();
+  Prefs::SetFPS_LimitLevel(static_cast<int>(value));
 }
 
 void SettingsPanel::HapticsToggle(bool on) {
   hapticsSwitch->SetOnWithoutNotify(on);
   Prefs::SetHapticsEnabled(on);
+  ClickWhileRestoring();
   NoteChange();
 }
 
@@ -178,6 +183,7 @@ void SettingsPanel::ShadowsToggle(bool on) {
   shadowsSwitch->SetOnWithoutNotify(on);
   Prefs::SetShadowsEnabled(on);
   _light->shadows = on ? _defaultLightShadows : ShadowMode::None;
+  ClickWhileRestoring();
   NoteChange();
 }
 

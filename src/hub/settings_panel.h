@@ -67,7 +67,7 @@ class SettingsPanel : public AbstractSingleton<SettingsPanel> {
 
   void Slide();
   void NoteChange();
-  void NoteStep();
+  void ClickWhileRestoring();
 
   ShadowMode _defaultLightShadows{};
   bool _isActive = false;

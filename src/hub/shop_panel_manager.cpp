@@ -88,8 +88,6 @@ void ShopPanelManager::ShowStorePanel() {
   UpdateCashCounterUpgradePanel();
   CartSystem::Instance()->UpdateShopPanel();
   RefreshOffers();
-  // A prompt about something in the shop means nothing here.
-  UIManager::Instance()->PopOutToastMsg();
 }
 
 void ShopPanelManager::RefreshOffers() {
@@ -100,6 +98,7 @@ void ShopPanelManager::RefreshOffers() {
 }
 
 void ShopPanelManager::ShowMoreOffer(float targetValue) {
+  // Closed any other way than its own, a price panel forced open would leave the view's target behind.
   UIManager::Instance()->DismissPricePanel();
   OpenShopPanel();
   scrolling.Stop();
@@ -122,12 +121,13 @@ void ShopPanelManager::CloseShopPanel() {
   if (!InteractionSystem::Instance()->isPlayerInShop) GAdsMe::SetPlacementsOn(true);
   ShopManager::Instance()->CollectGarbage();
   StorePanel->SetActive(false);
+  // Nothing else takes the close button's hand away: it would point at it at every visit.
   ShopCloseTutorialHand->SetActive(false);
   Application::SetRenderFrameInterval(1);
 
   ApplyChangesToShop();
   ExplainNewServices();
-  pending = {};
+  pending = {.unlockNewCashCounter = pending.unlockNewCashCounter};
   OnClosed.Raise();
 }
 
@@ -136,19 +136,17 @@ void ShopPanelManager::ApplyChangesToShop() {
   if (pending.changeInCashCounter) shop.UpdateCashCounter();
   if (pending.changeInExp) shop.ExpandShop();
   if (pending.changeInStorageExp) shop.ExpandStorageRoom();
-  if (pending.changeInCashCounter || pending.changeInExp) Invoke(kRescanDelay, [this] { RescanPath(); });
+  // The scan timed from the purchase may come before the screen closes, and so before the new floor is there.
+  if (pending.changeInCashCounter || pending.changeInExp) Invoke("RescanPath", kRescanDelay, [this] { RescanPath(); });
 }
 
 void ShopPanelManager::ExplainNewServices() {
-  const std::pair<ServicesType, CanvasGroup*> explanations[] = {
-      {ServicesType::Customization, customizationTutorialPanel},
-      {ServicesType::RackVariation, rackTutorialPanel},
-      {ServicesType::CashCounter, cashCounterTutorialPanel},
-      {ServicesType::Cashier, cashierTutorialPanel},
-      {ServicesType::Storage, storageTutorialPanel},
-      {ServicesType::Trolley, trolleyTutorialPanel}};
-  for (const auto& [service, panel] : explanations) {
-    if (std::ranges::count(pending.services, service) == 0) continue;
+  const std::pair<bool, CanvasGroup*> explanations[] = {
+      {pending.unlockCustomization, customizationTutorialPanel}, {pending.unlockNewRack, rackTutorialPanel},
+      {pending.unlockedCashCounter, cashCounterTutorialPanel},   {pending.unlockedCashier, cashierTutorialPanel},
+      {pending.unlockedStorageExp, storageTutorialPanel},        {pending.unlockTrolley, trolleyTutorialPanel}};
+  for (const auto& [unlocked, panel] : explanations) {
+    if (!unlocked) continue;
     panel->SetVisible(true);
     UITween::Alpha(panel, 1, kQuickSeconds);
     tutorialPanels.emplace_back(panel->Owner());

@@ -173,7 +173,13 @@ class ShopPanelManager : public Component {
     bool changeInExp = false;
     bool changeInStorageExp = false;
     bool changeInCashCounter = false;
-    std::vector<ServicesType> services;
+    bool unlockedCashier = false;
+    bool unlockedStorageExp = false;
+    bool unlockedCashCounter = false;
+    bool unlockNewRack = false;
+    bool unlockCustomization = false;
+    bool unlockTrolley = false;
+    bool unlockNewCashCounter = false;
   };
 
   void Open(Page page);

@@ -75,7 +75,7 @@ void ShopPanelManager::PurchaseExpansion(int index) {
     pending.changeInExp = true;
     UpdateExpensionPanel();
     UpdateServicePanel();
-    Invoke(kRescanDelay, [this] { RescanPath(); });
+    Invoke("RescanPath", kRescanDelay, [this] { RescanPath(); });
   }
 }
 
@@ -94,7 +94,7 @@ void ShopPanelManager::PurchaseCashCounterExp(int index) {
           index)) {
     pending.changeInCashCounter = true;
     UpdateCashCounterUpgradePanel();
-    Invoke(kRescanDelay, [this] { RescanPath(); });
+    Invoke("RescanPath", kRescanDelay, [this] { RescanPath(); });
   }
 }
 

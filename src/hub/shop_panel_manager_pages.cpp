@@ -44,10 +44,8 @@ void ShopPanelManager::ShowShopSubPanel(int index) {
   if (index == kServicesPage && batteryTutorial.IsAt(TrolleyBatteryTutStep::ServiceTab)) {
     batteryTutorial.CompleteStepVisual();
   }
-  for (Object* dropDown : {filterPanel, filterPanelFurniture}) {
-    Tween::StopAll(dropDown);
-    dropDown->SetLocalScale({1, 0, 1});
-  }
+  Tween::StopAll(filterPanel);
+  filterPanel->SetLocalScale({1, 0, 1});
   for (int page = 0; page < kPageCount; ++page) {
     ShopSubPanels[page]->SetActive(page == index);
     ShopSubPanelsBars[page]->SetColor(page == index ? BarSelectColers[page] : BarUnSelectColer);
@@ -157,26 +155,29 @@ void ShopPanelManager::HidePageHands() {
 bool ShopPanelManager::GuideToPurchase(bool opening) {
   const AlertSystem& tutorial = *AlertSystem::Instance();
   // True when that step is asked for and its tab has not been seen yet.
-  const auto guide = [&](AlertName step, const char* seenKey, Page page, Object* tab, Object* tabHand,
-                         Object* rowHand) {
+  // The row's hand comes with the tab's, and with the page's where `rowHandOffPage`.
+  const auto guide = [&](AlertName step, const char* seenKey, Page page, Object* tab, Object* tabHand, Object* rowHand,
+                         bool rowHandOffPage) {
     if (!tutorial.IsActive(step) || Preferences::GetInt(seenKey) != 0) return false;
     if (!ShopSubPanels[page]->ActiveSelf()) {
       Show(TutorialsShopSubPanelsHands[page]);
+      if (rowHandOffPage) Show(rowHand);
     } else if (!tab->ActiveSelf()) {
       Show(tabHand);
+      Show(rowHand);
     } else {
       Preferences::SetBool(seenKey, true);
+      Show(rowHand);
     }
-    Show(rowHand);
     return true;
   };
   return guide(AlertName::NewLicencePurchase, "NewLicencePurchaseShown", kGrowthPage, ShopLicensePurchasePanel,
-               TutorialTab1Hand, SecondLicenseTutorialHand) ||
+               TutorialTab1Hand, SecondLicenseTutorialHand, false) ||
          guide(AlertName::NewShopSectionPurchase, "NewShopSectionPurchaseShown", kGrowthPage,
-               ShopExpensionPurchasePanel, TutorialTab2Hand, ExpensionTutorialHand) ||
+               ShopExpensionPurchasePanel, TutorialTab2Hand, ExpensionTutorialHand, true) ||
          ((opening || tutorial.isShopClosedAfter2ndLicensePurchase) &&
           guide(AlertName::NewFurniturePurchase, "NewFurniturePurchaseShown", kGoodsPage, ShopFurniturePurchasePanel,
-                TutorialTab2Hand, nullptr));
+                TutorialTab2Hand, nullptr, false));
 }
 
 }  // namespace Tillory::Quornfield

@@ -67,8 +67,13 @@ void UpdateServiceRow(const ServiceData& row) {
   row.purchasedButton->SetActive(service.purchased);
   row.buyButton->SetActive(!service.purchased && onSale);
   row.lockPanel->SetActive(!service.purchased && !onSale);
-  row.lockTxt->SetParameter("VALUE", service.level);
-  row.lockTxt->SetTerm(levelReached && lacksRoom ? "UnlockExpFirst" : "UnlockLevel");
+  if (service.purchased || service.service != ServicesType::CashCounter) return;
+  if (levelReached && lacksRoom) {
+    row.lockTxt->SetTerm("UnlockExpFirst");
+  } else if (!levelReached) {
+    row.lockTxt->SetTerm("UnlockLevel");
+    row.lockTxt->SetParameter("VALUE", service.level);
+  }
 }
 
 }  // namespace
@@ -81,7 +86,6 @@ void ShopPanelManager::PurchaseService(int index) {
   if (!SpendEnergy(service.energy, names.sink, EnumName(names.sink), names.itemType, Category::License)) return;
   ItemManager::Instance()->PurchaseServiceLicense(index);
   ApplyService(service.service);
-  pending.services.push_back(service.service);
   UpdateServicePanel();
   CartSystem::Instance()->UpdateShopPanel();
 }
@@ -89,18 +93,26 @@ void ShopPanelManager::PurchaseService(int index) {
 void ShopPanelManager::ApplyService(ServicesType type) {
   switch (type) {
     case ServicesType::Cashier:
+      pending.unlockedCashier = true;
       return CashierManager::Instance()->OnCashierLicensePurchased.Raise();
     case ServicesType::Storage:
+      pending.unlockedStorageExp = true;
       return StorageUnlocked();
     case ServicesType::CashCounter:
+      pending.unlockedCashCounter = true;
       return CashCounterUnlocked();
     case ServicesType::Customization:
+      pending.unlockCustomization = true;
       return CustomizationUnlocked();
     case ServicesType::Trolley:
+      pending.unlockTrolley = true;
       return TrolleyUnlocked();
     case ServicesType::NewCashCounter:
+      pending.unlockNewCashCounter = true;
       return OrderNewCashCounter();
     case ServicesType::RackVariation:
+      pending.unlockNewRack = true;
+      return;
     case ServicesType::None:
       return;
   }

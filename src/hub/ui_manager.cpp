@@ -23,6 +23,7 @@ constexpr float kUploadDelay = 1.5f;
 constexpr float kBannerDelay = 8;
 constexpr float kDoorsDelay = 2;
 constexpr float kSaveOnPauseAfter = 7;
+constexpr float kSecondsBetweenOffers = 30;
 
 std::optional<PlayerPrefsData> ReadCloudPrefs(const CloudDownload& download) {
   if (!download.Ok()) {
@@ -57,6 +58,7 @@ void UIManager::Start() {
   if (!testBuild) Log::SetEnabled(false);
   if (developer.devCheats) developer.devCheats->SetActive(testBuild);
   _pauseInterstitialPanelShownTimer = Time::Now();
+  pauseInterPanelShownDelay = kSecondsBetweenOffers;
 }
 
 void UIManager::Update() {
@@ -90,10 +92,11 @@ Routine UIManager::Restore() {
   AddUpdate_UserXp(0);
   RestoreLanguage();
   RestoreDay();
+  hudPanelManager->UpdateLevel();
   shopPanelManager->CheckForAnyAlert();
   shopPanelManager->tutorialPanels.clear();
-  Invoke(kBannerDelay, [this] { CheckAndShowBanner(); });
-  Invoke(kDoorsDelay, [this] { CheckAndEnableBasketBall(); });
+  Invoke("CheckAndShowBanner", kBannerDelay, [this] { CheckAndShowBanner(); });
+  Invoke("CheckAndEnableBasketBall", kDoorsDelay, [this] { CheckAndEnableBasketBall(); });
   StartRoutine(CheckAndEnableArcade(false, kDoorsDelay));
 }
 
@@ -115,6 +118,7 @@ Task<> UIManager::LoadPrefsDataAsync() {
   } else if (cloudLoadAsked) {
     OrderSystem::Instance()->LoadOrderData();
   }
+  // A copy that could not be read is kept from being overwritten, so that a later start may read it.
   if (wanted && !data && download.status != CloudDownload::Status::Missing) {
     cloud->ProtectCloudCopy(FileType::UserPrefs);
     co_return;

@@ -181,13 +181,16 @@ class UIManager : public AbstractSingleton<UIManager> {
     float salePriceTemp = 0;
     // What the slider glides to while plus or minus is held.
     float salePriceTobe = 0;
-    int stepsHeld = 0;
+    // A button step is these two together; the first grows by a cent with each click until the release.
+    float priceChangeAccel = 0.1f;
+    float tagItemPriceChangeBtnVal = 0.01f;
     int tagItemEnergy = 0;
   };
 
   void OnAwake() override;
   void OnEnable() override;
   void Start() override;
+  bool ButtonsAtRest() const;
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
@@ -234,8 +237,12 @@ class UIManager : public AbstractSingleton<UIManager> {
   bool _canShowCashCardHand = false;
 
   float _pauseInterstitialPanelShownTimer = 0;
+  // Seconds after the last offer or full-screen ad before the next offer.
+  float pauseInterPanelShownDelay = 30;
   int clickCount = 0;
   float lastClickTime = 0;
+  // The longest gap between two quick taps.
+  float clickDelayDur = 1;
 };
 
 }  // namespace Tillory::Quornfield

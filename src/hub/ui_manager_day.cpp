@@ -34,6 +34,7 @@ bool AnyoneQueues() { return CashCounterManager::Instance()->AnyCustomerInAnyCou
 
 void UIManager::RestoreDay() {
   Prefs::SetDefaultRemainingTime(DayMinutes());
+  // A stored time outside the day would show a clock past 9 PM or before 9 AM that never reaches its end.
   _remainingDayTime = std::clamp(Prefs::RemainingDayTime(), 0, DayMinutes());
   _dayEnded = _remainingDayTime == 0;
   hasShopOpened = Prefs::ShopIsOpened();
@@ -45,6 +46,7 @@ void UIManager::RestoreDay() {
 }
 
 void UIManager::SavePrefs() {
+  // Before the restore the clock holds no day, and would overwrite the saved one.
   if (dayRestored) Prefs::SetRemainingDayTime(_remainingDayTime);
 }
 
@@ -89,6 +91,7 @@ void UIManager::PassMinute() {
   }
 }
 
+// Only once no one queues: raised every frame while someone does, the alert would start over and never be seen.
 void UIManager::OfferToEndDay() {
   if (CustomerManager::Instance()->HasCustomersInShop()) {
     clock.dayEndBtn->SetActive(false);
@@ -142,6 +145,7 @@ void UIManager::ResetDay() {
 }
 
 void UIManager::AddHour() {
+  // Taken to 0 outside a tick, the day would never end: a tick ends it only on its way to 0.
   if (_remainingDayTime > 0) _remainingDayTime = std::max(_remainingDayTime - kMinutesPerHour, 1);
 }
 

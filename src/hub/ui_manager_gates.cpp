@@ -24,7 +24,6 @@ constexpr int kArcadeLevel = 7;
 
 // After the tap that starts the count.
 constexpr int kQuickTapsToOpen = 10;
-constexpr float kQuickTapSeconds = 1;
 
 bool IsTestBuild() { return AdsSetting::Instance()->buildType == BuildType::Test; }
 }  // namespace
@@ -47,8 +46,9 @@ void UIManager::CheckAndShowBanner() {
 }
 
 void UIManager::EnableCheatPanel() {
+  // The developer tools are not part of a production build, so nothing may lead to them there.
   if (!IsTestBuild()) return;
-  clickCount = Time::Now() - lastClickTime < kQuickTapSeconds ? clickCount + 1 : 0;
+  clickCount = Time::Now() - lastClickTime < clickDelayDur ? clickCount + 1 : 0;
   lastClickTime = Time::Now();
   if (clickCount < kQuickTapsToOpen) return;
   clickCount = 0;
@@ -58,6 +58,7 @@ void UIManager::EnableCheatPanel() {
 
 void UIManager::CheckCheatPassword() {
   const std::string& password = Settings::Get<DeveloperSettings>().password;
+  // Without a password in the settings an empty field would open the panel; in a production build nothing does.
   if (!IsTestBuild() || password.empty() || developer.passwordInputField->GetText() != password) return;
   OnToggleSettings.Raise(false);
   developer.passwordInputField->SetText({});

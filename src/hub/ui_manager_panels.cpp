@@ -25,9 +25,11 @@ constexpr char kSelectItems[] = "SelectItems";
 constexpr char kSelectCash[] = "SelectCash";
 enum ItemHandStage { kNotShownYet, kShowing, kItemTapped };
 
+// One that has only begun to grow goes on from where it is.
 void GrowFromNothing(Object* panel) {
+  constexpr float kBarelyShown = 0.1f;
   Tween::StopAll(panel);
-  panel->SetLocalScale(0);
+  if (panel->LocalScale().z > kBarelyShown) panel->SetLocalScale(0);
   Tween::Scale(panel, 1.0f, kGrowSeconds).WithDelay(kGrowDelay);
 }
 

@@ -19,8 +19,8 @@ namespace {
 constexpr float kCent = 0.01f;
 constexpr float kLowestPrice = 0.1f;
 constexpr float kHighestMarkUp = 0.3f;
-// Each further step of a held button is a cent longer.
-constexpr float kFirstStep = 0.11f;
+// The buttons at rest; each click then makes the next step a cent longer.
+constexpr float kRestingAccel = 0.1f;
 constexpr float kGlideRate = 2;
 constexpr int kChangesBetweenTicks = 3;
 constexpr float kOpenSeconds = 0.4f;
@@ -39,10 +39,12 @@ long long Cents(float amount) { return std::llrint(amount * 100); }
 
 float UIManager::getRoundTo2Decimal(float number) { return static_cast<float>(Cents(number)) / 100; }
 
-// In whole cents, so that a mark-up exactly on a boundary stays in the cheaper tier.
+// In single precision, as the mark-up has always been reckoned: one that meets a boundary only nearly may fall above
+// it.
 int UIManager::EnergyCalculations(float salePriceTemp, float marketPrice) {
+  const float markUp = (salePriceTemp - marketPrice) / marketPrice * 100;
   for (const PremiumTier& tier : kPremiumTiers) {
-    if (Cents(salePriceTemp) * 100 <= Cents(marketPrice) * (100 + tier.upToPercent)) return tier.energy;
+    if (markUp <= static_cast<float>(tier.upToPercent)) return tier.energy;
   }
   return kTopTierEnergy;
 }
@@ -78,7 +80,7 @@ void UIManager::PriceChangeValueChange(float value) {
     InteractionSystem::Instance()->PriceSliderTutorialHand->SetActive(false);
   }
   priceChoice.salePriceTemp = getRoundTo2Decimal(value);
-  if (priceChoice.stepsHeld == 0) priceChoice.salePriceTobe = priceChoice.salePriceTemp;
+  if (ButtonsAtRest()) priceChoice.salePriceTobe = priceChoice.salePriceTemp;
   ChangeValueChanged();
 }
 
@@ -100,22 +102,26 @@ void UIManager::PriceChangePlusClicked() { StepPrice(1); }
 
 void UIManager::PriceChangeMinusClicked() { StepPrice(-1); }
 
+bool UIManager::ButtonsAtRest() const { return Approximately(priceChoice.priceChangeAccel, kRestingAccel); }
+
 void UIManager::StepPrice(float direction) {
   PlayTapSound();
-  const float step = kFirstStep + kCent * static_cast<float>(priceChoice.stepsHeld++);
+  const bool firstStep = ButtonsAtRest();
+  const float step = priceChoice.priceChangeAccel + priceChoice.tagItemPriceChangeBtnVal;
   priceChoice.salePriceTobe = getRoundTo2Decimal(
       std::clamp(priceChoice.salePriceTobe + direction * step, price.slider->MinValue(), price.slider->MaxValue()));
+  priceChoice.priceChangeAccel += kCent;
   // The release stops the glide, so a tap would otherwise get a sliver of its step.
-  if (priceChoice.stepsHeld == 1) price.slider->SetValue(priceChoice.salePriceTobe);
+  if (firstStep) price.slider->SetValue(priceChoice.salePriceTobe);
 }
 
 void UIManager::OnPriceChangeUp() {
-  priceChoice.stepsHeld = 0;
+  priceChoice.priceChangeAccel = kRestingAccel;
   priceChoice.salePriceTobe = priceChoice.salePriceTemp;
 }
 
 void UIManager::GlidePriceSlider() {
-  if (priceChoice.stepsHeld == 0) return;
+  if (ButtonsAtRest()) return;
   const float value = price.slider->Value();
   const float target = priceChoice.salePriceTobe;
   price.slider->SetValue(std::abs(target - value) > kCent ? Lerp(value, target, kGlideRate * Time::Delta()) : target);

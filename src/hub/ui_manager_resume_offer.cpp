@@ -9,8 +9,6 @@
 
 namespace Tillory::Quornfield {
 namespace {
-// Since the last offer or full-screen ad.
-constexpr float kSecondsBetweenOffers = 30;
 constexpr float kSecondsBeforeAd = 2;
 }  // namespace
 
@@ -18,7 +16,7 @@ void UIManager::OfferEnergyOnResume() {
   const int energy = ABTestData::InterstitialAppOpenValue();
   if (energy == 0) return;
   interRewardedAmountText->SetText(fmt::format("+{}", energy));
-  const bool due = Time::Now() > _pauseInterstitialPanelShownTimer + kSecondsBetweenOffers;
+  const bool due = Time::Now() > _pauseInterstitialPanelShownTimer + pauseInterPanelShownDelay;
   if (due && !interRewardedPanel->ActiveSelf() && AdsManager::Instance()->InterstitialAdAvailable()) {
     ShowPauseInterstitialPanel();
   }
@@ -34,7 +32,7 @@ void UIManager::ShowPauseInterstitialPanel() {
   Log::Info("irb: offer shown");
   _pauseInterstitialPanelShownTimer = Time::Now();
   shopPanelManager->ShowPausePanel(true);
-  Invoke(kSecondsBeforeAd, [this] { CallRewardedInterstitial(); });
+  Invoke("CallRewardedInterstitial", kSecondsBeforeAd, [this] { CallRewardedInterstitial(); });
 }
 
 void UIManager::CallRewardedInterstitial() {

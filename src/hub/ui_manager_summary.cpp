@@ -107,6 +107,7 @@ void UIManager::DoubleIncome() {
 }
 
 void UIManager::StartNewDay() {
+  // A second tap during the fade would count a second new day.
   if (newDay.Running()) return;
   PlayTapSound();
   newDay = StartRoutine(FadeToNewDay());

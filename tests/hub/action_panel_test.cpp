@@ -32,7 +32,7 @@ TEST_F(ActionPanel, ShowsTheButtonsForWhatIsCarried) {
   EXPECT_EQ(ButtonsAfter({.isHolding = true, .isOpen = true, .isCloseable = true, .interactionType = Shelf}),
             "BoxPlace Throw Close ");
   Hub().ShowStoreBuildPanel(BuildPanelType::Box);
-  EXPECT_EQ(ButtonsAfter(closedBox), "Open ");
+  EXPECT_EQ(ButtonsAfter(closedBox), "BoxPlace Open ");
   Hub().CloseStoreBuildPanel(true);
   EXPECT_EQ(ButtonsAfter(closedBox), "BoxPlace Throw Open ");
   EXPECT_EQ(ButtonsAfter({.isHolding = true, .isOpen = true, .interactionType = Rack}), "");

@@ -130,7 +130,7 @@ TEST_F(DeveloperToolsTest, StockAndClearTheShop) {
   EXPECT_EQ(Playtest::FindAll("BatteryBox").size(), 1);
 }
 
-TEST_F(DeveloperToolsTest, ChargeTheTrolley) {
+TEST_F(DeveloperToolsTest, FlattenTheTrolleysBattery) {
   Play(R"(
     stage level 8
     tap ShopButton
@@ -147,9 +147,9 @@ TEST_F(DeveloperToolsTest, ChargeTheTrolley) {
     wait 0.6
     tap BuildPlace
     wait 0.6
-    stage charge 0.1)");
+    stage charge 0.9)");
   Unlock();
-  Play("tap CheatTrolley\n expect trolley.charge == 1");
+  Play("tap CheatTrolley\n expect trolley.charge <= 0");
 }
 
 TEST_F(DeveloperToolsTest, SwitchTimeAdsAndCrashes) {
@@ -181,7 +181,9 @@ TEST_F(DeveloperToolsTest, SwitchTimeAdsAndCrashes) {
   }
   EXPECT_EQ(Time::Scale(), 3);
 
-  Play("tap CheatFillRacks\n remember shelfItems\n tap CheatReload");
+  Play("stage stock\n remember shelfItems");
+  RackManager::Instance()->SaveRack();
+  Play("tap CheatReload");
   // The new world has loaded nothing yet: what it would save now must not reach the player's files.
   EXPECT_FALSE(StaticDataManager::rackDataLoaded || StaticDataManager::boxDataLoaded ||
                StaticDataManager::shopDatalLoaded);

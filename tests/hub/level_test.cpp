@@ -10,26 +10,35 @@ class Levels : public HubTest {
  protected:
   static int StartOf(int level) { return ItemManager::Instance()->FindMeLevelBand(level).min; }
   void ClosePopUp() { Play("touchable LevelUpClose 5\ntext-fits\ntap LevelUpClose\nwait 3"); }
+  // As customers bring it: the bar has filled a little before the experience lands on `xp`.
+  void Approach(int xp) {
+    Prefs::SetUserXp(xp - 10);
+    driver.Wait(1.5f);
+    Prefs::SetUserXp(xp);
+  }
 };
 
-TEST_F(Levels, OvershootingSeveralLevelsStillAnnouncesAndOpensWhatTheyUnlock) {
+TEST_F(Levels, LandingOnABandsBeginningOrJumpingOverSeveralAnnouncesWhatTheyUnlock) {
   Play("stage level 4");
   EXPECT_TRUE(Hub().basketBallDoors->ActiveSelf());
   Preferences::DeleteKey("NEW_LICENSE_AVAILABLE");
   Prefs::SetUserXp(StartOf(7) + 1);
-  Play("touchable LevelUpClose 5\nsees New licence");
+  Play("touchable LevelUpClose 5\nexpect level == 7\nsees New licence");
   ClosePopUp();
-
   EXPECT_FALSE(Hub().basketBallDoors->ActiveSelf());
   EXPECT_FALSE(Hub().arcadeDoors->ActiveSelf());
   EXPECT_TRUE(Preferences::GetBool("NEW_LICENSE_AVAILABLE"));
   EXPECT_TRUE(Prefs::IntroduceAds());
-  EXPECT_THAT(Sent("levelCompleted", "level"), ElementsAre("3", "6"));
+
+  Approach(StartOf(8));
+  Play("touchable LevelUpClose 5");
+  ClosePopUp();
+  EXPECT_THAT(Sent("levelCompleted", "level"), ElementsAre("3", "6", "7")) << "the staging, the jump, the landing";
 }
 
 TEST_F(Levels, ExperienceDuringThePopUpNeitherCutsItShortNorIsLost) {
   Play("stage level 1");
-  Prefs::SetUserXp(StartOf(2));
+  Approach(StartOf(2));
   driver.WaitUntil("the pop-up", 3, [] { return Hud().fullScreenUIVisible; });
   Prefs::SetUserXp(StartOf(3));
   ClosePopUp();

@@ -5,14 +5,14 @@
 namespace Tillory::Quornfield {
 namespace {
 
-TEST(PremiumPrice, CostsTheRiseInTierWithBoundariesInTheCheaperOne) {
+TEST(PremiumPrice, CostsTheRiseInTierWithTheMarkUpInSinglePrecision) {
   struct Case {
     float price, saved, market;
     int energy;
   };
   for (const Case& each :
        {Case{10, 0, 10, 0}, Case{10.01f, 0, 10, 1}, Case{11, 0, 10, 1}, Case{12, 0, 10, 2}, Case{12.5f, 0, 10, 4},
-        Case{12.6f, 0, 10, 6}, Case{12.6f, 12, 10, 4}, Case{11, 13, 10, 0}, Case{2.2f, 0, 2, 1}, Case{2.4f, 0, 2, 2}}) {
+        Case{12.6f, 0, 10, 6}, Case{12.6f, 12, 10, 4}, Case{11, 13, 10, 0}, Case{2.2f, 0, 2, 2}, Case{2.4f, 0, 2, 4}}) {
     EXPECT_EQ(UIManager::CalculateEnegy(each.price, each.saved, each.market), each.energy) << each.price;
   }
   EXPECT_FLOAT_EQ(UIManager::getRoundTo2Decimal(0.125f), 0.12f);

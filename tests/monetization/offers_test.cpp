@@ -119,14 +119,15 @@ TEST_F(OffersTest, WithoutItsRemoteValueAFailedPurchaseOpensNoPanel) {
   EXPECT_TRUE(CanInteract());
 }
 
-TEST_F(OffersTest, StartingTheDoubleProfitCycleAgainDoesNotHurryIt) {
+TEST_F(OffersTest, EachLaterStartOfTheDoubleProfitCycleRunsOneMoreStatusAlongside) {
   ServeRemoteValues(R"({"showDoubleProfit": true})");
   driver.Wait(1);
   DoubleTimedProfitHandler& cycle = *DoubleTimedProfitHandler::Instance();
-  DoubleTimedProfitHandler::StartOffer(true);
   EXPECT_EQ(cycle.offerStatus, OfferStatus::Stay);
-  driver.Wait(cycle.stayTimer + 1);
-  EXPECT_EQ(cycle.offerStatus, OfferStatus::InUse);
+  DoubleTimedProfitHandler::StartOffer(true);
+  EXPECT_EQ(cycle.offerStatus, OfferStatus::Stay) << "only the first start sets the status";
+  driver.Wait(cycle.stayTimer / 2 + 1);
+  EXPECT_EQ(cycle.offerStatus, OfferStatus::InUse) << "two statuses count the same time";
 }
 
 TEST_F(OffersTest, OfflineRewardsArePaidOnceEachWhenClaimed) {

@@ -34,6 +34,8 @@ void StartGame(Driver& driver) {
 }
 
 void StageLevel(Driver& driver, int level) {
+  constexpr int kLastCustomerXp = 10;
+  constexpr float kBarSeconds = 0.2f;
   StartGame(driver);
   if (level < 1 || level > ItemManager::Instance()->FindMeMaxLevel()) Fail("there is no level {}", level);
   AlertSystem::Instance()->SkipAlerts();
@@ -42,7 +44,13 @@ void StageLevel(Driver& driver, int level) {
   hud.AddUpdate_UserEnergy(kAmpleEnergy - Prefs::UserEnergy());
 
   const bool rises = level > Prefs::UserLevel();
-  Prefs::SetUserXp(ItemManager::Instance()->FindMeLevelBand(level).min);
+  const int xp = ItemManager::Instance()->FindMeLevelBand(level).min;
+  // A level is announced when the experience lands on its beginning with some of the bar before it filled.
+  if (rises) {
+    Prefs::SetUserXp(xp - kLastCustomerXp);
+    driver.Wait(kBarSeconds);
+  }
+  Prefs::SetUserXp(xp);
   if (rises) {
     driver.WaitUntil("the level-up pop-up", kPatienceSeconds, [&] { return driver.CanTap("LevelUpClose"); });
     driver.Tap("LevelUpClose");

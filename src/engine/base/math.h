@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 namespace Tillory {
 
@@ -33,6 +34,11 @@ constexpr float InverseLerp(float from, float to, float value) {
   return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 constexpr float SmoothStep(float t) { return Clamp01(t) * Clamp01(t) * (3 - 2 * Clamp01(t)); }
+// Equal but for the rounding of a few operations.
+inline bool Approximately(float a, float b) {
+  return std::abs(a - b) <
+         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+}
 
 // Wraps into 0..length, also from below.
 inline float Repeat(float value, float length) { return value - std::floor(value / length) * length; }

@@ -23,7 +23,8 @@ void AddService(Object* list, ShopPanelManager* store, int index) {
   Caption(tile.words, service.keyDescription);
   const Node buy = PriceButton(tile.footer, "Buy", true, std::to_string(service.energy));
   buy->onClick.Add(store, [store, index] { store->PurchaseService(index); });
-  const Kit::PillParts lock = Status(tile.footer, "icon/lock", {}, Theme::kSand);
+  const Kit::PillParts lock = Status(tile.footer, "icon/lock", "UnlockLevel", Theme::kSand);
+  lock.label->SetParameter("VALUE", service.level);
   const Kit::PillParts owned = Status(tile.footer, "icon-bold/check", "Owned", kMint.Lighter(0.4f));
   store->serviceData.push_back({buy, lock.root, lock.label, owned.root, index});
 }
