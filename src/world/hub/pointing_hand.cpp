@@ -12,10 +12,12 @@ constexpr Vec2 kFingertip{0.42f, 0.93f};
 constexpr float kTiltDegrees = 28;
 
 // The fingertip rests at a corner of the button and the hand hangs outside it, so the button's words stay in view:
-// below and to the right, or, where the screen ends below the button, to its left.
+// below and to the right, or, where the screen ends below the button, from above, where the thumbs' other buttons
+// are not.
 constexpr Vec2 kBelowRight{0.86f, 0.14f};
-constexpr Vec2 kFromTheLeft{0.1f, 0.5f};
-constexpr float kFromTheLeftTurn = -90;
+constexpr Vec2 kBelowLeft{0.14f, 0.14f};
+constexpr Vec2 kFromAbove{0.5f, 0.88f};
+constexpr float kFromAboveTurn = 180;
 constexpr float kRoomForTheHand = kHandSize * 1.15f;
 
 struct Hand {
@@ -40,18 +42,30 @@ class HandBeside : public Component {
   Ref<RectTransform> target;
 
  private:
+  enum class Side { kBelowRight, kBelowLeft, kAbove };
+
   void LateUpdate() override {
-    const float below = Input::ScreenSize().y - target->ScreenRect().max.y;
-    const bool fromTheLeft = below < kRoomForTheHand * Canvas::ScreenScale();
-    if (placed && fromTheLeft == wasFromTheLeft) return;
+    // Screen rectangles count up from the bottom.
+    const Rect rect = target->ScreenRect();
+    const float room = kRoomForTheHand * Canvas::ScreenScale();
+    Side side = Side::kBelowRight;
+    if (rect.min.y < room) {
+      side = Side::kAbove;
+    } else if (Input::ScreenSize().x - rect.max.x < room) {
+      side = Side::kBelowLeft;
+    }
+    if (placed && side == shown) return;
     placed = true;
-    wasFromTheLeft = fromTheLeft;
-    RectTransform::Of(Owner())->Place(fromTheLeft ? kFromTheLeft : kBelowRight);
-    Owner()->SetLocalEuler({0, 0, fromTheLeft ? kFromTheLeftTurn : 0});
+    shown = side;
+    const Vec2 corner = side == Side::kAbove ? kFromAbove : side == Side::kBelowLeft ? kBelowLeft : kBelowRight;
+    RectTransform::Of(Owner())->Place(corner);
+    Owner()->SetLocalEuler({0, 0, side == Side::kAbove ? kFromAboveTurn : 0});
+    // Mirrored, the hand hangs to the left of its fingertip.
+    Owner()->SetLocalScale({side == Side::kBelowLeft ? -1 : 1, 1, 1});
   }
 
   bool placed = false;
-  bool wasFromTheLeft = false;
+  Side shown = Side::kBelowRight;
 };
 
 void AddTap(const Hand& hand) {
@@ -66,7 +80,8 @@ void AddTap(const Hand& hand) {
 Object* AddPointingHand(Object* target) {
   const Hand hand = AddHand(target);
   AddTap(hand);
-  hand.root->Add<HandBeside>()->target = RectTransform::Of(target);
+  auto* beside = hand.root->Add<HandBeside>();
+  beside->target = RectTransform::Of(target);
   return hand.root;
 }
 
