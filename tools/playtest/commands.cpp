@@ -11,6 +11,7 @@
 #include "playtest/arcade_player.h"
 #include "playtest/driver.h"
 #include "playtest/interruptions.h"
+#include "playtest/layout_checks.h"
 #include "playtest/measure.h"
 #include "playtest/monkey.h"
 #include "playtest/newcomer.h"
@@ -294,6 +295,17 @@ const std::vector<Command>& Commands() {
       {"untouchable", AwaitTouchable<false>},
       {"text-fits", ExpectTextFits},
       {"banner-clear", [](Script&, Arguments&) { ExpectBannerCoversNothing(); }},
+      {"apart",
+       [](Script&, Arguments& a) {
+         const std::string first = a.Word();
+         ExpectApart(first, a.Word());
+       }},
+      {"within",
+       [](Script&, Arguments& a) {
+         const std::string first = a.Word();
+         const std::string second = a.Word();
+         ExpectWithin(first, second, a.Number());
+       }},
   };
   return commands;
 }

@@ -88,6 +88,13 @@ void AddPaymentPlaces(CashCounter* counter) {
   counter->currencyPropPfb = {"Money", BuildCurrencyProp};
 }
 
+// The near edges of what the player works at the till, that nothing on the screen may cover.
+void AddWorkingEdges(Object* root) {
+  root->AddChild("TillKeys", kDrawer + Vec3(0.03f, 0.11f, 0.16f));
+  root->AddChild("CardReader", {kTerminal.x, kTop + 0.01f, kTerminal.z + 0.06f});
+  root->AddChild("Scanner", {0, kTop, 0.23f});
+}
+
 void AddStaffPlaces(CashCounter* counter) {
   Object* root = counter->Owner();
   counter->playerPoint = root->AddChild("PlayerPoint", {0, 0, 1.05f}, kFacingCustomer);
@@ -125,6 +132,7 @@ void BuildCounter(Object* root, CashCounterType type) {
   AddItemPoints(counter);
   AddPaymentPlaces(counter);
   AddStaffPlaces(counter);
+  AddWorkingEdges(root);
   counter->screen = BuildCounterScreen(root);
 
   counter->interact = AddFootprint(root, Claims(queueLengths.back()), ShopInteractArea::Shop);

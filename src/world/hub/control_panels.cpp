@@ -95,7 +95,9 @@ void BuildControlPanels(UIManager* hub) {
   BuildCrosshair(hub, actions);
   BuildJumpButton(actions);
   BuildActionButton(actions->gameplayPanel, actions);
-  InteractionSystem::Instance()->ActionTutorialHand = AddPointingHand(actions->ActionButton);
+  // The thumbs' other buttons ring the action button, which has no words of its own to hide, so this hand taps its
+  // middle.
+  InteractionSystem::Instance()->ActionTutorialHand = AddTappingHand(actions->ActionButton);
   BuildCarryButtons(hub, actions);
   BuildMenuButtons(actions);
   BuildPlacementBars(hub, actions->gameplayPanel);

@@ -154,8 +154,8 @@ void BuildHud(UIManager* hub) {
 
   auto hands = Kit::Screen("CheckoutHandsScreen", ScreenOrder::kCheckout + 5, hub->Owner());
   hub->mainCanvas = hands;
-  hub->itemPickHand = AddPointingHand(hands);
-  hub->cashPickHand = AddPointingHand(hands);
+  hub->itemPickHand = AddTappingHand(hands);
+  hub->cashPickHand = AddTappingHand(hands);
   // A hand's origin is its fingertip, and an item's is its underside.
   InteractionSystem::Instance()->itemOffset = {0, 8};
 }

@@ -52,22 +52,8 @@ float VurirSeat::BubbleWidth() const {
   return std::min(seat->bubbleWidth, walletLeft - bubbleLeft - Theme::kGap);
 }
 
-// Over the price panel no header bar backs him, and the level bar and the clock would show round his portrait
-// whenever his bubble is away; while he sits there they make way.
-void VurirSeat::MakeWay() const {
-  const bool overHud =
-      seat->besideWallet && !ShopPanelManager::Instance()->IsOpen() && Owner()->Get<Animator>()->StateName() != "Away";
-  UIManager& hub = *UIManager::Instance();
-  for (const Text* label : {HUDPanelManager::Instance()->levelParamLocal.Get(), hub.clock.dayText.Get()}) {
-    if (!label) continue;
-    Object* card = label->Owner()->Parent();
-    if (const float scale = overHud ? 0 : 1; card->LocalScale().x != scale) card->SetLocalScale(scale);
-  }
-}
-
 void VurirSeat::LateUpdate() {
   const Seat* chosen = Choose();
-  if (seat) MakeWay();
   // A full-screen card, such as the settings, leaves him no room; his steps wait for it to close.
   const bool covered = HUDPanelManager::Instance()->fullScreenUIVisible;
   if (std::exchange(hidden, covered) != covered) Owner()->SetLocalScale(covered ? 0 : chosen->scale);

@@ -21,7 +21,6 @@ class VurirSeat : public Component {
   void LateUpdate() override;
   const Seat* Choose() const;
   float BubbleWidth() const;
-  void MakeWay() const;
 
   const Seat* seat = nullptr;
   bool hidden = false;

@@ -61,6 +61,20 @@ ShopItem AddOrderControls(const OfferTile& tile, CartSystem* cart, RowActions ac
   return {.root = tile.root, .itemCountTxt = stepper.count, .itemPriceText = add->label};
 }
 
+// Says so when a filter leaves the list empty; otherwise it would peek between the tiles as they scroll.
+class ShownWhenEmpty : public Component {
+ public:
+  Ref<Object> words;
+  Ref<Object> list;
+
+ private:
+  void LateUpdate() override {
+    const auto& tiles = list->Children();
+    const bool empty = std::none_of(tiles.begin(), tiles.end(), [](const Object* tile) { return tile->ActiveSelf(); });
+    if (words->ActiveSelf() != empty) words->SetActive(empty);
+  }
+};
+
 void FillProducts(Object* list, CartSystem* cart) {
   for (const Item& item : ProductCatalogue().items) {
     const OfferTile tile = AddOfferTile(list, fmt::format("{}Row", EnumName(item.itemType)), item.icon, item.name,
@@ -127,9 +141,12 @@ void BuildCatalogue(Object* area, ShopPanelManager* store, CartSystem* cart) {
   store->nonSelected = Theme::kCream;
 
   const Node products = Kit::Group(area, "Products").Fill();
-  // The first tile covers this whenever there is one.
-  Kit::Label(products, "StoreNothingHere", Theme::kCaption).Size(260, 120).At(Anchor::kTopLeft, {24, -100});
+  const Node nothing =
+      Kit::Label(products, "StoreNothingHere", Theme::kCaption).Size(260, 120).At(Anchor::kTopLeft, {24, -100});
   const Kit::ListParts productList = TileList(products, "ProductList", kTileSize);
+  auto* empty = products.Owner()->Add<ShownWhenEmpty>();
+  empty->words = nothing.Owner();
+  empty->list = productList.content.Owner();
   productList.view.Fill(kBelowTabs);
   FillProducts(productList.content, cart);
   store->ShopProductPurchasePanel = products;

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen_cover.h"
 #include "engine/ui/canvas.h"
+#include "hub/alert_system.h"
 #include "hub/shop_panel_manager.h"
 #include "hub/ui_manager.h"
 #include "player/interaction_system.h"
@@ -33,11 +34,26 @@ constexpr PageLook kPages[] = {{"Goods", "emoji/1f6d2", Theme::kTeal},
                                {"Offers", "emoji/1f381", Theme::kViolet}};
 
 // The wallet of the HUD shows through on its right.
+// Through the tutorial Vurir speaks from the header, step after step; the title would show in each gap between his
+// bubbles and take turns with them, so it waits until he is done.
+class TitleUnderVurir : public Component {
+ public:
+  Ref<Text> title;
+
+ private:
+  void LateUpdate() override {
+    const bool shown = AlertSystem::Instance()->IsFinished();
+    if (title->Owner()->LocalScale().x != (shown ? 1.0f : 0.0f)) title->Owner()->SetLocalScale(shown ? 1 : 0);
+  }
+};
+
 void BuildHeader(Object* panel, ShopPanelManager* store) {
   const Node header = Kit::Plate(panel, Theme::kTeal, 0).Named("Header").Height(kHeaderHeight);
   header.AsRow(34, {34, 0, 560, 0}, Anchor::kLeft)->SetGradient(Theme::kTeal.Darker(0.15f));
   Kit::Icon(Kit::Circle(header, Theme::kCream, 64), "emoji/1f69a", 46);
-  Kit::Label(header, "StoreTitle", Theme::kTitle.Colored(kWhite)).Align(Anchor::kLeft).Grow()->SetWraps(false);
+  const Node title = Kit::Label(header, "StoreTitle", Theme::kTitle.Colored(kWhite)).Align(Anchor::kLeft).Grow();
+  title->SetWraps(false);
+  header.Owner()->Add<TitleUnderVurir>()->title = title;
 
   const Node close = Kit::IconButton(header, "StoreClose", "icon-bold/x", Theme::kLightButton, Key::Escape);
   close.At(Anchor::kRight, {-24, 0})->onClick.Add(store, &ShopPanelManager::CloseShopPanel);

@@ -1,0 +1,14 @@
+// Checks of what lies where on the screen and in the world.
+#pragma once
+
+#include <string_view>
+
+namespace Tillory::Playtest {
+
+// Fails unless the two lie apart on the screen. A control counts with its rectangle, a world object as the point
+// where it is seen; a world object must be in view.
+void ExpectApart(std::string_view first, std::string_view second);
+// Fails unless the two world objects are within that many metres of each other.
+void ExpectWithin(std::string_view first, std::string_view second, float metres);
+
+}  // namespace Tillory::Playtest
