@@ -21,6 +21,7 @@ constexpr float kLoadDelaySeconds = 1;
 constexpr float kHoldStillSeconds = 1;
 
 bool NamesKnownContent(const BoxData& record) {
+  // A product box of item 0 would hold no product, and making its items would find no template.
   if (record.orderType == OrderType::Product) return CheckedProduct(record.itemIndex).has_value();
   if (record.orderType != OrderType::Furniture) return true;
   if (record.subCategoryIndex == static_cast<int>(FurnitureType::CashCounter)) {

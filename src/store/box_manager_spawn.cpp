@@ -31,6 +31,7 @@ Task<T*> BoxManager::Make(Kind kind, Fill fill) {
 
 template <class T, class Fill>
 Routine BoxManager::Deliver(Kind kind, int count, int x, Fill fill) {
+  // Choosing a point among none would divide by zero.
   if (spawnPoints.empty()) {
     Log::Error("There is no delivery point.");
     co_return;

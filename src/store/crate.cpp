@@ -17,7 +17,7 @@ void Crate::DeInteract() {
   UIManager::Instance()->HideIteminBoxText();
 }
 
-void Crate::HandOver(ShopAsset* asset) {
+void Crate::HandOver(ShopAsset* asset, const std::function<void()>& picked) {
   InteractionSystem& interaction = *InteractionSystem::Instance();
   if (!asset) {
     interaction.OnUnpackFailed.Raise();
@@ -26,6 +26,7 @@ void Crate::HandOver(ShopAsset* asset) {
   asset->mainTransform->SetPosition(Flat(Owner()->Position()));
   interaction.InteractionInView = asset;
   interaction.PickUpClicked();
+  if (picked) picked();
   BoxManager::Instance()->RemoveBox(this);
   Owner()->Destroy();
 }

@@ -19,7 +19,12 @@ Quat RestingRotation(ItemType type) {
   return IsProduce(type) ? Euler(0, static_cast<float>(Random::Range(0, 360)), 0) : Quat();
 }
 
-void ProductBox::SetBox(ItemType itemType) { SetBox(itemType, Capacity(), isOpen); }
+// A delivered box is full, and open only when its template is.
+void ProductBox::SetBox(ItemType itemType) {
+  type = itemType;
+  Fill(Capacity(), isOpen);
+  OnContentSet.Raise(ItemManager::Instance()->FindMeItemSprite(type));
+}
 
 void ProductBox::SetBox(ItemType itemType, int quantity, bool open) {
   type = itemType;
