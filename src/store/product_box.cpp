@@ -56,6 +56,7 @@ void ProductBox::OnBoxOpenClose(Interactable* InteractionInView) {
   InteractionSystem& interaction = *InteractionSystem::Instance();
   auto* shelf = dynamic_cast<ShelfProduct*>(InteractionInView);
   if (shelf && isOpen) {
+    // Cleared when the box was closed: the shelf in view offered no placing until the player looked away.
     shelf->canHighlight = true;
     shelf->BaseInteract(true, shelf->Sells(type));
   } else if (shelf) {

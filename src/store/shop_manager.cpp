@@ -114,7 +114,7 @@ void ShopManager::UpdateCashCounter() {
   CashCounterManager::Instance()->SetLevel(ItemManager::Instance()->TotalPurchasedCashCounters() + 1);
 }
 
-void ShopManager::CustomizationDataLoaded() { CustomizationManagement::Instance()->OnCustomizationLoaded(); }
+void ShopManager::CustomizationDataLoaded() { customizationManagement->OnCustomizationLoaded(); }
 
 void ShopManager::SetCamFOV() {
   const Vec2 screen = Input::ScreenSize();
