@@ -9,7 +9,9 @@
 namespace Tillory::Quornfield {
 
 void Crate::ApplyHoldingLayer(int layer) {
-  if (!isDumping) Owner()->SetLayerRecursively(Layers::HeldOrResting(layer));
+  if (isDumping) return;
+  Owner()->SetLayer(Layers::HeldOrResting(layer));
+  if (Owner()->ChildCount() > 0) Owner()->Child(0)->SetLayer(Layers::HeldOrResting(layer));
 }
 
 void Crate::DeInteract() {
