@@ -65,7 +65,8 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   // Deliveries. Each drops its boxes on the next point and then reports order slot `x`, or -1 for none, as arrived.
   void CreateBoxWithItem(ItemType type, int counts, int x);
   void CreateBoxWithFurniture(int index, int quantity, int x);
-  void CreateBoxWithSpecialFurniture(ElectronicEquipmentType type, int quantity, int x);
+  // `index` is the ElectronicEquipmentType.
+  void CreateBoxWithSpecialFurniture(int index, int quantity, int x);
   void CreateBoxWithCashCounter(CashCounterType cashCounterType, int quantity, int x);
   void CreateMiscellaneousBoxWithItem(int counts, int x);
 

@@ -76,7 +76,8 @@ void BoxManager::CreateBoxWithFurniture(int index, int quantity, int x) {
                               [furniture](RackBox& crate) { crate.SetBox(furniture); }));
 }
 
-void BoxManager::CreateBoxWithSpecialFurniture(ElectronicEquipmentType type, int quantity, int x) {
+void BoxManager::CreateBoxWithSpecialFurniture(int index, int quantity, int x) {
+  const auto type = static_cast<ElectronicEquipmentType>(index);
   StartAsync(Deliver<ElectronicEquipmentsBox>(Kind::Of(type), quantity, x, [type](ElectronicEquipmentsBox& crate) {
     crate.SetBox(ItemManager::Instance()->FindeMeSpecialFurniture(type));
   }));

@@ -199,7 +199,7 @@ void OrderSystem::TimeCalculation() {
 }
 
 void OrderSystem::OrderSpecialFurnitureCrate(ElectronicEquipmentType type) {
-  BoxManager::Instance()->CreateBoxWithSpecialFurniture(type, 1, kNoSlot);
+  BoxManager::Instance()->CreateBoxWithSpecialFurniture(static_cast<int>(type), 1, kNoSlot);
 }
 
 void OrderSystem::OrderNewCashCounter(CashCounterType type) {

@@ -68,7 +68,7 @@ TEST_F(SavesTest, EveryKindOfRackAndBoxComesBackAsItWas) {
   Playtest::StageBox(ItemType::Milk, kFloor)->SetBox(ItemType::Milk, 4, true);
   Boxes().CreateBoxWithFurniture(5, 1, -1);
   Boxes().CreateBoxWithCashCounter(CashCounterType::Moveable, 1, -1);
-  Boxes().CreateBoxWithSpecialFurniture(ElectronicEquipmentType::Trolley, 1, -1);
+  Boxes().CreateBoxWithSpecialFurniture(static_cast<int>(ElectronicEquipmentType::Trolley), 1, -1);
   Boxes().CreateMiscellaneousBoxWithItem(1, -1);
   driver.Wait(4);
   const std::string racks = Racks().GetDataJsonStringToSave().value();
