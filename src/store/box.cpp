@@ -41,6 +41,7 @@ void Box::OnBoxPicked() {
 
   rb->SetConstraints(Constraints::FreezeAll);
   rb->SetKinematic(false);
+  // A box caught within a second of leaving the trolley would otherwise drop to the resting layer in the hands.
   CancelInvoke(kDelayedLayer);
   ApplyHoldingLayer(Layers::kHeld);
   GlideTo({}, kPickSeconds);

@@ -65,7 +65,8 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   // Deliveries. Each drops its boxes on the next point and then reports order slot `x`, or -1 for none, as arrived.
   void CreateBoxWithItem(ItemType type, int counts, int x);
   void CreateBoxWithFurniture(int index, int quantity, int x);
-  void CreateBoxWithSpecialFurniture(ElectronicEquipmentType type, int quantity, int x);
+  // `index` is the ElectronicEquipmentType.
+  void CreateBoxWithSpecialFurniture(int index, int quantity, int x);
   void CreateBoxWithCashCounter(CashCounterType cashCounterType, int quantity, int x);
   void CreateMiscellaneousBoxWithItem(int counts, int x);
 
@@ -133,7 +134,13 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   Routine MakeBulkBoxes();
   bool Unlist(Box* box);
 
+  // The load: the local file, then with an account the cloud copy, then the backup; held back while paused.
   Routine LoadBoxAsync();
+  // None for a missing file; one that cannot be read is set aside, without a word.
+  std::optional<std::vector<BoxData>> LoadDataFromDAT();
+  std::optional<std::vector<BoxData>> LoadDataFromLocalBackUpAsync();
+  Task<std::optional<std::vector<BoxData>>> LoadBoxDataFromFirebaseAsync();
+  void OnApplicationPause(bool paused) override;
   Task<> PopulateData(std::vector<BoxData> boxes);
   Task<> RestoreBox(BoxData record);
   Routine RestoreWithDelay();
@@ -142,7 +149,13 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   Routine SaveBackUpDataAsync() const;
 
   bool doWeHaveChange = false;
+  bool pause = false;
   int pointindex = -1;
+  // A load that finished while the app was paused waits for the resume.
+  std::vector<BoxData> tempData;
+  bool dataLoadedOnPause = false;
+  // The account may hold a cloud copy, even one that could not be read.
+  bool cloudMayExist = false;
   std::vector<Ref<Box>> trolleyBox;
 };
 

@@ -31,6 +31,7 @@ Task<T*> BoxManager::Make(Kind kind, Fill fill) {
 
 template <class T, class Fill>
 Routine BoxManager::Deliver(Kind kind, int count, int x, Fill fill) {
+  // Choosing a point among none would divide by zero.
   if (spawnPoints.empty()) {
     Log::Error("There is no delivery point.");
     co_return;
@@ -75,7 +76,8 @@ void BoxManager::CreateBoxWithFurniture(int index, int quantity, int x) {
                               [furniture](RackBox& crate) { crate.SetBox(furniture); }));
 }
 
-void BoxManager::CreateBoxWithSpecialFurniture(ElectronicEquipmentType type, int quantity, int x) {
+void BoxManager::CreateBoxWithSpecialFurniture(int index, int quantity, int x) {
+  const auto type = static_cast<ElectronicEquipmentType>(index);
   StartAsync(Deliver<ElectronicEquipmentsBox>(Kind::Of(type), quantity, x, [type](ElectronicEquipmentsBox& crate) {
     crate.SetBox(ItemManager::Instance()->FindeMeSpecialFurniture(type));
   }));

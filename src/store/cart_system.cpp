@@ -54,13 +54,20 @@ void CartSystem::PlusFurniture(int index) { StepRow(OrderType::Furniture, index,
 void CartSystem::MinusFurniture(int index) { StepRow(OrderType::Furniture, index, -1); }
 void CartSystem::AddFurnitureToCart(int index) { AddRowToCart(OrderType::Furniture, index); }
 
-void CartSystem::AddProductToCart(int index) {
+void CartSystem::AddProductToCart(int index) { AddRowToCart(OrderType::Product, index); }
+
+void CartSystem::AdvanceTutorialOnAdd() {
+  AlertSystem& tutorial = *AlertSystem::Instance();
   const ShopPanelManager& screen = *ShopPanelManager::Instance();
-  screen.StoreCartItemTutorialHand->SetActive(false);
-  if (AlertSystem::Instance()->CompleteOrMarkDone(AlertName::AddProductToCart)) {
+  if (tutorial.IsActive(AlertName::AddProductToCart)) {
+    tutorial.CompleteOrMarkDone(AlertName::AddProductToCart);
+    screen.StoreCartItemTutorialHand->SetActive(false);
     screen.StoreCartBuyTutorialHand->SetActive(true);
+  } else if (!tutorial.IsStepCompleted(AlertName::AddProductToCart)) {
+    screen.StoreCartItemTutorialHand->SetActive(false);
+    // Not the active step, so this only marks it done.
+    tutorial.CompleteOrMarkDone(AlertName::AddProductToCart);
   }
-  AddRowToCart(OrderType::Product, index);
 }
 
 ShopItem& CartSystem::RowOf(OrderType type, int index) {
@@ -77,14 +84,22 @@ void CartSystem::StepRow(OrderType type, int index, int step) {
 
 void CartSystem::AddRowToCart(OrderType type, int index) {
   PlayTapSound();
-  OrderItem line{index, RowOf(type, index).itemsCount, type};
+  const ShopItem& row = RowOf(type, index);
+  if (row.itemsCount == 0) return;
+  if (type == OrderType::Product) AdvanceTutorialOnAdd();
+
+  OrderItem line{index, row.itemsCount, type};
   if (const std::optional<int> position = PositionOf(line)) {
     line.quantity = std::min(line.quantity + ordersInCart[*position].quantity, maxItemCount);
-  } else {
-    ordersInCart.push_back(line);
-    Instantiate(cartItemUIPrefab, cartItemsContainer);
+    UpdateOrderItemIntoCart(line);
+    return;
   }
-  UpdateOrderItemIntoCart(line);
+  ordersInCart.push_back(line);
+  auto* view = Instantiate(cartItemUIPrefab, cartItemsContainer)->Get<CartItem>();
+  view->Show(line);
+  // A new line shows the row's own price text as it stands.
+  view->itemTotalPriceText->SetText(row.itemPriceText->GetText());
+  CalculateTotalCartAmount();
 }
 
 std::optional<int> CartSystem::PositionOf(const OrderItem& line) const {
@@ -174,6 +189,8 @@ void CartSystem::FilterFurniture(RackType rack, bool all) {
 }
 
 void CartSystem::UpdateShopPanel() {
+  // The tabs alone would offer storage and rack variations whose service has not been bought: the filter and the
+  // services both hold.
   ShowRows(shopFurnitureContainer, [this](int row) {
     const Furniture& furniture = ItemManager::Instance()->FindMeFurniture(row);
     return furnitureFilter.value_or(furniture.rackType) == furniture.rackType && IsOffered(furniture);

@@ -67,6 +67,7 @@ class CartSystem : public AbstractSingleton<CartSystem> {
   ShopItem& RowOf(OrderType type, int index);
   std::optional<int> PositionOf(const OrderItem& line) const;
   void DestroyView(int index);
+  void AdvanceTutorialOnAdd();
   void AdvanceTutorialOnBuy();
 
   std::vector<OrderItem> ordersInCart;

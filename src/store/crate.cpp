@@ -9,7 +9,9 @@
 namespace Tillory::Quornfield {
 
 void Crate::ApplyHoldingLayer(int layer) {
-  if (!isDumping) Owner()->SetLayerRecursively(Layers::HeldOrResting(layer));
+  if (isDumping) return;
+  Owner()->SetLayer(Layers::HeldOrResting(layer));
+  if (Owner()->ChildCount() > 0) Owner()->Child(0)->SetLayer(Layers::HeldOrResting(layer));
 }
 
 void Crate::DeInteract() {
@@ -17,7 +19,7 @@ void Crate::DeInteract() {
   UIManager::Instance()->HideIteminBoxText();
 }
 
-void Crate::HandOver(ShopAsset* asset) {
+void Crate::HandOver(ShopAsset* asset, const std::function<void()>& picked) {
   InteractionSystem& interaction = *InteractionSystem::Instance();
   if (!asset) {
     interaction.OnUnpackFailed.Raise();
@@ -26,6 +28,7 @@ void Crate::HandOver(ShopAsset* asset) {
   asset->mainTransform->SetPosition(Flat(Owner()->Position()));
   interaction.InteractionInView = asset;
   interaction.PickUpClicked();
+  if (picked) picked();
   BoxManager::Instance()->RemoveBox(this);
   Owner()->Destroy();
 }

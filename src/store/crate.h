@@ -1,6 +1,8 @@
 // A box that holds one piece of furniture or equipment. Opening it puts the piece into the player's hands.
 #pragma once
 
+#include <functional>
+
 #include "store/box.h"
 
 namespace Tillory::Quornfield {
@@ -14,7 +16,8 @@ class Crate : public Box {
 
  protected:
   // Starts build mode with `asset` and uses the crate up. Without an asset the crate stays in the hands.
-  void HandOver(ShopAsset* asset);
+  // `picked` runs once the asset is in the hands, before the crate goes.
+  void HandOver(ShopAsset* asset, const std::function<void()>& picked = {});
 };
 
 }  // namespace Tillory::Quornfield

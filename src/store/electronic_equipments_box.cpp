@@ -45,9 +45,10 @@ void ElectronicEquipmentsBox::OnBoxOpenClose() {
   }
   stand->PickAsset();
   if (Trolley* own = TrolleyOf(stand)) FitFirstBattery(*own);
-  HandOver(stand);
-  InteractionSystem::Instance()->OnFurnitureBoxOpen();
-  InteractionSystem::Instance()->OnFurnitureBuildHandler.Raise(stand->interact->shopInteractArea, true);
+  HandOver(stand, [stand] {
+    InteractionSystem::Instance()->OnFurnitureBoxOpen();
+    InteractionSystem::Instance()->OnFurnitureBuildHandler.Raise(stand->interact->shopInteractArea, true);
+  });
 }
 
 }  // namespace Tillory::Quornfield

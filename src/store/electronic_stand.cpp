@@ -21,7 +21,7 @@ void ElectronicStand::ApplyHoldingLayer(int layer) {
 
 Task<Box*> ElectronicStand::CancelAsset(bool isNewAsset, Vec3 startPos, Vec3 startRot) {
   if (!isNewAsset) co_return nullptr;
-  // Unlike other furniture, a stand is registered as soon as it is unpacked.
+  // A stand is registered as soon as it is unpacked: destroyed while listed, it would stop every save of the racks.
   RackManager::Instance()->RemoveSpecialFurniture(this);
   co_return BringToHands(
       co_await BoxManager::Instance()->CreateAndReturnImmediateBox(electronicEquipmentType, startPos, startRot));

@@ -23,6 +23,7 @@ void NextDeliveryPopUp::OnEnable() {
 }
 
 void NextDeliveryPopUp::OnStartDeliveryProcess(float deliverytime, int queueCount) {
+  // Hidden as well once the step is over: the hand stayed on the pop-up for the rest of the queue.
   TutorialHand->SetActive(AlertSystem::Instance()->IsActive(AlertName::DeliveryWaiting));
   canSkip = true;
   countdown.Stop();

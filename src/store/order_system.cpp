@@ -70,6 +70,8 @@ void OrderSystem::Update() {
   if (deletionTime >= kPurgeSeconds) Purge();
 }
 
+// A pause leaves the flag set: the rewarded ad for a skip pauses the app, and a catch-up on its resume finished the
+// running entry before the reward skipped the next one too.
 void OrderSystem::OnApplicationPause(bool paused) {
   if (paused || std::exchange(isAppPaused, false) || !firstLoaded || !StaticDataManager::AllDataLoaded()) return;
   Log::Info("Loading Order :: ResumeFalse");
@@ -109,8 +111,8 @@ void OrderSystem::OrderItems(const std::vector<OrderItem>& orders) {
 
 void OrderSystem::ProcessQueue() {
   const auto timer = static_cast<float>(Entries()[orderIndex].timer);
-  maxTime = Time::Now() + timer;
   OnStartDeliveryProcess.Raise(timer, QueueItems() - 1);
+  maxTime = Time::Now() + timer;
 }
 
 void OrderSystem::ItemTimerCompleted() {
@@ -170,15 +172,19 @@ void OrderSystem::NoteTimeLeft() {
 
 int OrderSystem::SpendTime(std::span<OrderItemAsync> entries, int64_t seconds) {
   int covered = 0;
+  bool waiting = false;
   for (OrderItemAsync& entry : entries) {
     Log::Info("Loading Order :: =>{}", seconds);
     seconds -= entry.timer;
     Log::Info("Loading Order :: ==>{} Aseconds=>{}", entry.timer, seconds);
-    if (seconds < 0) {
-      // A clock set back by centuries would overflow the timer and so deliver at once.
-      entry.timer = static_cast<int>(std::min<int64_t>(-seconds, std::numeric_limits<int>::max()));
+    if (seconds < 0 || waiting) {
+      if (!waiting) {
+        // A clock set back by centuries would overflow the timer and so deliver at once.
+        entry.timer = static_cast<int>(std::min<int64_t>(-seconds, std::numeric_limits<int>::max()));
+      }
       Log::Info("Loading Order :: ==>{} ABseconds=>{}", entry.timer, seconds);
-      break;
+      waiting = true;
+      continue;
     }
     const AlertSystem& tutorial = *AlertSystem::Instance();
     Log::Info("LOG STEP :: {} :: {}", EnumName(tutorial.activeAlert),
@@ -193,7 +199,7 @@ void OrderSystem::TimeCalculation() {
 }
 
 void OrderSystem::OrderSpecialFurnitureCrate(ElectronicEquipmentType type) {
-  BoxManager::Instance()->CreateBoxWithSpecialFurniture(type, 1, kNoSlot);
+  BoxManager::Instance()->CreateBoxWithSpecialFurniture(static_cast<int>(type), 1, kNoSlot);
 }
 
 void OrderSystem::OrderNewCashCounter(CashCounterType type) {

@@ -23,6 +23,7 @@ constexpr char kTimeKey[] = "ORDER_TIME";
 constexpr char kLegacyKey[] = "ORDERED_DATA";
 constexpr char kLegacyFile[] = "order.dat";
 constexpr float kLoadDelay = 8;
+constexpr float kLoadRetry = 1;
 // A cart line has always been counted in a byte.
 constexpr int kMostBoxes = 255;
 
@@ -44,6 +45,7 @@ bool IsDeliverable(const OrderItemAsync& entry) {
 // Leaves the entries that are still owed and that the catalogue can supply.
 void KeepOwed(std::vector<OrderItemAsync>& entries) {
   std::erase_if(entries, [](const OrderItemAsync& entry) {
+    // Delivered goods would come a second time for nothing.
     if (entry.delivered) return true;
     if (IsDeliverable(entry)) return false;
     Log::Warning("Loading Order :: dropped {} of unknown goods {}", entry.quantity, entry.index);
@@ -59,9 +61,12 @@ void OrderSystem::SaveData(bool time) {
   if (!firstLoaded) return;
   NoteTimeLeft();
   Preferences::SetString(kQueueKey, EncodeOrderQueue(ssdn));
+  // Every write: the running timer was just cut to what is left, and read against an older time the time away would
+  // count twice.
   Preferences::SetString(kTimeKey, FormatOrderTime(WallClock()));
   Preferences::Save();
   if (!time || Entries().empty()) return;
+  // Entries already delivered would put the notice off past the arrival of the goods.
   const int64_t seconds =
       std::transform_reduce(Entries().begin() + orderIndex, Entries().end(), int64_t{0}, std::plus(),
                             [](const OrderItemAsync& entry) { return entry.delivered ? 0 : int64_t{entry.timer}; });
@@ -92,7 +97,8 @@ Task<std::optional<TilloryDataNEW>> OrderSystem::DeserializeFromJsonToListAsync(
 Routine OrderSystem::LoadData() {
   inOnLoading = true;
   const float due = Time::RealNow() + kLoadDelay;
-  co_await Until([&] { return (loadIsUrgent || Time::RealNow() >= due) && StaticDataManager::AllDataLoaded(); });
+  co_await Until([&] { return loadIsUrgent || Time::RealNow() >= due; });
+  while (!StaticDataManager::AllDataLoaded()) co_await RealSeconds(kLoadRetry);
 
   const std::string json = Preferences::GetString(kQueueKey);
   if (json.empty() && Entries().empty()) {
@@ -101,6 +107,8 @@ Routine OrderSystem::LoadData() {
   }
   std::optional<TilloryDataNEW> stored = co_await DeserializeFromJsonToListAsync(json);
   Log::Info("ssdn{}", stored ? "Tillory.Quornfield.TilloryDataNEW" : "");
+  // Saving only after the catch-up left the queue cut to the time away but the time of the save as it was: read after
+  // a crash, the time away would count twice. The queue is written with the catch-up.
   firstLoaded = true;
   Admit(std::move(stored).value_or(TilloryDataNEW{}).orderedItems, SecondsSinceLastSave(), true);
   BoxManager::Instance()->SaveData();
@@ -134,6 +142,7 @@ void OrderSystem::PopulateData(TilloryData data, bool file) {
   KeepOwed(data.orderedItems);
   const int firstTimer = data.orderedItems.empty() ? 0 : std::clamp(data.orderedItems[0].timer, 0, kLongestTimer);
   Admit(std::move(data.orderedItems), SecondsSince(data.currentDateTime).value_or(firstTimer), false);
+  // Saved before the old queue is deleted: in between, a crash lost the migrated goods.
   SaveData(false);
   Preferences::Flush();
   DeleteFile(file);

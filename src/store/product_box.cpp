@@ -19,7 +19,12 @@ Quat RestingRotation(ItemType type) {
   return IsProduce(type) ? Euler(0, static_cast<float>(Random::Range(0, 360)), 0) : Quat();
 }
 
-void ProductBox::SetBox(ItemType itemType) { SetBox(itemType, Capacity(), isOpen); }
+// A delivered box is full, and open only when its template is.
+void ProductBox::SetBox(ItemType itemType) {
+  type = itemType;
+  Fill(Capacity(), isOpen);
+  OnContentSet.Raise(ItemManager::Instance()->FindMeItemSprite(type));
+}
 
 void ProductBox::SetBox(ItemType itemType, int quantity, bool open) {
   type = itemType;
@@ -51,6 +56,7 @@ void ProductBox::OnBoxOpenClose(Interactable* InteractionInView) {
   InteractionSystem& interaction = *InteractionSystem::Instance();
   auto* shelf = dynamic_cast<ShelfProduct*>(InteractionInView);
   if (shelf && isOpen) {
+    // Cleared when the box was closed: the shelf in view offered no placing until the player looked away.
     shelf->canHighlight = true;
     shelf->BaseInteract(true, shelf->Sells(type));
   } else if (shelf) {

@@ -14,8 +14,11 @@
 namespace Tillory::Quornfield {
 namespace {
 
+// The template table's entries of the racks of a new shop.
+constexpr size_t kDefaultEntries[] = {0, 2, 7};
+
 struct DefaultRack {
-  size_t entry;
+  std::string_view name;
   Vec3 position;
   float yaw;
   // Given once for each install, when there is such a preference.
@@ -23,9 +26,9 @@ struct DefaultRack {
 };
 
 constexpr DefaultRack kDefaultRacks[] = {
-    {0, {-3.5f, 0, 13.25f}, 270, {}},
-    {2, {-0.75f, 0, 14.5f}, 0, {}},
-    {7, {9.25f, 0, 16.75f}, 180, "StorageRackSpawned"},
+    {"Single Dry Rack", {-3.5f, 0, 13.25f}, 270, {}},
+    {"Single Fruit Rack", {-0.75f, 0, 14.5f}, 0, {}},
+    {"Storage Rack Double", {9.25f, 0, 16.75f}, 180, "StorageRackSpawned"},
 };
 
 template <class T>
@@ -111,17 +114,20 @@ ElectronicStand* RackManager::OpenSpecialFurniture(ElectronicEquipmentType equip
 }
 
 Task<> RackManager::PopulateDefaultRacks() {
-  for (const DefaultRack& rack : kDefaultRacks) {
-    const bool once = !rack.onceKey.empty();
-    if (once && Preferences::GetInt(rack.onceKey) != 0) continue;
+  // A template that cannot be had is not waited for: its rack is left out.
+  for (const size_t entry : kDefaultEntries) co_await LoadTemplate(&rackPrefabs.at(entry));
 
-    RacksData& entry = rackPrefabs.at(rack.entry);
-    if (!co_await LoadTemplate(&entry)) {
-      Log::Warning("Rack is null for {}.", entry.reference);
+  for (const RacksData& item : rackPrefabs) {
+    if (!item.rack) {
+      Log::Info("Rack is null for {}.", item.reference);
       continue;
     }
-    InstantiateAndAddRack(entry, rack.position, {0, rack.yaw, 0});
-    if (once) Preferences::SetInt(rack.onceKey, 1);
+    const auto rack = std::ranges::find(kDefaultRacks, item.rack->name, &DefaultRack::name);
+    if (rack == std::end(kDefaultRacks)) continue;
+    const bool once = !rack->onceKey.empty();
+    if (once && Preferences::GetInt(rack->onceKey) != 0) continue;
+    InstantiateAndAddRack(item, rack->position, {0, rack->yaw, 0});
+    if (once) Preferences::SetInt(rack->onceKey, 1);
   }
 }
 

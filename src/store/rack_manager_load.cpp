@@ -61,6 +61,7 @@ Task<> RestoreShelf(ShelfProduct* shelf, ShelfData data) {
 
 Task<> RestoreShelf(ShelfStorage* shelf, ShelfData data) {
   const auto kind = static_cast<StoredBoxType>(data.boxType);
+  // Claimed for a product with no box on it, a shelf kept its label and could never be freed again.
   if (data.quantity <= 0 || kind == StoredBoxType::None) co_return;
   // Dropping the whole shelf for a short list lost every box on it: those the list counts come back.
   if (const auto counted = std::ssize(data.boxesQuantities); data.quantity > counted) {
@@ -72,6 +73,7 @@ Task<> RestoreShelf(ShelfStorage* shelf, ShelfData data) {
   if (data.boxesQuantities.empty()) co_return;
 
   const auto product = CheckedProduct(data.itemType);
+  // Awaited, so that the load ends with the boxes in place: a save or backup before them lost every stored box.
   if (kind == StoredBoxType::Battery) {
     co_await shelf->SetData(std::move(data.boxesQuantities));
   } else if (kind == StoredBoxType::Product && product) {

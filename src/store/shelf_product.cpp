@@ -34,10 +34,19 @@ PlacementResult ShelfProduct::PlaceItem(ItemType type, Object* item) {
 }
 
 void ShelfProduct::SetData(int quantity, ItemType type) {
-  if (!BeginStock(type)) {
+  // A saved product that this kind of rack does not sell is left out too: no shelf of ours would have taken it.
+  if (!Sells(type) || FindLayout(ItemManager::Instance()->FindMeItemStorage(type)) == kNoLayout) {
     Log::Warning("Skipped saved stock: a {} has no place for {}.", EnumName(GetRackType()), EnumName(type));
     return;
   }
+  if (quantity <= 0) {
+    // Reserved for its product, with no stock: the rack does not count it.
+    itemType = type;
+    priceTag->ShowProduct(type);
+    priceTag->ShowSoldOut();
+    return;
+  }
+  BeginStock(type);
   for (const Vec3& slot : Layout().placements) {
     if (indexPlacement >= quantity) break;
     Object* item = ItemManager::Instance()->FindMeProduct(type);

@@ -4,6 +4,7 @@
 
 #include "core/item_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/ref_list.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/texture.h"
@@ -62,7 +63,7 @@ std::optional<int> ShelfStorage::FreeSlot() const {
 Vec3 ShelfStorage::Hold(StockBox* box, int slot) {
   ++indexPlacement;
   occupants[slot] = box;
-  prodBoxes.emplace_back(box);
+  if (!Holds(prodBoxes, box)) prodBoxes.emplace_back(box);
   box->Owner()->SetParent(stock);
   return Layout().placements[slot] + kUp * (box->collide->Size().y / 2);
 }

@@ -45,7 +45,8 @@ void ReportShortage(OutOffResourceHandler* offer, float cost, LocalizationType t
 void RemoveWall(Object* wall) {
   if (SplashScreenManager::isLoading) {
     wall->SetActive(false);
-  } else if (wall->ActiveSelf() && !Tween::IsTweening(wall)) {
+  } else {
+    // Walls of earlier blocks are already down and hidden; sinking them again changes nothing to be seen.
     Tween::PositionY(wall, kSunkenHeight, kSinkSeconds).OnComplete(wall, [wall] { wall->SetActive(false); });
   }
 }
@@ -113,7 +114,7 @@ void ShopManager::UpdateCashCounter() {
   CashCounterManager::Instance()->SetLevel(ItemManager::Instance()->TotalPurchasedCashCounters() + 1);
 }
 
-void ShopManager::CustomizationDataLoaded() { CustomizationManagement::Instance()->OnCustomizationLoaded(); }
+void ShopManager::CustomizationDataLoaded() { customizationManagement->OnCustomizationLoaded(); }
 
 void ShopManager::SetCamFOV() {
   const Vec2 screen = Input::ScreenSize();

@@ -16,6 +16,7 @@ class FirstPersonController;
 namespace Tillory::Quornfield {
 
 class Box;
+class CustomizationManagement;
 class Gate;
 class OutOffResourceHandler;
 
@@ -30,6 +31,7 @@ class ShopManager : public AbstractSingleton<ShopManager> {
   Ref<Brackwen::FirstPersonController> playerFPS;
   Ref<VirtualCamera> virtualCam;
   Ref<Camera> HoldingCam;
+  Ref<CustomizationManagement> customizationManagement;
   Ref<OutOffResourceHandler> outOfCashPanel;
   Ref<OutOffResourceHandler> outOfEneryPanel;
   std::vector<Ref<Collider>> LaptopInteration;

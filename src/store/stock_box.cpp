@@ -79,6 +79,7 @@ void StockBox::ClearRackRef() {
 }
 
 void StockBox::OnBoxPicked() {
+  LeaveTrolley();
   if (isClosable && !isOpen && !Preferences::HasKey(kFirstTimeBoxOpen)) {
     Preferences::SetInt(kFirstTimeBoxOpen, 1);
     UIManager::Instance()->BoxOpenTutorialHand->SetActive(true);

@@ -103,7 +103,7 @@ TEST_F(BoxesTest, ACrateWhoseRackCannotBeMadeStaysInTheHands) {
 }
 
 TEST_F(BoxesTest, ACancelledStandGoesBackIntoItsCrateAndOutOfTheSave) {
-  Boxes().CreateBoxWithSpecialFurniture(ElectronicEquipmentType::Trolley, 1, -1);
+  Boxes().CreateBoxWithSpecialFurniture(static_cast<int>(ElectronicEquipmentType::Trolley), 1, -1);
   Play("wait 3\n goto TrolleyCrate\n tap ActionButton\n wait 0.6\n tap OpenButton\n wait 0.5");
   ASSERT_EQ(Racks().allSpecialFurnitures.size(), 1);
   EXPECT_TRUE(Boxes().boxesWeHave.empty());

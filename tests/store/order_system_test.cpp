@@ -83,6 +83,7 @@ TEST_F(OrderSystemTest, TimeAwayCountsAndAClockSetBackLengthensTheWait) {
   Play("pause\nresume -7200");
   EXPECT_NEAR(Orders().SecondsLeft(), 7255, 2);
   EXPECT_EQ(Waiting().at(1), std::pair(kSugar, 75));
+  EXPECT_TRUE(log.Logged("Loading Order :: ==>75 ABseconds=>")) << "an entry behind the first that waits is told too";
   Play("pause\nresume 7265\nwait 0.2");
   EXPECT_EQ(Boxes("Orange"), 1);
   EXPECT_NEAR(Orders().SecondsLeft(), 65, 3);

@@ -3,6 +3,7 @@
 #include "core/firebase_file_storage_handler.h"
 #include "core/prefs.h"
 #include "core/save_files.h"
+#include "core/static_data_manager.h"
 #include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -70,7 +71,7 @@ TEST_F(SavesTest, EveryKindOfRackAndBoxComesBackAsItWas) {
   Playtest::StageBox(ItemType::Milk, kFloor)->SetBox(ItemType::Milk, 4, true);
   Boxes().CreateBoxWithFurniture(5, 1, -1);
   Boxes().CreateBoxWithCashCounter(CashCounterType::Moveable, 1, -1);
-  Boxes().CreateBoxWithSpecialFurniture(ElectronicEquipmentType::Trolley, 1, -1);
+  Boxes().CreateBoxWithSpecialFurniture(static_cast<int>(ElectronicEquipmentType::Trolley), 1, -1);
   Boxes().CreateMiscellaneousBoxWithItem(1, -1);
   driver.Wait(4);
   const std::string racks = Racks().GetDataJsonStringToSave().value();
@@ -88,6 +89,19 @@ TEST_F(SavesTest, EveryKindOfRackAndBoxComesBackAsItWas) {
   EXPECT_EQ(StorageRack().shelves[0]->ProdBoxes().at(2)->ItemsCount(), 5);
   driver.Wait(1);
   EXPECT_EQ(Files::Read(SaveFiles::BackUp(kRackFile)), racks);
+}
+
+TEST_F(SavesTest, BoxesLoadedWhileTheAppIsAwayComeBackOnItsReturn) {
+  driver.Close();
+  driver.Start();
+  WriteBoth(driver.DataPath(), 2);
+  Play("pause");
+  driver.Wait(3);
+  EXPECT_FALSE(*StaticDataManager::boxDataLoaded);
+  Play("resume 3");
+  driver.WaitUntil("the boxes", 5, [] { return *StaticDataManager::boxDataLoaded; });
+  ASSERT_EQ(Playtest::LooseBoxes().size(), 1);
+  EXPECT_EQ(Playtest::LooseBoxes().front().quantity, 2);
 }
 
 TEST_F(SavesTest, AMissingOrDamagedFileGivesWayToItsBackup) {

@@ -9,6 +9,7 @@
 #include "player/trolley_battery_tutorial.h"
 #include "store/customization_management.h"
 #include "store/order_system.h"
+#include "store/shop_manager.h"
 #include "world/hub/pointing_hand.h"
 #include "world/monetization/offers_page.h"
 #include "world/store_screen/pages.h"
@@ -132,6 +133,7 @@ void BuildStoreScreen() {
   root->Add<OrderSystem>();
   auto* store = root->Add<ShopPanelManager>();
   auto* looks = root->Add<CustomizationManagement>();
+  ShopManager::Instance()->customizationManagement = looks;
   UIManager::Instance()->shopPanelManager = store;
 
   const Node screen = Kit::Screen("StoreScreen", ScreenOrder::kStore, root);
