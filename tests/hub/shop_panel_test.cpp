@@ -131,7 +131,8 @@ TEST_F(ShopPanelTest, TheLicenceHandMovesOntoTheSecondLicencesButtonWheneverShow
     driver.Step();
     const Rect button = RectTransform::Of(store.licenseData.at(1).buttonImage->Owner())->ScreenRect();
     const Vec2 hand = RectTransform::Of(store.SecondLicenseTutorialHand)->ScreenRect().Center();
-    EXPECT_LT(glm::distance(hand, button.Center()), 3) << size.x;
+    const Vec2 corner = button.min + Vec2(0.86f, 0.14f) * (button.max - button.min);
+    EXPECT_LT(glm::distance(hand, corner), 8) << size.x << " (a fingertip off the corner)";
   }
 }
 

@@ -62,16 +62,20 @@ void AddRow(Object* parent, ShopPanelManager* store, const GrowthList& list, int
 
 // A hand that waits on the page and moves into a row of a list, over its buy button, whenever it is shown.
 Object* AddHandInRow(Object* page, const Object* buy, int row) {
-  // The footer row stands on the tile's padding; the button follows the price.
+  // The footer row stands on the tile's padding; the button follows the price. The fingertip taps the button's
+  // lower right corner, as every pointing hand does, so that its words stay in view.
   constexpr float kTilePadding = 12;
   constexpr float kFooterGap = 8;
-  constexpr Vec3 kOverBuyButton{(kPictureSize + 4 + kFooterGap) / 2,
-                                kRowButtonHeight / 2 + kTilePadding - kTileSize.y / 2, 0};
-  Object* hand = AddPointingHand(page);
+  constexpr float kPriceWidth = kPictureSize + 4;
+  constexpr float kButtonWidth = kTileSize.x - 2 * kTilePadding - kPriceWidth - kFooterGap;
+  constexpr Vec2 kCorner{0.86f - 0.5f, 0.14f - 0.5f};
+  constexpr Vec3 kAtBuyButton{(kPriceWidth + kFooterGap) / 2 + kCorner.x * kButtonWidth,
+                              kRowButtonHeight / 2 + kTilePadding - kTileSize.y / 2 + kCorner.y * kRowButtonHeight, 0};
+  Object* hand = AddTappingHand(page);
   auto* turns = hand->Add<HandTurnsChild>();
   turns->_Content = buy->Parent()->Parent()->Parent();
   turns->index = row;
-  turns->_localPosition = kOverBuyButton;
+  turns->_localPosition = kAtBuyButton;
   return hand;
 }
 
