@@ -7,6 +7,7 @@
 
 #include "engine/async/task.h"
 #include "engine/io/file_queue.h"
+#include "engine/io/save_set.h"
 
 namespace Tillory::Quornfield::SaveFiles {
 
@@ -21,6 +22,8 @@ void WriteMain(std::string_view fileName, FileQueue::Encoder encode, FileQueue::
 
 // Logs when there is no backup folder.
 bool BackUpFolderExists();
+// Copies shop.dat, rack.json and box.dat of the last whole set of saves into "BackUpFiles", as one set.
+void BackUpTheSet();
 // Write on a pool thread, into "BackUpFiles" and "Server". They throw FileError.
 Routine WriteBackUp(std::string fileName, std::string bytes);
 Routine WriteServerCopy(std::string fileName, std::string bytes);

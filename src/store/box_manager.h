@@ -12,6 +12,7 @@
 #include "core/order_type.h"
 #include "core/rack_type.h"
 #include "core/storage_type.h"
+#include "engine/io/save_set.h"
 #include "store/box_data.h"
 #include "store/furniture_type.h"
 
@@ -22,6 +23,7 @@ class Box;
 class CashCounterBox;
 class ElectronicEquipmentsBox;
 class ProductBox;
+class ShopAsset;
 class Rack;
 class RackBox;
 
@@ -60,6 +62,11 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   std::vector<Vec2> spawnPoints;
 
   void WeHaveChanged() { doWeHaveChange = true; }
+
+  // A piece of furniture out of its crate and not yet set down is saved as that crate, at `where`, until Forget.
+  void KeepOnFileAsCrate(ShopAsset* piece, Vec3 where);
+  void ForgetCrate(const ShopAsset* piece);
+  bool IsKeptAsCrate(const ShopAsset* piece) const;
 
   // Deliveries. Each drops its boxes on the next point and then reports order slot `x`, or -1 for none, as arrived.
   void CreateBoxWithItem(ItemType type, int counts, int x);
@@ -106,6 +113,7 @@ class BoxManager : public AbstractSingleton<BoxManager> {
 
  protected:
   void OnAwake() override;
+  void OnDestroy() override;
 
  private:
   struct Kind {
@@ -139,6 +147,17 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   Routine AutoSaveBackUpRoutine();
   void SaveDataToDAT();
   Routine SaveBackUpDataAsync() const;
+  void JoinSaveSet();
+  SaveSet::Part TakeForSaveSet() const;
+  void AddUncratedFurniture(std::vector<BoxData>& records) const;
+
+  struct Uncrated {
+    Ref<ShopAsset> piece;
+    Vec3 where;
+  };
+  std::vector<Uncrated> uncrated;
+  // Deliveries whose boxes are still being made.
+  int deliveriesUnderWay = 0;
 
   bool doWeHaveChange = false;
   int pointindex = -1;

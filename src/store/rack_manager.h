@@ -9,6 +9,7 @@
 #include "core/cash_counter_type.h"
 #include "core/electronic_equipment_type.h"
 #include "core/rack_type.h"
+#include "engine/io/save_set.h"
 #include "store/furniture_type.h"
 #include "store/rack_data.h"
 
@@ -83,9 +84,14 @@ class RackManager : public AbstractSingleton<RackManager> {
   // Writes rack.json and then box.dat.
   void SaveRack() const;
   void UploadRackDataToFirebase();
+  // A placed piece in the hands is saved where it stood until it is set down again, and sold or set down pieces are
+  // forgotten. None forgets.
+  void KeepOnFileAt(Object* root, Vec3 position, Quat rotation);
+  void ForgetMove(const Object* root);
 
  protected:
   void OnAwake() override;
+  void OnDestroy() override;
 
  private:
   RacksData* FindEntry(RackType rackType, VariationType variationType, std::optional<DesignType> designType);
@@ -103,6 +109,15 @@ class RackManager : public AbstractSingleton<RackManager> {
   void PopulateCashCounters(const std::vector<CashCounterObjectData>& data);
   Routine SaveBackUpDataAsync() const;
   Routine AutoSaveBackUpRoutine();
+  void JoinSaveSet();
+  SaveSet::Part TakeForSaveSet() const;
+
+  struct Moved {
+    Ref<Object> root;
+    Vec3 position;
+    Quat rotation;
+  };
+  std::optional<Moved> moved;
 
   // Saved racks whose template could not be had. They are written back as they were read.
   std::vector<ObjectData> unbuiltRacks;

@@ -73,6 +73,7 @@ Task<> RestoreSides(Object* root, ObjectData record) {
 }  // namespace
 
 void RackManager::OnAwake() {
+  JoinSaveSet();
   LoadAfterConnecting(this, kLoadDelaySeconds, [this] { return LoadRackAsync(); });
 }
 
