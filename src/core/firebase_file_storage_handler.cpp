@@ -124,11 +124,30 @@ bool FirebaseFileStorageHandler::MayUpload(FileType fileType) const {
   return false;
 }
 
-RoutineHandle FirebaseFileStorageHandler::UploadUserFileAsync(FileType fileType) {
-  return StartAsync(fileType == FileType::UserPrefs ? UploadPrefs() : Upload(fileType));
+// Each upload sends all four files as of one frame: one file sent alone left the account with copies of two moments.
+RoutineHandle FirebaseFileStorageHandler::UploadUserFileAsync(FileType /*fileType*/) { return StartAsync(UploadSet()); }
+
+RoutineHandle FirebaseFileStorageHandler::UploadUserPrefsJsonStringAsync() { return StartAsync(UploadSet()); }
+
+Routine FirebaseFileStorageHandler::UploadSet() {
+  if (std::ranges::any_of(kAllFiles, [this](FileType fileType) { return !MayUpload(fileType); })) co_return;
+  // One set that waits stands for every later wish: it sends the shop as it is when it goes.
+  if (std::exchange(setWaiting, true)) co_return;
+  const auto busy = [this] { return isShopUploading || isRackUploading || isBoxUploading || isUserPrefUploading; };
+  while (!StaticDataManager::AllDataLoaded() || busy()) co_await RealSeconds(kPollSeconds);
+  setWaiting = false;
+  co_await SendSet();
 }
 
-RoutineHandle FirebaseFileStorageHandler::UploadUserPrefsJsonStringAsync() { return StartAsync(UploadPrefs()); }
+// The four puts are started in one frame, so each takes its bytes from the same moment.
+Routine FirebaseFileStorageHandler::SendSet() {
+  std::vector<RoutineHandle> uploads;
+  for (FileType fileType : kAllFiles) {
+    uploads.push_back(StartAsync(fileType == FileType::UserPrefs ? UploadPrefs() : Upload(fileType)));
+  }
+  isUserPrefUploading = uploads.back().Running();
+  co_await Until([&uploads] { return std::ranges::none_of(uploads, &RoutineHandle::Running); });
+}
 
 Routine FirebaseFileStorageHandler::Upload(FileType fileType) {
   if (!MayUpload(fileType)) co_return;
@@ -183,11 +202,7 @@ Routine FirebaseFileStorageHandler::UploadAll() {
   co_await RealSeconds(kUploadAllLeadSeconds);
   if (!isGamePaused && !AdsManager::ShowingAppOpen) {
     lastUploadTime = Time::Now();
-    std::vector<RoutineHandle> uploads;
-    uploads.reserve(std::size(kAllFiles));
-    for (FileType fileType : kAllFiles) uploads.push_back(UploadUserFileAsync(fileType));
-    isUserPrefUploading = true;
-    co_await Until([&uploads] { return std::ranges::none_of(uploads, &RoutineHandle::Running); });
+    co_await SendSet();
   }
   OnDataUploadingCompleted.Raise();
 }

@@ -79,6 +79,8 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   Routine Upload(FileType fileType);
   Routine UploadPrefs();
   Routine UploadAll();
+  Routine UploadSet();
+  Routine SendSet();
   bool& BusyFlag(FileType fileType);
   bool MayUpload(FileType fileType) const;
   // Throws when the user's id could lead to another account's files.
@@ -109,6 +111,7 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   bool isRackUploading = false;
   bool isBoxUploading = false;
   bool isUserPrefUploading = false;
+  bool setWaiting = false;
   float lastUploadTime = 0;
   bool isGamePaused = false;
   RoutineHandle cloudLoad;

@@ -137,6 +137,7 @@ class ItemManager : public AbstractSingleton<ItemManager> {
   void OnDestroy() override;
   void OnApplicationPause(bool isPaused) override { paused = isPaused; }
   SaveSet::Part TakeForSaveSet() const;
+  mutable bool savable = false;
 
   void Purchase(bool& purchased);
   void PurchaseCustomization(bool& purchased);

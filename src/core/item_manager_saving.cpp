@@ -108,14 +108,16 @@ ShopSaveData ItemManager::GetShopDataToSave() const {
 void ItemManager::OnDestroy() { SaveSet::Leave(this); }
 
 SaveSet::Part ItemManager::TakeForSaveSet() const {
-  if (!StaticDataManager::AllDataLoaded()) return SaveSet::Part::Keep();
+  // Once loaded, this world's catalogue is saved until it goes, even in the frame that reloads it.
+  savable = savable || StaticDataManager::AllDataLoaded();
+  if (!savable) return SaveSet::Part::Keep();
   return SaveSet::Part::Of([save = GetShopDataToSave()] { return save.Encode(); });
 }
 
 // shop.dat goes to the disk with the other saves, as of the end of this frame: written alone, a kill between it and
 // the preferences gave back a purchase without its price, or a price without its purchase.
 void ItemManager::SaveData() const {
-  if (StaticDataManager::AllDataLoaded()) SaveSet::Request();
+  if (savable || StaticDataManager::AllDataLoaded()) SaveSet::Request();
 }
 
 void ItemManager::SaveCashiers(const std::vector<Ref<Cashier>>& hiredCashiers) {

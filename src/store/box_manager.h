@@ -158,6 +158,7 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   std::vector<Uncrated> uncrated;
   // Deliveries whose boxes are still being made.
   int deliveriesUnderWay = 0;
+  mutable bool savable = false;
 
   bool doWeHaveChange = false;
   int pointindex = -1;

@@ -144,7 +144,9 @@ void BoxManager::AddUncratedFurniture(std::vector<BoxData>& records) const {
 }
 
 SaveSet::Part BoxManager::TakeForSaveSet() const {
-  if (!StaticDataManager::AllDataLoaded()) return SaveSet::Part::Keep();
+  // Once loaded, this world's boxes are saved until it goes, even in the frame that reloads it.
+  savable = savable || StaticDataManager::AllDataLoaded();
+  if (!savable) return SaveSet::Part::Keep();
   // A delivery whose boxes are still being made would be on file twice: as its boxes and as an entry still owed.
   if (deliveriesUnderWay > 0) return SaveSet::Part::Later();
   std::optional<std::vector<BoxData>> records = GetBoxDataArrayToSave();

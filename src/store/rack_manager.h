@@ -118,6 +118,7 @@ class RackManager : public AbstractSingleton<RackManager> {
     Quat rotation;
   };
   std::optional<Moved> moved;
+  mutable bool savable = false;
 
   // Saved racks whose template could not be had. They are written back as they were read.
   std::vector<ObjectData> unbuiltRacks;

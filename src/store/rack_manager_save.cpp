@@ -142,7 +142,9 @@ void RackManager::ForgetMove(const Object* root) {
 }
 
 SaveSet::Part RackManager::TakeForSaveSet() const {
-  if (!StaticDataManager::AllDataLoaded()) return SaveSet::Part::Keep();
+  // Once loaded, this world's racks are saved until it goes, even in the frame that reloads it.
+  savable = savable || StaticDataManager::AllDataLoaded();
+  if (!savable) return SaveSet::Part::Keep();
   std::optional<RackData> data = GetDataToSave();
   if (!data) return SaveSet::Part::Later();
   return SaveSet::Part::Of([data = std::move(*data)] { return EncodeRackData(data); });
@@ -151,7 +153,7 @@ SaveSet::Part RackManager::TakeForSaveSet() const {
 // rack.json goes to the disk with the other saves, as of the end of this frame: written alone, a kill between it and
 // box.dat or the preferences gave back a shop of two moments, with goods made or lost.
 void RackManager::SaveData() const {
-  if (StaticDataManager::AllDataLoaded()) SaveSet::Request();
+  if (savable || StaticDataManager::AllDataLoaded()) SaveSet::Request();
 }
 
 void RackManager::SaveRack() const {

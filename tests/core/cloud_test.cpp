@@ -21,10 +21,12 @@
 namespace Tillory::Quornfield {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr std::array kCloudFiles{"shop.dat", "rack.json", "box.dat", "prefs.json"};
@@ -236,8 +238,8 @@ TEST_F(Cloud, NoAccountReachesAnothersFiles) {
     cloud->UploadUserFileAsync(FileType::SHOP);
     cloud->ForceUploadPrefData();
     driver.Wait(1);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot name a folder"), HasSubstr("cannot name a folder")))
-        << id;
+    // Each upload sends the whole set, and every file of it is refused.
+    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(8), Each(HasSubstr("cannot name a folder")))) << id;
   }
   EXPECT_TRUE(std::filesystem::is_empty(bucket.path));
 }

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/log.h"
 
@@ -22,11 +23,15 @@ namespace fs = std::filesystem;
 constexpr mode_t kOwnerOnly = 0600;
 
 std::atomic<int> stepsUntilFailure = 0;
-thread_local int stepsUntilDeath = 0;
+// Counted on one thread only. Kept out of thread-local storage, which the linker places badly in small programs.
+std::atomic<int> stepsUntilDeath = 0;
+std::atomic<std::thread::id> dyingThread;
 
 // Stands before every system call that a test may want to fail.
 bool Allowed() {
-  if (stepsUntilDeath > 0 && --stepsUntilDeath == 0) raise(SIGKILL);
+  if (stepsUntilDeath > 0 && dyingThread.load() == std::this_thread::get_id() && --stepsUntilDeath == 0) {
+    raise(SIGKILL);
+  }
   int left = stepsUntilFailure;
   while (left > 0 && !stepsUntilFailure.compare_exchange_weak(left, left - 1)) {
   }
@@ -149,7 +154,10 @@ void FailNthOperation(int n) { stepsUntilFailure = n; }
 
 bool FailurePending() { return stepsUntilFailure > 0; }
 
-void DieAtNthStepOfThisThread(int n) { stepsUntilDeath = n; }
+void DieAtNthStepOfThisThread(int n) {
+  dyingThread = std::this_thread::get_id();
+  stepsUntilDeath = n;
+}
 
 int StepsLeftBeforeDeath() { return stepsUntilDeath; }
 

@@ -35,9 +35,25 @@ struct Journal {
   int64_t moment = 0;
   // By file name, the fingerprint of each file of the last whole set.
   std::map<std::string, std::string> files;
-  // By path, the fingerprint of what this run last put there.
-  std::map<fs::path, std::string> written;
+  // By path, what this run last put there, and how the file looked just after.
+  struct Written {
+    std::string fingerprint;
+    fs::file_time_type time;
+    uintmax_t size = 0;
+  };
+  std::map<fs::path, Written> written;
 };
+
+Journal::Written Note(const fs::path& path, std::string fingerprint) {
+  std::error_code error;
+  return {std::move(fingerprint), fs::last_write_time(path, error), fs::file_size(path, error)};
+}
+
+bool StillAsWritten(const fs::path& path, const Journal::Written& written, const std::string& fingerprint) {
+  std::error_code error;
+  return written.fingerprint == fingerprint && fs::last_write_time(path, error) == written.time && !error &&
+         fs::file_size(path, error) == written.size && !error;
+}
 
 std::map<fs::path, Journal>& Journals() {
   static std::map<fs::path, Journal> journals;
@@ -100,9 +116,10 @@ using Files_ = std::vector<std::pair<fs::path, std::string>>;
 std::vector<fs::path> WriteSet(const std::optional<fs::path>& manifest, const Files_& files) {
   Journal& journal = Journals()[manifest.value_or(fs::path())];
   std::vector<fs::path> changed;
+  // A file that is still as this run wrote it, byte for byte, is not written again.
   for (const auto& [path, bytes] : files) {
     const auto last = journal.written.find(path);
-    if (last == journal.written.end() || last->second != Fingerprint(bytes) || !Files::Exists(path)) {
+    if (last == journal.written.end() || !StillAsWritten(path, last->second, Fingerprint(bytes))) {
       changed.push_back(path);
     }
   }
@@ -112,7 +129,7 @@ std::vector<fs::path> WriteSet(const std::optional<fs::path>& manifest, const Fi
       for (const auto& [path, bytes] : files) {
         if (std::ranges::find(changed, path) == changed.end()) continue;
         Files::Write(path, bytes);
-        journal.written[path] = Fingerprint(bytes);
+        journal.written[path] = Note(path, Fingerprint(bytes));
       }
       return changed;
     }
@@ -123,7 +140,7 @@ std::vector<fs::path> WriteSet(const std::optional<fs::path>& manifest, const Fi
     for (const auto& [path, bytes] : files) journal.files[path.filename().string()] = Fingerprint(bytes);
     WriteManifest(*manifest, journal);
     for (const fs::path& path : changed) Files::Rename(Staged(path), path);
-    for (const auto& [path, bytes] : files) journal.written[path] = Fingerprint(bytes);
+    for (const auto& [path, bytes] : files) journal.written[path] = Note(path, Fingerprint(bytes));
   } catch (...) {
     // What is on the disk is no longer known: the next set writes every file again.
     journal.written.clear();
