@@ -17,7 +17,7 @@ actions=(
   "delivery|stage level 2;goto Laptop;tap Laptop;tap OrangeRow/AddToCart;tap CartBuy;tap StoreClose;stage delivery Sugar;goto SugarBox;tap ActionButton;tap OpenButton;goto DryRackShelf1;tap ActionButton;tap ActionButton;tap ActionButton|until orders == 0;wait 1|12"
   "box thrown away|stage level 2;stage delivery Sugar;goto SugarBox;tap ActionButton;goto TrashBin|tap ActionButton;wait 1.5|0"
   "crate unpacked|stage level 2;stage crate 0;goto RackCrate;tap ActionButton;walk 0 8.5;look 0 25|tap OpenButton;wait 0.5;stage delivery Sugar;wait 1.5|0"
-  "counter moved|stage level 2;goto CashCounter|hold ActionButton 1.5;walk 1 10;tap BuildPlace;wait 1|0"
+  "counter moved|stage level 19;stage stock;goto Laptop;tap ActionButton;tap GrowthButton;tap ExpansionTab;tap Expansion1/Buy;tap ServicesButton;tap CashCounterService/Buy;tap NewCashCounterService/Buy;tap StoreClose;wait 6;bot clear-pop-ups;goto CounterCrate;tap ActionButton;wait 1;bot place -7 9.6 90;goto MoveableCounter|hold ActionButton 1.5;bot place -6.2 9.6 90;wait 1|0"
   "purchase|stage level 5;goto Laptop;tap ActionButton;tap GrowthButton|tap License2/Buy;wait 1|0"
   "order placed|stage level 2;goto Laptop;tap Laptop;tap OrangeRow/AddToCart|tap CartBuy;wait 1|12"
   "level-up|stage level 3;stage stock;stage pref UserXP 900;goto ShopDoor;tap ShopDoor;goto CashCounter;tap ActionButton;until atCounter == true|bot serve;wait 1|0"
