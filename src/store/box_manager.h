@@ -63,7 +63,8 @@ class BoxManager : public AbstractSingleton<BoxManager> {
 
   void WeHaveChanged() { doWeHaveChange = true; }
 
-  // A piece of furniture out of its crate and not yet set down is saved as that crate, at `where`, until Forget.
+  // A piece of furniture out of its crate and not yet set down is saved as that crate, at the delivery point (or at
+  // `where` when there is none), until Forget.
   void KeepOnFileAsCrate(ShopAsset* piece, Vec3 where);
   void ForgetCrate(const ShopAsset* piece);
   bool IsKeptAsCrate(const ShopAsset* piece) const;

@@ -56,7 +56,7 @@ BoxData Describe(const Box& box) {
   return record;
 }
 
-// A crate lies a little above the floor where it was opened.
+// A crate comes back a little above the floor.
 constexpr float kCrateLift = 1;
 
 BoxData CrateOf(const ShopAsset& piece, Vec3 where) {
@@ -139,7 +139,9 @@ bool BoxManager::IsKeptAsCrate(const ShopAsset* piece) const {
 
 void BoxManager::AddUncratedFurniture(std::vector<BoxData>& records) const {
   for (const auto& [piece, where] : uncrated) {
-    if (piece) records.push_back(CrateOf(*piece, where));
+    // Back at the delivery point, where crates arrive, out of everyone's way.
+    const Vec3 spot = spawnPoints.empty() ? where : Vec3(spawnPoints.front().x, 0, spawnPoints.front().y);
+    if (piece) records.push_back(CrateOf(*piece, spot));
   }
 }
 

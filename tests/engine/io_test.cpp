@@ -173,9 +173,8 @@ TEST_F(Io, ASetOfSavesStoppedAtAnyStepComesBackWhole) {
   const int owner = 0;
   const auto join = [&] {
     for (const char* name : {"a", "b", "c"}) {
-      SaveSet::Join(&owner, folder / name, [&now, name] {
-        return SaveSet::Part::Of([text = now[name]] { return text; });
-      });
+      SaveSet::Join(&owner, folder / name,
+                    [&now, name] { return SaveSet::Part::Of([text = now[name]] { return text; }); });
     }
   };
   const auto onDisk = [&] {
