@@ -221,6 +221,28 @@ TEST_F(Io, ASetOfSavesStoppedAtAnyStepComesBackWhole) {
   EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Io, TheBackUpIsACopyOfTheLastWholeSetAndWaitsForOne) {
+  const SaveSet::SetFile set(folder / SaveSet::kManifestName);
+  std::string a = "a1";
+  const int owner = 0;
+  SaveSet::Join(&owner, folder / "a", [&a] { return SaveSet::Part::Of([a] { return a; }); });
+  SaveSet::Join(&owner, folder / "b", [] { return SaveSet::Part::Keep(); });
+  const std::filesystem::path backUp = folder / "BackUpFiles";
+  SaveSet::Take();
+  SaveSet::CopyInto(backUp, {"a", "b"});
+  FileQueue::Drain();
+  EXPECT_FALSE(Files::Exists(backUp / "a")) << "b is not on the disk yet";
+
+  Files::Write(folder / "b", "b1");
+  a = "a2";
+  SaveSet::Take();
+  FileQueue::Drain();
+  EXPECT_EQ(Files::Read(backUp / "a"), "a2") << "the copy that waited is made after the next set";
+  EXPECT_EQ(Files::Read(backUp / "b"), "b1");
+  EXPECT_TRUE(Files::Exists(backUp / SaveSet::kManifestName));
+  SaveSet::Leave(&owner);
+}
+
 TILLORY_ENUM(Kind, Small, Large)
 
 struct Part {
