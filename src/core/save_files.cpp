@@ -40,11 +40,7 @@ void BackUpTheSet() {
   SaveSet::CopyInto(folder, {"shop.dat", "rack.json", "box.dat"});
 }
 
-// Both writers keep the one signature that the savers take as a pointer.
-Routine WriteBackUp(std::string fileName, std::string bytes) {  // NOLINT(performance-unnecessary-value-param)
-  return WriteCopy(BackUp(fileName), std::move(bytes), "Backup directory created: ");
-}
-
+// The writer keeps the one signature that the savers take as a pointer.
 Routine WriteServerCopy(std::string fileName, std::string bytes) {  // NOLINT(performance-unnecessary-value-param)
   return WriteCopy(DataFolder::Path(kServerFolder) / fileName, std::move(bytes), "Directory created: ");
 }

@@ -24,8 +24,7 @@ void WriteMain(std::string_view fileName, FileQueue::Encoder encode, FileQueue::
 bool BackUpFolderExists();
 // Copies shop.dat, rack.json and box.dat of the last whole set of saves into "BackUpFiles", as one set.
 void BackUpTheSet();
-// Write on a pool thread, into "BackUpFiles" and "Server". They throw FileError.
-Routine WriteBackUp(std::string fileName, std::string bytes);
+// Writes on a pool thread, into "Server". Throws FileError.
 Routine WriteServerCopy(std::string fileName, std::string bytes);
 
 // Copies content/presets/NAME over the main file.
