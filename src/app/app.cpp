@@ -6,7 +6,10 @@
 
 namespace Tillory {
 
-App::App(const AppOptions& options) : folder(options.dataFolder), preferences(DataFolder::Path("preferences.json")) {
+App::App(const AppOptions& options)
+    : folder(options.dataFolder),
+      saveSet(DataFolder::Path(SaveSet::kManifestName), {DataFolder::Path("BackUpFiles")}),
+      preferences(DataFolder::Path("preferences.json")) {
   if (options.sound) audio.emplace();
   engine.emplace(options.engine);
   Settings::Load(options.settingsFile);

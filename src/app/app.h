@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
+#include "engine/io/save_set.h"
 
 namespace Tillory {
 
@@ -33,6 +34,7 @@ class App {
 
  private:
   DataFolder folder;
+  SaveSet::SetFile saveSet;
   PreferencesFile preferences;
   std::optional<AudioDevice> audio;
   std::optional<Engine> engine;

@@ -177,13 +177,36 @@ bool FirebaseFileStorageHandler::MayUpload(FileType fileType) const {
   return false;
 }
 
-RoutineHandle FirebaseFileStorageHandler::UploadUserFileAsync(FileType fileType) {
-  return StartAsync(fileType == FileType::UserPrefs ? UploadPrefs(false) : Upload(fileType, false));
+// Each upload sends all four files as of one frame: one file sent alone left the account with copies of two moments.
+RoutineHandle FirebaseFileStorageHandler::UploadUserFileAsync(FileType /*fileType*/) { return StartAsync(UploadSet()); }
+
+RoutineHandle FirebaseFileStorageHandler::UploadUserPrefsJsonStringAsync() { return StartAsync(UploadSet()); }
+
+Routine FirebaseFileStorageHandler::UploadSet() {
+  if (std::ranges::any_of(kAllFiles, [this](FileType fileType) { return !MayUpload(fileType); })) co_return;
+  // One set that waits stands for every later wish: it sends the shop as it is when it goes.
+  if (std::exchange(setWaiting, true)) co_return;
+  const std::optional<std::string> user = currentUser;
+  const auto busy = [this] { return isShopUploading || isRackUploading || isBoxUploading || isUserPrefUploading; };
+  while (!StaticDataManager::AllDataLoaded() || busy()) co_await RealSeconds(kPollSeconds);
+  // An automatic upload never replaces a game further on; one look at the account decides for the whole set.
+  const bool mayReplace = currentUser == user && co_await MayReplaceAccountGame() && currentUser == user;
+  setWaiting = false;
+  if (mayReplace) co_await SendSet();
 }
 
-RoutineHandle FirebaseFileStorageHandler::UploadUserPrefsJsonStringAsync() { return StartAsync(UploadPrefs(false)); }
+// The four puts are started in one frame, so each takes its bytes from the same moment.
+Routine FirebaseFileStorageHandler::SendSet() {
+  std::vector<RoutineHandle> uploads;
+  uploads.reserve(std::size(kAllFiles));
+  for (FileType fileType : kAllFiles) {
+    uploads.push_back(StartAsync(fileType == FileType::UserPrefs ? UploadPrefs() : Upload(fileType)));
+  }
+  isUserPrefUploading = uploads.back().Running();
+  co_await Until([&uploads] { return std::ranges::none_of(uploads, &RoutineHandle::Running); });
+}
 
-Routine FirebaseFileStorageHandler::Upload(FileType fileType, bool checkedAccount) {
+Routine FirebaseFileStorageHandler::Upload(FileType fileType) {
   if (!MayUpload(fileType)) co_return;
   const std::optional<std::string> user = currentUser;
   while (!StaticDataManager::AllDataLoaded()) co_await RealSeconds(kPollSeconds);
@@ -192,10 +215,6 @@ Routine FirebaseFileStorageHandler::Upload(FileType fileType, bool checkedAccoun
   std::optional<std::string> bytes = CurrentBytes(fileType);
   if (!bytes || AdsManager::ShowingAppOpen) co_return;
   BusyFlag(fileType) = true;
-  if (!checkedAccount && (!co_await MayReplaceAccountGame() || currentUser != user)) {
-    BusyFlag(fileType) = false;
-    co_return;
-  }
   try {
     const std::string path = CloudPath(fileType);
     co_await Service<CloudStorageService>().Put(path, std::move(*bytes));
@@ -210,13 +229,8 @@ std::string FirebaseFileStorageHandler::GeneratePlayerPrefsJsonString() const {
   return PlayerPrefsData::FromPreferences().Encode();
 }
 
-Routine FirebaseFileStorageHandler::UploadPrefs(bool checkedAccount) {
+Routine FirebaseFileStorageHandler::UploadPrefs() {
   if (!MayUpload(FileType::UserPrefs)) co_return;
-  const std::optional<std::string> user = currentUser;
-  if (!checkedAccount && (!co_await MayReplaceAccountGame() || currentUser != user)) {
-    isUserPrefUploading = false;
-    co_return;
-  }
   try {
     const std::string path = CloudPath(FileType::UserPrefs);
     co_await Service<CloudStorageService>().Put(path, GeneratePlayerPrefsJsonString());
@@ -249,13 +263,7 @@ Routine FirebaseFileStorageHandler::UploadAll(bool playerAsked) {
   if (mayUpload && !playerAsked && IsConnected()) mayUpload = co_await MayReplaceAccountGame();
   if (mayUpload && !isGamePaused && !AdsManager::ShowingAppOpen) {
     lastUploadTime = Time::Now();
-    std::vector<RoutineHandle> uploads;
-    uploads.reserve(std::size(kAllFiles));
-    for (FileType fileType : kAllFiles) {
-      uploads.push_back(StartAsync(fileType == FileType::UserPrefs ? UploadPrefs(true) : Upload(fileType, true)));
-    }
-    isUserPrefUploading = true;
-    co_await Until([&uploads] { return std::ranges::none_of(uploads, &RoutineHandle::Running); });
+    co_await SendSet();
   }
   OnDataUploadingCompleted.Raise();
 }

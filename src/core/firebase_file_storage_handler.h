@@ -86,9 +86,12 @@ class FirebaseFileStorageHandler : public Quornfield::AbstractSingleton<Firebase
   void Start() override;
   void OnApplicationPause(bool paused) override { isGamePaused = paused; }
 
-  Routine Upload(FileType fileType, bool checkedAccount);
-  Routine UploadPrefs(bool checkedAccount);
+  Routine Upload(FileType fileType);
+  Routine UploadPrefs();
   Routine UploadAll(bool playerAsked);
+  // Waits until the shop can be sent, asks the account, and sends all four files of one frame.
+  Routine UploadSet();
+  Routine SendSet();
   // Nothing when the account's progress cannot be learnt now.
   Task<std::optional<bool>> AccountIsAhead();
   // Logs why not.
@@ -127,6 +130,7 @@ class FirebaseFileStorageHandler : public Quornfield::AbstractSingleton<Firebase
   bool isRackUploading = false;
   bool isBoxUploading = false;
   bool isUserPrefUploading = false;
+  bool setWaiting = false;
   float lastUploadTime = 0;
   bool isGamePaused = false;
   RoutineHandle cloudLoad;

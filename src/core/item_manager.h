@@ -9,6 +9,7 @@
 #include "core/catalogue.h"
 #include "core/shop_save_data.h"
 #include "engine/base/app_static.h"
+#include "engine/io/save_set.h"
 
 namespace Tillory::Quornfield {
 
@@ -133,7 +134,10 @@ class ItemManager : public AbstractSingleton<ItemManager> {
 
  private:
   void OnAwake() override;
+  void OnDestroy() override;
   void OnApplicationPause(bool isPaused) override { paused = isPaused; }
+  SaveSet::Part TakeForSaveSet() const;
+  mutable bool savable = false;
 
   void Purchase(bool& purchased);
   void PurchaseCustomization(bool& purchased);

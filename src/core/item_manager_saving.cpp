@@ -86,6 +86,7 @@ Task<ShopSaveData> LoadDataFromLocalBackUpAsync() {
 }  // namespace
 
 void ItemManager::OnAwake() {
+  SaveSet::Join(this, SaveFiles::Main(kFileName), [this] { return TakeForSaveSet(); }, LogOutcome);
   loadSpecificData = loadData;
   if (loadData && Preferences::GetInt(loadDataSpecific) == 0) SaveFiles::SaveDatFilesToPersistentPath(kFileName);
   FirebaseFileStorageHandler::Instance()->OnFirebaseConnectionStatusUpdated.Add(
@@ -104,9 +105,19 @@ ShopSaveData ItemManager::GetShopDataToSave() const {
   return save;
 }
 
+void ItemManager::OnDestroy() { SaveSet::Leave(this); }
+
+SaveSet::Part ItemManager::TakeForSaveSet() const {
+  // Once loaded, this world's catalogue is saved until it goes, even in the frame that reloads it.
+  savable = savable || StaticDataManager::AllDataLoaded();
+  if (!savable) return SaveSet::Part::Keep();
+  return SaveSet::Part::Of([save = GetShopDataToSave()] { return save.Encode(); });
+}
+
+// shop.dat goes to the disk with the other saves, as of the end of this frame: written alone, a kill between it and
+// the preferences gave back a purchase without its price, or a price without its purchase.
 void ItemManager::SaveData() const {
-  if (!StaticDataManager::AllDataLoaded()) return;
-  SaveFiles::WriteMain(kFileName, [save = GetShopDataToSave()] { return save.Encode(); }, LogOutcome);
+  if (savable || StaticDataManager::AllDataLoaded()) SaveSet::Request();
 }
 
 void ItemManager::SaveCashiers(const std::vector<Ref<Cashier>>& hiredCashiers) {
@@ -121,8 +132,10 @@ void ItemManager::SaveCashiers(const std::vector<Ref<Cashier>>& hiredCashiers) {
   SaveData();
 }
 
+// A copy of the last whole set: the shop file's own copy, made apart from the others, mixed two moments.
 Routine ItemManager::SaveBackUpDataAsync() const {
-  co_await Report(SaveFiles::WriteBackUp(kFileName, GetShopDataToSave().Encode()));
+  SaveFiles::BackUpTheSet();
+  co_return;
 }
 
 Routine ItemManager::SaveServerDataAsync() const {

@@ -34,11 +34,13 @@ bool BackUpFolderExists() {
   return false;
 }
 
-// Both writers keep the one signature that the savers take as a pointer.
-Routine WriteBackUp(std::string fileName, std::string bytes) {  // NOLINT(performance-unnecessary-value-param)
-  return WriteCopy(BackUp(fileName), std::move(bytes), "Backup directory created: ");
+void BackUpTheSet() {
+  const std::filesystem::path folder = DataFolder::Path(kBackUpFolder);
+  if (!Files::Exists(folder)) Log::Info("Backup directory created: {}", folder.string());
+  SaveSet::CopyInto(folder, {"shop.dat", "rack.json", "box.dat"});
 }
 
+// The writer keeps the one signature that the savers take as a pointer.
 Routine WriteServerCopy(std::string fileName, std::string bytes) {  // NOLINT(performance-unnecessary-value-param)
   return WriteCopy(DataFolder::Path(kServerFolder) / fileName, std::move(bytes), "Directory created: ");
 }

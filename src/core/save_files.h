@@ -7,6 +7,7 @@
 
 #include "engine/async/task.h"
 #include "engine/io/file_queue.h"
+#include "engine/io/save_set.h"
 
 namespace Tillory::Quornfield::SaveFiles {
 
@@ -21,8 +22,9 @@ void WriteMain(std::string_view fileName, FileQueue::Encoder encode, FileQueue::
 
 // Logs when there is no backup folder.
 bool BackUpFolderExists();
-// Write on a pool thread, into "BackUpFiles" and "Server". They throw FileError.
-Routine WriteBackUp(std::string fileName, std::string bytes);
+// Copies shop.dat, rack.json and box.dat of the last whole set of saves into "BackUpFiles", as one set.
+void BackUpTheSet();
+// Writes on a pool thread, into "Server". Throws FileError.
 Routine WriteServerCopy(std::string fileName, std::string bytes);
 
 // Copies content/presets/NAME over the main file.

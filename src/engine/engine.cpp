@@ -11,6 +11,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/io/file_queue.h"
 #include "engine/io/preferences.h"
+#include "engine/io/save_set.h"
 #include "engine/nav/nav_world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/graphics.h"
@@ -71,6 +72,7 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
   World::Get().DestroyAll(true);
+  SaveSet::Take();
   FileQueue::Drain();
   Scheduler::Get().Clear();
   TweenSystem::Get().Clear();
@@ -110,16 +112,18 @@ void Engine::Frame(float realSeconds) {
   world.DestroyDoomed();
   // The next world reads what this one saved.
   if (std::exchange(run->reloadWanted, false)) {
+    SaveSet::Take();
     FileQueue::Drain();
     BuildWorld();
   }
+  Preferences::Update(realSeconds);
+  SaveSet::EndOfFrame(realSeconds);
   // In lockstep a save is on the disk by the end of its frame, so that a run can be repeated exactly.
   if (Pool::Get().lockstep) {
     FileQueue::Drain();
   } else {
     FileQueue::ReportDone();
   }
-  Preferences::Update(realSeconds);
 }
 
 void Engine::RunPhysics() {
@@ -153,7 +157,10 @@ void Engine::SetFocused(bool focused) {
   if (!focused) InputFeed::ReleaseAll();
   World::Get().SendFocus(focused);
   // A window in the background may be closed or killed without another frame.
-  if (!focused) FileQueue::Drain();
+  if (!focused) {
+    SaveSet::Take();
+    FileQueue::Drain();
+  }
 }
 
 bool Engine::QuitRequested() const { return run->quitWanted; }

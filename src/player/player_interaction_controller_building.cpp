@@ -9,6 +9,7 @@
 #include "player/per_frame.h"
 #include "player/player_interaction_controller.h"
 #include "store/box.h"
+#include "store/box_manager.h"
 #include "store/electronic_stand.h"
 #include "store/rack.h"
 #include "store/rack_manager.h"
@@ -96,6 +97,12 @@ void PlayerInteractionController::TakeFurniture(ShopAsset* asset) {
   buildAssetStartPos = buildassetTransform->Position();
   buildAssetStartRot = buildassetTransform->EulerAngles();
   buildassetYRotation = RoundToInt(buildAssetStartRot.y / kQuarterTurn) * kQuarterTurn;
+  // Paid for, so on file until it is set down: a new piece as its crate, a placed one where it stood.
+  if (isNewBuildAsset) {
+    BoxManager::Instance()->KeepOnFileAsCrate(asset, buildAssetStartPos);
+  } else {
+    RackManager::Instance()->KeepOnFileAt(buildassetTransform, buildAssetStartPos, Euler(buildAssetStartRot));
+  }
 
   Paint(asset, interactionSystem->RackGreenMat);
   for (Rack* rack : buildassetTransform->GetAllInChildren<Rack>()) {
@@ -113,6 +120,8 @@ void PlayerInteractionController::OnRackCollision(bool collided) {
 
 void PlayerInteractionController::SetFurnitureDown(ShopAsset* asset) {
   if (isNewBuildAsset) asset->AddData();
+  BoxManager::Instance()->ForgetCrate(asset);
+  RackManager::Instance()->ForgetMove(asset->mainTransform);
   asset->OnBuildAssetDropped();
   SettleFurniture(asset);
   EndBuilding();
@@ -156,8 +165,11 @@ void PlayerInteractionController::ReturnFurniture(ShopAsset* asset) {
   // The save that follows a pause must find it in its place.
   if (isGamePause) {
     root->SetPose(buildAssetStartPos, Euler(buildAssetStartRot));
+    RackManager::Instance()->ForgetMove(root);
   } else {
-    Tween::Position(root, buildAssetStartPos, PickupSpeedTime);
+    Tween::Position(root, buildAssetStartPos, PickupSpeedTime).OnComplete(root, [root] {
+      RackManager::Instance()->ForgetMove(root);
+    });
     Tween::Rotation(root, Euler(buildAssetStartRot), PickupSpeedTime);
   }
   SettleFurniture(asset);
@@ -169,6 +181,7 @@ Routine PlayerInteractionController::FinishCancel(Ref<ShopAsset> asset, bool isN
   const bool cancelledByPause = isGamePause;
   Box* crate = co_await asset->CancelAsset(isNew, buildAssetStartPos, buildAssetStartRot);
   if (!crate) co_return;
+  BoxManager::Instance()->ForgetCrate(asset);
   asset->mainTransform->Destroy();
   interactionSystem->InteractionInView = crate;
   interactionSystem->PickUpClicked();
@@ -183,6 +196,8 @@ void PlayerInteractionController::OnRackInteractionDelete() {
   if (!rack) return;
   Object* root = rack->mainTransform;
   RackManager::Instance()->DeleteRackData(root);
+  BoxManager::Instance()->ForgetCrate(rack);
+  RackManager::Instance()->ForgetMove(root);
   EndBuilding();
   root->SetParent(nullptr);
   rack->interact->SetEnabled(false);

@@ -12,6 +12,7 @@
 #include "core/order_type.h"
 #include "core/rack_type.h"
 #include "core/storage_type.h"
+#include "engine/io/save_set.h"
 #include "store/box_data.h"
 #include "store/furniture_type.h"
 
@@ -22,6 +23,7 @@ class Box;
 class CashCounterBox;
 class ElectronicEquipmentsBox;
 class ProductBox;
+class ShopAsset;
 class Rack;
 class RackBox;
 
@@ -61,6 +63,12 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   std::vector<Vec2> spawnPoints;
 
   void WeHaveChanged() { doWeHaveChange = true; }
+
+  // A piece of furniture out of its crate and not yet set down is saved as that crate, at the delivery point (or at
+  // `where` when there is none), until Forget.
+  void KeepOnFileAsCrate(ShopAsset* piece, Vec3 where);
+  void ForgetCrate(const ShopAsset* piece);
+  bool IsKeptAsCrate(const ShopAsset* piece) const;
 
   // Deliveries. Each drops its boxes on the next point and then reports order slot `x`, or -1 for none, as arrived.
   void CreateBoxWithItem(ItemType type, int counts, int x);
@@ -108,6 +116,7 @@ class BoxManager : public AbstractSingleton<BoxManager> {
 
  protected:
   void OnAwake() override;
+  void OnDestroy() override;
 
  private:
   struct Kind {
@@ -147,6 +156,18 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   Routine AutoSaveBackUpRoutine();
   void SaveDataToDAT();
   Routine SaveBackUpDataAsync() const;
+  void JoinSaveSet();
+  SaveSet::Part TakeForSaveSet() const;
+  void AddUncratedFurniture(std::vector<BoxData>& records) const;
+
+  struct Uncrated {
+    Ref<ShopAsset> piece;
+    Vec3 where;
+  };
+  std::vector<Uncrated> uncrated;
+  // Deliveries whose boxes are still being made.
+  int deliveriesUnderWay = 0;
+  mutable bool savable = false;
 
   bool doWeHaveChange = false;
   bool pause = false;

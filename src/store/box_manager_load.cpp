@@ -63,6 +63,7 @@ void Refill(Box* box, const BoxData& record) {
 }  // namespace
 
 void BoxManager::OnAwake() {
+  JoinSaveSet();
   for (const Object* point : SpawnPointsHolder->Children()) {
     spawnPoints.emplace_back(point->Position().x, point->Position().z);
   }

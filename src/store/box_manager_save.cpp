@@ -2,16 +2,20 @@
 #include "core/item_manager.h"
 #include "core/save_files.h"
 #include "core/static_data_manager.h"
+#include "customers/cash_counter.h"
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "engine/base/ref_list.h"
 #include "engine/io/files.h"
+#include "engine/io/save_set.h"
 #include "player/trolley.h"
 #include "store/box_manager.h"
 #include "store/cash_counter_box.h"
 #include "store/electronic_equipments_box.h"
+#include "store/electronic_stand.h"
 #include "store/order_system.h"
 #include "store/product_box.h"
+#include "store/rack.h"
 #include "store/rack_box.h"
 
 namespace Tillory::Quornfield {
@@ -49,6 +53,26 @@ BoxData Describe(const Box& box) {
     record.trolleyBoxIndex = box.trolley ? box.trolley->GetTrolleyBoxIndex(box.Owner()) : 0;
   }
   Log::Info("box.itemIndex::Save{}", record.itemIndex);
+  return record;
+}
+
+// A crate comes back a little above the floor.
+constexpr float kCrateLift = 1;
+
+BoxData CrateOf(const ShopAsset& piece, Vec3 where) {
+  BoxData record{.position = {where.x, where.y + kCrateLift, where.z}, .rotation = {0, 0, 0, 1}};
+  if (const auto* rack = dynamic_cast<const Rack*>(&piece)) {
+    record.orderType = OrderType::Furniture;
+    record.itemIndex = ItemManager::Instance()->FindMeItemIndex(rack->rackType, rack->variationType, rack->design);
+    record.subCategoryIndex = static_cast<int>(FurnitureType::Rack);
+  } else if (const auto* counter = dynamic_cast<const CashCounter*>(&piece)) {
+    record.orderType = OrderType::Furniture;
+    record.itemIndex = static_cast<int>(counter->cashCounterType);
+    record.subCategoryIndex = static_cast<int>(FurnitureType::CashCounter);
+  } else if (const auto* stand = dynamic_cast<const ElectronicStand*>(&piece)) {
+    record.orderType = OrderType::ElectronicEquipments;
+    record.subCategoryIndex = static_cast<int>(stand->electronicEquipmentType);
+  }
   return record;
 }
 
@@ -90,18 +114,62 @@ void BoxManager::SaveData() {
   if (!doWeHaveChange) OrderSystem::Instance()->SaveData(true);
 }
 
+void BoxManager::JoinSaveSet() {
+  SaveSet::Join(this, SaveFiles::Main(kBoxFile), [this] { return TakeForSaveSet(); }, LogOutcome);
+  // The queue's entries live in the preferences, and must be of the same moment as the boxes.
+  SaveSet::BeforeTaking(this, [] {
+    if (const Ref<OrderSystem>& orders = OrderSystem::Instance()) orders->SaveData(false);
+  });
+}
+
+void BoxManager::OnDestroy() { SaveSet::Leave(this); }
+
+void BoxManager::KeepOnFileAsCrate(ShopAsset* piece, Vec3 where) {
+  ForgetCrate(piece);
+  uncrated.push_back({piece, where});
+}
+
+void BoxManager::ForgetCrate(const ShopAsset* piece) {
+  std::erase_if(uncrated, [piece](const Uncrated& entry) { return !entry.piece || entry.piece.Get() == piece; });
+}
+
+bool BoxManager::IsKeptAsCrate(const ShopAsset* piece) const {
+  return std::ranges::any_of(uncrated, [piece](const Uncrated& entry) { return entry.piece.Get() == piece; });
+}
+
+void BoxManager::AddUncratedFurniture(std::vector<BoxData>& records) const {
+  for (const auto& [piece, where] : uncrated) {
+    // Back at the delivery point, where crates arrive, out of everyone's way.
+    const Vec3 spot = spawnPoints.empty() ? where : Vec3(spawnPoints.front().x, 0, spawnPoints.front().y);
+    if (piece) records.push_back(CrateOf(*piece, spot));
+  }
+}
+
+SaveSet::Part BoxManager::TakeForSaveSet() const {
+  // Once loaded, this world's boxes are saved until it goes, even in the frame that reloads it.
+  savable = savable || StaticDataManager::AllDataLoaded();
+  if (!savable) return SaveSet::Part::Keep();
+  // A delivery whose boxes are still being made would be on file twice: as its boxes and as an entry still owed.
+  if (deliveriesUnderWay > 0) return SaveSet::Part::Later();
+  std::optional<std::vector<BoxData>> records = GetBoxDataArrayToSave();
+  if (!records) return SaveSet::Part::Later();
+  AddUncratedFurniture(*records);
+  return SaveSet::Part::Of([records = std::move(*records)] { return EncodeBoxData(records); });
+}
+
+// box.dat goes to the disk with the other saves, as of the end of this frame: written alone, a kill between it and
+// rack.json or the preferences gave back a shop of two moments, with goods made or lost.
 void BoxManager::SaveDataToDAT() {
   if (!StaticDataManager::AllDataLoaded()) return;
-  // The boxes first: the queue must not call an order delivered before its boxes are on the disk.
-  if (std::optional<std::vector<BoxData>> records = GetBoxDataArrayToSave()) {
-    SaveFiles::WriteMain(kBoxFile, [records = std::move(*records)] { return EncodeBoxData(records); }, LogOutcome);
-  } else {
-    Log::Info("Data Array Null");
-  }
+  SaveSet::Request();
   OrderSystem::Instance()->SaveData(true);
 }
 
-Routine BoxManager::SaveBackUpDataAsync() const { return Write(GetBoxDataArrayToSave(), SaveFiles::WriteBackUp); }
+// A copy of the last whole set: the box file's own copy, made apart from the others, mixed two moments.
+Routine BoxManager::SaveBackUpDataAsync() const {
+  SaveFiles::BackUpTheSet();
+  co_return;
+}
 
 Routine BoxManager::SaveServerDataAsync() const {
   if (StaticDataManager::AllDataLoaded()) co_await Write(GetBoxDataArrayToSave(), SaveFiles::WriteServerCopy);

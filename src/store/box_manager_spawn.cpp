@@ -38,6 +38,14 @@ Routine BoxManager::Deliver(Kind kind, int count, int x, Fill fill) {
   }
   pointindex = (pointindex + 1) % static_cast<int>(spawnPoints.size());
   WeHaveChanged();
+  // Saves wait until the boxes and the queue agree on what arrived.
+  ++deliveriesUnderWay;
+  const struct Arrived {
+    Ref<BoxManager> owner;
+    ~Arrived() {
+      if (owner) --owner->deliveriesUnderWay;
+    }
+  } arrived{this};
 
   for (int i = 0; i < count; ++i) {
     T* box = co_await Make<T>(kind, [&](T& made) {

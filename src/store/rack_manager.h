@@ -12,6 +12,7 @@
 #include "core/electronic_equipment_type.h"
 #include "core/rack_type.h"
 #include "engine/io/file_queue.h"
+#include "engine/io/save_set.h"
 #include "store/furniture_type.h"
 #include "store/rack_data.h"
 
@@ -84,13 +85,17 @@ class RackManager : public AbstractSingleton<RackManager> {
   std::optional<std::string> GetDataJsonStringToSave() const;
   void SaveData() const;
   // Replaces the main file of that name with the text, once the writer makes it. Nothing to write is logged.
-  static void SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, const std::string& description);
   // Writes rack.json and then box.dat.
   void SaveRack() const;
   void UploadRackDataToFirebase();
+  // A placed piece in the hands is saved where it stood until it is set down again, and sold or set down pieces are
+  // forgotten. None forgets.
+  void KeepOnFileAt(Object* root, Vec3 position, Quat rotation);
+  void ForgetMove(const Object* root);
 
  protected:
   void OnAwake() override;
+  void OnDestroy() override;
 
  private:
   RacksData* FindEntry(RackType rackType, VariationType variationType, std::optional<DesignType> designType);
@@ -121,6 +126,16 @@ class RackManager : public AbstractSingleton<RackManager> {
   void PopulateCashCounters(const std::vector<CashCounterObjectData>& data);
   Routine SaveBackUpDataAsync() const;
   Routine AutoSaveBackUpRoutine();
+  void JoinSaveSet();
+  SaveSet::Part TakeForSaveSet() const;
+
+  struct Moved {
+    Ref<Object> root;
+    Vec3 position;
+    Quat rotation;
+  };
+  std::optional<Moved> moved;
+  mutable bool savable = false;
 
   // Saved racks whose template could not be had. They are written back as they were read.
   std::vector<ObjectData> unbuiltRacks;

@@ -99,6 +99,7 @@ Task<> RestoreSides(Object* root, ObjectData record) {
 
 void RackManager::OnAwake() {
   pause = Application::IsPaused();
+  JoinSaveSet();
   LoadAfterConnecting(this, kLoadDelaySeconds, [this] { return LoadRackAsync(); });
 }
 

@@ -42,10 +42,21 @@ void DescribeShelves(const Side& side, ObjectData& record) {
   for (const auto& shelf : side.shelves) shelves->push_back(Describe(*shelf));
 }
 
-ObjectData Describe(const Rack& rack) {
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+};
+
+// Where the piece stands on file: a piece in the hands is still where it stood.
+Pose PoseOf(const Object& root, const std::optional<Pose>& moved) {
+  return moved ? *moved : Pose{root.Position(), root.Rotation()};
+}
+
+ObjectData Describe(const Rack& rack, const std::optional<Pose>& moved) {
   const Object& root = *rack.mainTransform;
-  ObjectData record{.position = Flat(root.Position()),
-                    .rotation = root.Rotation(),
+  const Pose pose = PoseOf(root, moved);
+  ObjectData record{.position = Flat(pose.position),
+                    .rotation = pose.rotation,
                     .rackType = static_cast<int>(rack.rackType),
                     .variationType = static_cast<int>(rack.variationType),
                     .designType = static_cast<int>(rack.design)};
@@ -57,16 +68,17 @@ ObjectData Describe(const Rack& rack) {
   return record;
 }
 
-SpecialFurnitureData Describe(ElectronicStand& stand) {
+SpecialFurnitureData Describe(ElectronicStand& stand, const std::optional<Pose>& moved) {
   const Trolley* trolley = TrolleyOf(&stand);
-  return {stand.mainTransform->Position(), stand.mainTransform->Rotation(),
-          static_cast<int>(stand.electronicEquipmentType), static_cast<int>(OrderType::ElectronicEquipments),
+  const Pose pose = PoseOf(*stand.mainTransform, moved);
+  return {pose.position, pose.rotation, static_cast<int>(stand.electronicEquipmentType),
+          static_cast<int>(OrderType::ElectronicEquipments),
           trolley ? trolley->GetBatteryHandler()->batteryAvailableTimer : 0};
 }
 
-CashCounterObjectData Describe(const CashCounter& counter) {
-  return {counter.mainTransform->Position(), counter.mainTransform->Rotation(),
-          static_cast<int>(counter.cashCounterType)};
+CashCounterObjectData Describe(const CashCounter& counter, const std::optional<Pose>& moved) {
+  const Pose pose = PoseOf(*counter.mainTransform, moved);
+  return {pose.position, pose.rotation, static_cast<int>(counter.cashCounterType)};
 }
 
 }  // namespace
@@ -75,14 +87,28 @@ std::optional<RackData> RackManager::GetDataToSave() const {
   Log::Info("GetDataJsonStringToSave::Rack");
   if (!AllAlive(allRacks) || !AllAlive(allSpecialFurnitures) || !AllAlive(allCashCounters)) return std::nullopt;
 
+  // Departs from writing the piece where the hands hold it: a kill then left it in the air, or inside a wall.
+  const auto movedPose = [this](const Object* root) {
+    return moved && moved->root.Get() == root ? std::optional(Pose{moved->position, moved->rotation}) : std::nullopt;
+  };
   RackData data;
   std::set<const Object*> roots;
   for (const auto& rack : allRacks) {
-    if (roots.insert(rack->mainTransform).second) data.objectDatas.push_back(Describe(*rack));
+    if (roots.insert(rack->mainTransform).second) {
+      data.objectDatas.push_back(Describe(*rack, movedPose(rack->mainTransform)));
+    }
   }
   data.objectDatas.insert(data.objectDatas.end(), unbuiltRacks.begin(), unbuiltRacks.end());
-  for (const auto& stand : allSpecialFurnitures) data.specialFurnitureDatas.push_back(Describe(*stand));
-  for (const auto& counter : allCashCounters) data.cashCounterObjectDatas.push_back(Describe(*counter));
+  const Ref<BoxManager>& boxes = BoxManager::Instance();
+  for (const auto& stand : allSpecialFurnitures) {
+    // A stand just out of its crate is on file as that crate.
+    if (boxes && boxes->IsKeptAsCrate(stand.Get())) continue;
+    data.specialFurnitureDatas.push_back(Describe(*stand, movedPose(stand->mainTransform)));
+  }
+  for (const auto& counter : allCashCounters) {
+    if (boxes && boxes->IsKeptAsCrate(counter.Get())) continue;
+    data.cashCounterObjectDatas.push_back(Describe(*counter, movedPose(counter->mainTransform)));
+  }
   return data;
 }
 
@@ -91,28 +117,43 @@ std::optional<std::string> RackManager::GetDataJsonStringToSave() const {
   return data ? std::optional(EncodeRackData(*data)) : std::nullopt;
 }
 
-void RackManager::SaveData() const {
-  if (!StaticDataManager::AllDataLoaded()) return;
-  std::optional<RackData> data = GetDataToSave();
-  FileQueue::Encoder jsonData;
-  if (data) jsonData = [data = std::move(*data)] { return EncodeRackData(data); };
-  SaveJsonFile(kRackFile, std::move(jsonData), "rack data");
+namespace {
+
+void LogRackOutcome(const std::optional<std::string>& failure) {
+  if (failure) {
+    Log::Error("Error saving rack data: {}", *failure);
+  } else {
+    Log::Info("rack data saved to: {}", SaveFiles::Main(kRackFile).string());
+  }
 }
 
-// The text is made on the saves' writer, so that a save does not hold the frame.
-void RackManager::SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, const std::string& description) {
-  if (!jsonData) {
-    Log::Info("Data to Save Is Null");
-    return;
-  }
-  SaveFiles::WriteMain(filePath, std::move(jsonData),
-                       [path = SaveFiles::Main(filePath), description](const std::optional<std::string>& failure) {
-                         if (failure) {
-                           Log::Error("Error saving {}: {}", description, *failure);
-                         } else {
-                           Log::Info("{} saved to: {}", description, path.string());
-                         }
-                       });
+}  // namespace
+
+void RackManager::JoinSaveSet() {
+  SaveSet::Join(this, SaveFiles::Main(kRackFile), [this] { return TakeForSaveSet(); }, LogRackOutcome);
+}
+
+void RackManager::OnDestroy() { SaveSet::Leave(this); }
+
+void RackManager::KeepOnFileAt(Object* root, Vec3 position, Quat rotation) { moved = Moved{root, position, rotation}; }
+
+void RackManager::ForgetMove(const Object* root) {
+  if (moved && (!moved->root || moved->root.Get() == root)) moved.reset();
+}
+
+SaveSet::Part RackManager::TakeForSaveSet() const {
+  // Once loaded, this world's racks are saved until it goes, even in the frame that reloads it.
+  savable = savable || StaticDataManager::AllDataLoaded();
+  if (!savable) return SaveSet::Part::Keep();
+  std::optional<RackData> data = GetDataToSave();
+  if (!data) return SaveSet::Part::Later();
+  return SaveSet::Part::Of([data = std::move(*data)] { return EncodeRackData(data); });
+}
+
+// rack.json goes to the disk with the other saves, as of the end of this frame: written alone, a kill between it and
+// box.dat or the preferences gave back a shop of two moments, with goods made or lost.
+void RackManager::SaveData() const {
+  if (savable || StaticDataManager::AllDataLoaded()) SaveSet::Request();
 }
 
 void RackManager::SaveRack() const {
@@ -125,18 +166,10 @@ void RackManager::UploadRackDataToFirebase() {
   FirebaseFileStorageHandler::Instance()->UploadUserFileAsync(FileType::RACK);
 }
 
+// A copy of the last whole set: the rack file's own copy, made apart from the others, mixed two moments.
 Routine RackManager::SaveBackUpDataAsync() const {
-  std::optional<std::string> text = GetDataJsonStringToSave();
-  if (!text) {
-    Log::Info("Data to Save Is Null");
-    co_return;
-  }
-  try {
-    co_await SaveFiles::WriteBackUp(kRackFile, std::move(*text));
-    Log::Info("Rack data backup saved to: {}", SaveFiles::BackUp(kRackFile).string());
-  } catch (const FileError& error) {
-    Log::Error("Error saving rack data backup: {}", error.what());
-  }
+  SaveFiles::BackUpTheSet();
+  co_return;
 }
 
 Routine RackManager::AutoSaveBackUpRoutine() {

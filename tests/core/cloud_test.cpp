@@ -22,10 +22,12 @@
 namespace Tillory::Quornfield {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr std::array kCloudFiles{"shop.dat", "rack.json", "box.dat", "prefs.json"};

@@ -6,12 +6,14 @@
 #include "customers/cashier_manager.h"
 #include "engine/io/file_queue.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "store/shop_customization_so.h"
 #include "support/game_test.h"
 
 namespace Tillory::Quornfield {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -38,7 +40,8 @@ TEST_F(ShopSave, EveryPurchaseOutlastsACrashInItsOwnList) {
   items->InteriorFloorPurchased(6);
   items->InteriorWallPurchased(7);
   EXPECT_FALSE(items->IsAnyLicensePurchased()) << "it goes by the state at start-up";
-  FileQueue::Drain();
+  // The saves are taken at the end of the frame.
+  driver.Step();
   const ShopSaveData saved = ShopSaveData::Decode(*Files::Read(file));
   EXPECT_TRUE(saved.licenses->at(3) && saved.expends->at(0) && saved.storages->at(1) && saved.cashCounters->at(0));
   EXPECT_TRUE(saved.logoSC->at(2) && saved.bannerSC->at(3) && saved.extTopSC->at(4) && saved.extWallSC->at(5) &&
@@ -105,8 +108,9 @@ TEST_F(ShopSave, AFailedWriteIsReportedAndKeepsTheLastSave) {
   const std::string before = *Files::Read(file);
   Files::FailNthOperation(2);
   items->PurchaseLicense(2);
-  FileQueue::Drain();
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("An unexpected error occurred while saving data: ")));
+  Preferences::Flush();
+  // The cash paid and the licence are one set, and neither reached the disk.
+  EXPECT_THAT(log.TakeErrors(), Contains(StartsWith("An unexpected error occurred while saving data: ")));
   EXPECT_EQ(Files::Read(file), before);
 }
 

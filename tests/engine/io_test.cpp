@@ -9,6 +9,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/io/record.h"
+#include "engine/io/save_set.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
@@ -162,6 +163,84 @@ TEST_F(Io, TheSavesWriterKeepsTheOrderAndReportsEachOutcomeOnTheThreadThatDrains
   EXPECT_EQ(aBeforeB, "a2");
   EXPECT_EQ(Files::Read(folder / "a"), "a3");
   EXPECT_EQ(Files::Read(folder / "b"), "b1");
+}
+
+// Every step of writing a set is stopped in turn, as a sudden end would stop it: the next opening finds either the
+// whole old set or the whole new one, and the next set after a stop is written whole again.
+TEST_F(Io, ASetOfSavesStoppedAtAnyStepComesBackWhole) {
+  const std::filesystem::path manifest = folder / SaveSet::kManifestName;
+  std::map<std::string, std::string> now;
+  const int owner = 0;
+  const auto join = [&] {
+    for (const char* name : {"a", "b", "c"}) {
+      SaveSet::Join(&owner, folder / name,
+                    [&now, name] { return SaveSet::Part::Of([text = now[name]] { return text; }); });
+    }
+  };
+  const auto onDisk = [&] {
+    std::string all;
+    for (const char* name : {"a", "b", "c"}) all += Files::Read(folder / name).value_or("-");
+    return all;
+  };
+  int stops = 0;
+  for (int step = 1;; ++step) {
+    {
+      const SaveSet::SetFile set(manifest);
+      join();
+      now = {{"a", "a1"}, {"b", "b1"}, {"c", "c1"}};
+      SaveSet::Take();
+      FileQueue::Drain();
+      now = {{"a", "a2"}, {"b", "b1"}, {"c", "c2"}};
+      Files::FailNthOperation(step);
+      SaveSet::Take();
+      FileQueue::Drain();
+      SaveSet::Leave(&owner);
+    }
+    const bool reached = !Files::FailurePending();
+    Files::FailNthOperation(0);
+    {
+      const SaveSet::SetFile reopened(manifest);
+      const std::string found = onDisk();
+      EXPECT_THAT(found, testing::AnyOf("a1b1c1", "a2b1c2")) << "step " << step;
+      stops += found == "a1b1c1";
+      join();
+      now = {{"a", "a3"}, {"b", "b3"}, {"c", "c3"}};
+      SaveSet::Take();
+      FileQueue::Drain();
+      EXPECT_EQ(onDisk(), "a3b3c3") << "step " << step;
+      SaveSet::Leave(&owner);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      EXPECT_NE(entry.path().extension(), ".next") << "step " << step;
+    }
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directories(folder.path);
+    if (!reached) break;
+  }
+  EXPECT_GT(stops, 3) << "some stops fall before the set is named, and leave the old one";
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Io, TheBackUpIsACopyOfTheLastWholeSetAndWaitsForOne) {
+  const SaveSet::SetFile set(folder / SaveSet::kManifestName);
+  std::string a = "a1";
+  const int owner = 0;
+  SaveSet::Join(&owner, folder / "a", [&a] { return SaveSet::Part::Of([a] { return a; }); });
+  SaveSet::Join(&owner, folder / "b", [] { return SaveSet::Part::Keep(); });
+  const std::filesystem::path backUp = folder / "BackUpFiles";
+  SaveSet::Take();
+  SaveSet::CopyInto(backUp, {"a", "b"});
+  FileQueue::Drain();
+  EXPECT_FALSE(Files::Exists(backUp / "a")) << "b is not on the disk yet";
+
+  Files::Write(folder / "b", "b1");
+  a = "a2";
+  SaveSet::Take();
+  FileQueue::Drain();
+  EXPECT_EQ(Files::Read(backUp / "a"), "a2") << "the copy that waited is made after the next set";
+  EXPECT_EQ(Files::Read(backUp / "b"), "b1");
+  EXPECT_TRUE(Files::Exists(backUp / SaveSet::kManifestName));
+  SaveSet::Leave(&owner);
 }
 
 TILLORY_ENUM(Kind, Small, Large)

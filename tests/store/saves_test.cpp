@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/asset_label_loader.h"
 #include "core/catalogue.h"
 #include "core/firebase_file_storage_handler.h"
@@ -252,15 +254,14 @@ TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
     FileQueue::Drain();
     return std::pair{Files::Read(SaveFiles::Main(kRackFile)), Files::Read(SaveFiles::Main(kBoxFile))};
   };
-  const auto before = files();
-
   Playtest::StageStock();
   // Nothing else is on its way to the disk to take the failure meant for the racks.
   Preferences::Flush();
+  const auto before = files();
   Files::FailNthOperation(2);
   Racks().SaveData();
-  FileQueue::Drain();
-  EXPECT_EQ(log.TakeErrors().size(), 1);
+  driver.Step();
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::StartsWith("Error saving rack data: ")));
 
   StorageRack().Owner()->Destroy();
   Boxes().boxesWeHave.front()->Owner()->Destroy();

@@ -4,7 +4,9 @@
 #include "core/prefs.h"
 #include "customers/customer_manager.h"
 #include "engine/input/input_feed.h"
+#include "engine/io/file_queue.h"
 #include "engine/io/preferences.h"
+#include "engine/io/save_set.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
 #include "hub/settings_panel.h"
@@ -13,6 +15,7 @@
 #include "playtest/interruptions.h"
 #include "playtest/layout_checks.h"
 #include "playtest/measure.h"
+#include "playtest/moment.h"
 #include "playtest/monkey.h"
 #include "playtest/newcomer.h"
 #include "playtest/pop_ups.h"
@@ -214,6 +217,19 @@ void Deliver(Script& script, Arguments& arguments) {
   StageDelivery(script.driver, contents, static_cast<int>(arguments.Number(1)));
 }
 
+// From now on every taking of the saves prints the moment taken, and the saves' writer kills the game in its `job`th
+// job from now, at its `step`th file step or just after it.
+void DieInWrites(Script&, Arguments& arguments) {
+  const int job = RoundToInt(arguments.Number());
+  const int step = RoundToInt(arguments.Number(0));
+  // The disk holds this moment before the count begins.
+  SaveSet::Take();
+  FileQueue::Drain();
+  Print(fmt::format("moment {}", MomentLine()));
+  SaveSet::OnTaken([] { Print(fmt::format("moment {}", MomentLine())); });
+  FileQueue::DieInJob(job, step);
+}
+
 void Crash(Script& script, Arguments& arguments) {
   script.driver.Close(false);
   script.driver.Start(arguments.Number(0));
@@ -229,6 +245,8 @@ const std::vector<Command>& Commands() {
       {"resume", [](Script& s, Arguments& a) { s.driver.Resume(a.Number(0)); }},
       {"restart", [](Script& s, Arguments& a) { s.driver.Restart(a.Number(0)); }},
       {"crash", Crash},
+      {"die-in-writes", DieInWrites},
+      {"moment", [](Script&, Arguments&) { Print(fmt::format("moment {}", MomentLine())); }},
 
       // Fingers and keys.
       {"tap", [](Script& s, Arguments& a) { s.driver.Tap(a.Word()); }},

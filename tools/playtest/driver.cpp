@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/input/input_feed.h"
+#include "engine/io/save_set.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
@@ -87,6 +88,8 @@ void Driver::Close(bool pause) {
   if (!app) return;
   if (pause) app->Pause();
   if (pause && afterLeaving) afterLeaving();
+  // What waits for the disk is lost, as in a sudden end.
+  if (!pause) SaveSet::Abandon();
   if (window) Graphics::Release();
   app.reset();
   earlierErrors += Log::ErrorCount();

@@ -1,6 +1,9 @@
 #include "engine/io/file_queue.h"
 
+#include <unistd.h>
 #include <condition_variable>
+
+#include <csignal>
 #include <cstddef>
 #include <deque>
 #include <exception>
@@ -13,6 +16,15 @@
 
 namespace Tillory::FileQueue {
 namespace {
+
+// The test that asked for the death learns whether the job had that many steps.
+void Die() {
+  if (Files::StepsLeftBeforeDeath() > 0) {
+    constexpr std::string_view kUntaken = "The job ended before the step of its death.\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, kUntaken.data(), kUntaken.size());
+  }
+  raise(SIGKILL);
+}
 
 struct Entry {
   std::string key;
@@ -46,6 +58,7 @@ class Writer {
   void Post(Entry entry) {
     {
       std::unique_lock lock(mutex);
+      if (abandoned) return;
       // A disk that has stalled holds the game back here, rather than letting copies of the shop pile up in memory.
       changed.wait(lock, [this] { return waiting.size() < mostWaiting; });
       if (!entry.key.empty() && !waiting.empty() && waiting.back().key == entry.key) {
@@ -55,6 +68,21 @@ class Writer {
       }
     }
     changed.notify_all();
+  }
+
+  void Abandon(bool value) {
+    {
+      const std::scoped_lock lock(mutex);
+      abandoned = value;
+      if (value) waiting.clear();
+    }
+    changed.notify_all();
+  }
+
+  void DieInJob(int job, int step) {
+    const std::scoped_lock lock(mutex);
+    jobsBeforeDeath = job;
+    deathStep = step;
   }
 
   std::vector<Outcome> TakeOutcomes(bool wait) {
@@ -74,13 +102,17 @@ class Writer {
       Entry entry = std::move(waiting.front());
       waiting.pop_front();
       busy = true;
+      const bool dies = jobsBeforeDeath > 0 && --jobsBeforeDeath == 0;
+      const int step = deathStep;
       lock.unlock();
+      if (dies) Files::DieAtNthStepOfThisThread(step);
       std::optional<std::string> failure;
       try {
         entry.job();
       } catch (const std::exception& error) {
         failure = error.what();
       }
+      if (dies) Die();
       lock.lock();
       if (entry.report) outcomes.push_back({std::move(entry.report), std::move(failure)});
       busy = false;
@@ -96,6 +128,9 @@ class Writer {
   std::vector<Outcome> outcomes;
   bool busy = false;
   bool closing = false;
+  bool abandoned = false;
+  int jobsBeforeDeath = 0;
+  int deathStep = 0;
   std::thread thread{[this] { Run(); }};
 };
 
@@ -118,5 +153,14 @@ void Write(std::filesystem::path path, Encoder encode, FileQueue::Report report)
 void Drain() { RunReports(Writer::Get().TakeOutcomes(true)); }
 
 void ReportDone() { RunReports(Writer::Get().TakeOutcomes(false)); }
+
+void Abandon() {
+  Writer::Get().Abandon(true);
+  Writer::Get().TakeOutcomes(true);
+}
+
+void Resume() { Writer::Get().Abandon(false); }
+
+void DieInJob(int job, int step) { Writer::Get().DieInJob(job, step); }
 
 }  // namespace Tillory::FileQueue

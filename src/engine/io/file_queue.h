@@ -29,4 +29,13 @@ void Drain();
 // Runs the reports of the jobs that have run, without waiting. Main thread.
 void ReportDone();
 
+// As a sudden end leaves it: the jobs that still wait are dropped, with their reports, and so is every job handed
+// over until Resume. The one that runs finishes. Main thread.
+void Abandon();
+void Resume();
+
+// For the sudden-end tests: the writer kills the process at the `step`th file step of the `job`th job from now (the
+// steps of Files), or, with `step` 0 or a job of fewer steps, just after that job. 0 calls it off.
+void DieInJob(int job, int step);
+
 }  // namespace Tillory::FileQueue

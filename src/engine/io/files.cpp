@@ -8,8 +8,10 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/log.h"
 
@@ -21,9 +23,15 @@ namespace fs = std::filesystem;
 constexpr mode_t kOwnerOnly = 0600;
 
 std::atomic<int> stepsUntilFailure = 0;
+// Counted on one thread only. Kept out of thread-local storage, which the linker places badly in small programs.
+std::atomic<int> stepsUntilDeath = 0;
+std::atomic<std::thread::id> dyingThread;
 
 // Stands before every system call that a test may want to fail.
 bool Allowed() {
+  if (stepsUntilDeath > 0 && dyingThread.load() == std::this_thread::get_id() && --stepsUntilDeath == 0) {
+    raise(SIGKILL);
+  }
   int left = stepsUntilFailure;
   while (left > 0 && !stepsUntilFailure.compare_exchange_weak(left, left - 1)) {
   }
@@ -131,6 +139,12 @@ bool Remove(const fs::path& path) {
   return false;
 }
 
+void Rename(const fs::path& from, const fs::path& to) {
+  if (!Allowed() || rename(from.c_str(), to.c_str()) != 0) FailWithErrno("rename", from);
+  const Descriptor folder(to.has_parent_path() ? to.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) folder.Sync();
+}
+
 void SetAside(const fs::path& path) {
   const std::string aside = path.string() + ".unreadable";
   if (Allowed() && rename(path.c_str(), aside.c_str()) == 0) Log::Warning("Kept the unreadable file as {}", aside);
@@ -139,5 +153,12 @@ void SetAside(const fs::path& path) {
 void FailNthOperation(int n) { stepsUntilFailure = n; }
 
 bool FailurePending() { return stepsUntilFailure > 0; }
+
+void DieAtNthStepOfThisThread(int n) {
+  dyingThread = std::this_thread::get_id();
+  stepsUntilDeath = n;
+}
+
+int StepsLeftBeforeDeath() { return stepsUntilDeath; }
 
 }  // namespace Tillory::Files

@@ -30,6 +30,8 @@ void Write(const std::filesystem::path& path, std::string_view bytes);
 void Append(const std::filesystem::path& path, std::string_view bytes);
 // False when there was no such file. Throws FileError.
 bool Remove(const std::filesystem::path& path);
+// Renames `from` over `to` and makes the rename last. Throws FileError.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // Renames a save that could not be read to "NAME.unreadable", so that the next save does not destroy it. Never throws.
 void SetAside(const std::filesystem::path& path);
 
@@ -37,6 +39,10 @@ void SetAside(const std::filesystem::path& path);
 void FailNthOperation(int n);
 // True until that step has been reached.
 bool FailurePending();
+// For the sudden-end tests: the Nth step from now on this thread kills the process, as a power cut or the system
+// would. 0 calls it off. Returns the steps that were left untaken.
+void DieAtNthStepOfThisThread(int n);
+int StepsLeftBeforeDeath();
 
 }  // namespace Files
 }  // namespace Tillory

@@ -10,6 +10,7 @@
 #include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/save_set.h"
 
 namespace Tillory {
 namespace {
@@ -139,32 +140,32 @@ void DeleteAll() {
   MarkChanged();
 }
 
-// In the queue of the saves, so that the preferences never reach the disk ahead of a file saved before them.
+// One part of the set of saves, so that the preferences never reach the disk at another moment than the files.
 void Save() {
-  if (!file || !std::exchange(file->changed, false)) return;
-  file->secondsUnsaved = 0;
-  FileQueue::Post(
-      [path = file->path, values = file->values] {
-        const std::string text = Encode(values);
-        Files::Write(path, text);
-        Files::Write(LastGoodCopy(path), text);
-      },
-      NoteOutcome, file->path.string());
+  if (file) SaveSet::Request();
 }
 
 void Flush() {
   FileQueue::Drain();
-  Save();
+  SaveSet::Take();
   FileQueue::Drain();
 }
 
 void Update(float realSeconds) {
   if (!file || !file->changed) return;
   file->secondsUnsaved += realSeconds;
-  if (file->secondsUnsaved >= kSaveDelaySeconds) Save();
+  if (file->secondsUnsaved >= kSaveDelaySeconds) SaveSet::Request();
 }
 
 }  // namespace Preferences
+
+// Both copies are taken from the same values at the same moment.
+SaveSet::Part TakeValues() {
+  if (!file) return SaveSet::Part::Keep();
+  file->changed = false;
+  file->secondsUnsaved = 0;
+  return SaveSet::Part::Of([values = file->values] { return Encode(values); });
+}
 
 PreferencesFile::PreferencesFile(const fs::path& path) {
   file = std::make_unique<FileStore>();
@@ -175,10 +176,13 @@ PreferencesFile::PreferencesFile(const fs::path& path) {
     file->values = std::move(*copy);
     file->changed = true;
   }
+  SaveSet::Join(file.get(), path, TakeValues, NoteOutcome);
+  SaveSet::Join(file.get(), LastGoodCopy(path), TakeValues);
 }
 
 PreferencesFile::~PreferencesFile() {
   Preferences::Flush();
+  SaveSet::Leave(file.get());
   file.reset();
 }
 

@@ -25,10 +25,10 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Starts writing now, without waiting for the disk.
+// Asks for the set of saves to be written at the end of this frame, without waiting for the disk.
 void Save();
-// Returns once every change, and every file handed to FileQueue before it, is on the disk. The engine calls it on
-// pause.
+// Takes the set of saves now and returns once it, and every file handed to FileQueue before it, is on the disk. The
+// engine calls it on pause.
 void Flush();
 // The engine calls it once a frame.
 void Update(float realSeconds);
