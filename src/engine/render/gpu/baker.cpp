@@ -131,6 +131,7 @@ const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   if (!renderer.HasJoints() && size >= kLeastOccluderSize) FindOccluders(shape);
   for (BakedPiece& piece : shape.pieces) {
     piece.clusters.clear();
+    piece.clusterBounds.clear();
     if (!renderer.HasJoints() && piece.pass == Pass::Opaque) FindClusters(piece, size >= kLeastClusteredSize);
   }
   Store(shape, renderer.Version());
@@ -217,6 +218,12 @@ void Baker::FindOccluders(BakedShape& shape) const {
 // same way keep their order, so of two that lie on one another the same one still wins.
 void Baker::FindClusters(BakedPiece& piece, bool large) const {
   constexpr int kFacings = 7;  // Six axes, and those too small to have a normal.
+  struct Draft {
+    Bounds bounds;
+    int facing;
+    uint32_t first;
+    uint32_t count;
+  };
   const auto corner = [&](size_t i) { return vertices[piece.indices[i]].position; };
   std::array<std::vector<uint32_t>, kFacings> byFacing;
   std::vector<Vec3> normals;
@@ -235,7 +242,10 @@ void Baker::FindClusters(BakedPiece& piece, bool large) const {
   }
 
   std::vector<uint32_t> sorted;
+  std::vector<Vec3> sortedNormals;
+  std::vector<Draft> drafts;
   sorted.reserve(piece.indices.size());
+  sortedNormals.reserve(normals.size());
   for (int facing = 0; facing < kFacings; ++facing) {
     for (const uint32_t i : byFacing[facing]) {
       Bounds triangle{corner(i), corner(i)};
@@ -243,38 +253,35 @@ void Baker::FindClusters(BakedPiece& piece, bool large) const {
       triangle.Include(corner(i + 2));
       const auto first = static_cast<uint32_t>(sorted.size());
       sorted.insert(sorted.end(), {piece.indices[i], piece.indices[i + 1], piece.indices[i + 2]});
-      Cluster* last = piece.clusters.empty() ? nullptr : &piece.clusters.back();
-      if (last && last->first + last->count == first && static_cast<int>(last->axis.x) == facing) {
-        Bounds grown = last->bounds;
+      sortedNormals.push_back(normals[i / 3]);
+      if (!drafts.empty() && drafts.back().facing == facing) {
+        Draft& last = drafts.back();
+        Bounds grown = last.bounds;
         grown.Include(triangle.min);
         grown.Include(triangle.max);
-        if (!large || (last->count < kMostClusterTriangles * 3 && glm::length(grown.Size()) <= kMostClusterMetres)) {
-          last->bounds = grown;
-          last->count += 3;
+        if (!large || (last.count < kMostClusterTriangles * 3 && glm::length(grown.Size()) <= kMostClusterMetres)) {
+          last.bounds = grown;
+          last.count += 3;
           continue;
         }
       }
-      // The facing is kept in the axis until the normals are summed.
-      piece.clusters.push_back({triangle, Vec3(static_cast<float>(facing), 0, 0), 1, first, 3, large});
+      drafts.push_back({triangle, facing, first, 3});
     }
   }
 
-  // Each cluster's normals, in their new order, give its axis and how far they spread about it.
-  std::vector<Vec3> sortedNormals(normals.size());
-  {
-    size_t next = 0;
-    for (int facing = 0; facing < kFacings; ++facing) {
-      for (const uint32_t i : byFacing[facing]) sortedNormals[next++] = normals[i / 3];
-    }
-  }
-  for (Cluster& cluster : piece.clusters) {
-    const bool hasNormals = static_cast<int>(cluster.axis.x) != kFacings - 1;
-    const std::span<const Vec3> own(sortedNormals.data() + cluster.first / 3, cluster.count / 3);
+  // Each cluster's normals give its axis and how far they spread about it.
+  piece.clusters.reserve(drafts.size());
+  if (large) piece.clusterBounds.reserve(drafts.size());
+  for (const Draft& draft : drafts) {
+    Cluster& cluster = piece.clusters.emplace_back();
+    cluster.center = draft.bounds.Center();
+    cluster.radius = glm::length(draft.bounds.Size()) / 2;
+    cluster.count = draft.count;
+    if (large) piece.clusterBounds.push_back(draft.bounds);
+    const std::span<const Vec3> own(sortedNormals.data() + draft.first / 3, draft.count / 3);
     Vec3 sum{};
     for (const Vec3& normal : own) sum += normal;
-    cluster.axis = {};
-    cluster.spread = 1;
-    if (!hasNormals || glm::length(sum) < 1e-6f) continue;
+    if (draft.facing == kFacings - 1 || glm::length(sum) < 1e-6f) continue;
     cluster.axis = glm::normalize(sum);
     float leastCosine = 1;
     for (const Vec3& normal : own) leastCosine = std::min(leastCosine, glm::dot(normal, cluster.axis));
@@ -286,8 +293,7 @@ void Baker::FindClusters(BakedPiece& piece, bool large) const {
 // Conservative: every point of the bounds, seen from the eye, lies behind the plane of every triangle.
 bool Cluster::FacesAway(Vec3 eye) const {
   if (spread >= 1) return false;
-  const Vec3 toCenter = bounds.Center() - eye;
-  const float radius = glm::length(bounds.Size()) / 2;
+  const Vec3 toCenter = center - eye;
   return glm::dot(toCenter, axis) - radius > spread * (glm::length(toCenter) + radius);
 }
 

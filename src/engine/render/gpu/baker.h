@@ -18,14 +18,14 @@ enum class Pass : uint8_t { Opaque, Decal, Canvas, Glass };
 // face away from the eye are left out before they are drawn. Those of a large thing also lie near one another, so
 // that what of it is out of view or hidden is left out too.
 struct Cluster {
-  Bounds bounds;
+  // Of a ball about its triangles.
+  Vec3 center{};
+  float radius = 0;
   // Every triangle's normal is within the angle whose sine this is of the axis; none when it is 1 or more.
   Vec3 axis{};
   float spread = 1;
-  // Of the piece's indices.
-  uint32_t first = 0;
+  // Of the piece's indices, which the clusters take in turn.
   uint32_t count = 0;
-  bool large = false;
 
   bool FacesAway(Vec3 eye) const;
 };
@@ -35,8 +35,10 @@ struct BakedPiece {
   GLuint texture = 0;
   bool sunlit = false;
   std::vector<uint32_t> indices;
-  // Only for large things that stand still; empty means the piece goes whole.
+  // Only for things that stand still; empty means the piece goes whole.
   std::vector<Cluster> clusters;
+  // Those of a large thing, for each cluster; otherwise empty.
+  std::vector<Bounds> clusterBounds;
 };
 
 struct BakedShape {

@@ -133,16 +133,18 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
       continue;
     }
     bool joined = false;
-    for (const Cluster& cluster : piece.clusters) {
-      if (cluster.FacesAway(view->eye) ||
-          (cluster.large && (!view->Sees(cluster.bounds) || occlusion.Hides(cluster.bounds)))) {
+    uint32_t first = 0;
+    for (size_t i = 0; i < piece.clusters.size(); first += piece.clusters[i++].count) {
+      const Cluster& cluster = piece.clusters[i];
+      const Bounds* bounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
+      if (cluster.FacesAway(view->eye) || (bounds && (!view->Sees(*bounds) || occlusion.Hides(*bounds)))) {
         joined = false;
         continue;
       }
       if (joined) {
         items.back().count += cluster.count;
       } else {
-        items.push_back({order, items.size(), &piece, look, cluster.first, cluster.count});
+        items.push_back({order, items.size(), &piece, look, first, cluster.count});
       }
       joined = true;
     }
