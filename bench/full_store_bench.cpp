@@ -8,10 +8,12 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "playtest/driver.h"
 #include "playtest/measure.h"
 #include "playtest/staging_store.h"
+#include "playtest/targets.h"
 #include "world/street/premises.h"
 
 namespace Tillory::Playtest {
@@ -57,6 +59,43 @@ BENCHMARK_CAPTURE(DrawFullStore, NoShadows, ShadowMode::None)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same view with one kind of thing left out of the drawing, to tell what each costs. The goods are every renderer
+// under a shelf's stock; the shell is the shop's building: its floor, walls, ceiling and the outside of its walls.
+enum class LeftOut { Nothing, Goods, Shell };
+
+void DrawFullStoreLeavingOut(benchmark::State& state, LeftOut leftOut) {
+  Driver driver;
+  StageFullStore(driver);
+  const char* name = leftOut == LeftOut::Goods ? "Stock" : "ShopBuilding";
+  if (leftOut != LeftOut::Nothing) {
+    for (const Object* holder : FindAll(name)) {
+      for (MeshRenderer* renderer : holder->GetAllInChildren<MeshRenderer>()) renderer->SetEnabled(false);
+    }
+  }
+  Measurement cost;
+  double processorMs = 0;
+  for ([[maybe_unused]] auto run : state) {
+    const double before = ProcessorMs();
+    cost = Measure(driver, kFrames);
+    processorMs = (ProcessorMs() - before) / (kFrames + 1);
+    state.SetIterationTime(cost.frameMs / 1000);
+  }
+  state.counters = {{"drawCalls", cost.drawCalls}, {"triangles", cost.triangles}};
+  state.counters["processorMsPerFrame"] = processorMs;
+}
+BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Nothing, LeftOut::Nothing)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Goods, LeftOut::Goods)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Shell, LeftOut::Shell)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

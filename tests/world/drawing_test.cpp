@@ -276,5 +276,27 @@ TEST_F(DrawingTest, SceneryThatMovesLeavesTheOtherShadowsWhole) {
   EXPECT_GT(Seen(kBelow).g, 0.6f);
 }
 
+TEST_F(DrawingTest, WhatFacesAwayOrLiesOutOfViewIsLeftOutAndShowsOnceItTurns) {
+  // Red in front and a blue panel on its back, which faces away.
+  MeshRenderer* cube = AddModel(root, "Cube", MakeMesh([](MeshKit& kit) {
+                                  kit.Paint(kRed, Finish::Glow).Box({}, Vec3(1));
+                                  kit.At({0, 0, 0.51f}, {0, 180, 0}).Paint(kBlue, Finish::Glow).Panel({}, Vec2(0.9f));
+                                }));
+  EXPECT_EQ(Seen({}), kRed);
+  // Of the cube's, only the back's two triangles are surely turned away, and so are the panel's.
+  EXPECT_EQ(Graphics::Stats().triangles, 10);
+  cube->Owner()->SetLocalRotation(Euler(0, 180, 0));
+  EXPECT_EQ(Seen({}), kBlue);
+  cube->Owner()->Destroy();
+
+  // A row of cubes in one large mesh, most of it beyond the edge of the view.
+  AddModel(root, "Row", MakeMesh([](MeshKit& kit) {
+             for (int i = 0; i < 20; ++i) kit.Paint(kGreen, Finish::Glow).Box({i * 2.0f, 0, 0}, Vec3(1));
+           }));
+  EXPECT_EQ(Seen({}), kGreen);
+  EXPECT_EQ(Seen({2, 0, 0}), kGreen);
+  EXPECT_LT(Graphics::Stats().triangles, 20 * 10 / 2);
+}
+
 }  // namespace
 }  // namespace Tillory::Quornfield

@@ -1,5 +1,8 @@
 #include "engine/render/gpu/baker.h"
 
+#include <array>
+#include <span>
+
 #include "engine/base/time.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/lighting.h"
@@ -22,6 +25,11 @@ constexpr float kLampLevel = 0.915f;
 
 // In square metres.
 constexpr float kLeastOccluderArea = 0.04f;
+// Things larger than this, in metres across, go in clusters of at most so many triangles and metres, so that the
+// shell of the shop, drawn from inside, leaves out its outer walls and roof.
+constexpr float kLeastClusteredSize = 3;
+constexpr uint32_t kMostClusterTriangles = 64;
+constexpr float kMostClusterMetres = 2.5f;
 
 // A mesh that no renderer has shown for this many real seconds frees its shapes, so that memory follows what the
 // world holds now rather than everything it has ever held. Checked every few seconds.
@@ -119,7 +127,13 @@ const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   vertices.clear();
   for (size_t i = 0; i < parts.size(); ++i) BakePart(parts[i], renderer, shape.pieces[i]);
   shape.occluders.clear();
-  if (!renderer.HasJoints() && glm::length(shape.bounds.Size()) >= kLeastOccluderSize) FindOccluders(shape);
+  const float size = glm::length(shape.bounds.Size());
+  if (!renderer.HasJoints() && size >= kLeastOccluderSize) FindOccluders(shape);
+  for (BakedPiece& piece : shape.pieces) {
+    piece.clusters.clear();
+    piece.clusterBounds.clear();
+    if (!renderer.HasJoints() && piece.pass == Pass::Opaque) FindClusters(piece, size >= kLeastClusteredSize);
+  }
   Store(shape, renderer.Version());
   return shape;
 }
@@ -197,6 +211,90 @@ void Baker::FindOccluders(BakedShape& shape) const {
       if (area > kLeastOccluderArea) shape.occluders.push_back(triangle);
     }
   }
+}
+
+// The triangles go by the axis that their normal lies nearest, and the clusters of a large thing are then made
+// greedily, in the order the triangles were made, which keeps the parts of a shape together. Triangles that face the
+// same way keep their order, so of two that lie on one another the same one still wins.
+void Baker::FindClusters(BakedPiece& piece, bool large) const {
+  constexpr int kFacings = 7;  // Six axes, and those too small to have a normal.
+  struct Draft {
+    Bounds bounds;
+    int facing;
+    uint32_t first;
+    uint32_t count;
+  };
+  const auto corner = [&](size_t i) { return vertices[piece.indices[i]].position; };
+  std::array<std::vector<uint32_t>, kFacings> byFacing;
+  std::vector<Vec3> normals;
+  for (size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
+    // Towards the front, as the triangles are wound.
+    const Vec3 normal = glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i));
+    const float length = glm::length(normal);
+    int facing = kFacings - 1;
+    if (length > 1e-12f) {
+      const Vec3 across = glm::abs(normal);
+      const int axis = across.x >= across.y && across.x >= across.z ? 0 : across.y >= across.z ? 1 : 2;
+      facing = axis * 2 + (normal[axis] < 0 ? 1 : 0);
+    }
+    byFacing[facing].push_back(static_cast<uint32_t>(i));
+    normals.push_back(length > 1e-12f ? normal / length : Vec3{});
+  }
+
+  std::vector<uint32_t> sorted;
+  std::vector<Vec3> sortedNormals;
+  std::vector<Draft> drafts;
+  sorted.reserve(piece.indices.size());
+  sortedNormals.reserve(normals.size());
+  for (int facing = 0; facing < kFacings; ++facing) {
+    for (const uint32_t i : byFacing[facing]) {
+      Bounds triangle{corner(i), corner(i)};
+      triangle.Include(corner(i + 1));
+      triangle.Include(corner(i + 2));
+      const auto first = static_cast<uint32_t>(sorted.size());
+      sorted.insert(sorted.end(), {piece.indices[i], piece.indices[i + 1], piece.indices[i + 2]});
+      sortedNormals.push_back(normals[i / 3]);
+      if (!drafts.empty() && drafts.back().facing == facing) {
+        Draft& last = drafts.back();
+        Bounds grown = last.bounds;
+        grown.Include(triangle.min);
+        grown.Include(triangle.max);
+        if (!large || (last.count < kMostClusterTriangles * 3 && glm::length(grown.Size()) <= kMostClusterMetres)) {
+          last.bounds = grown;
+          last.count += 3;
+          continue;
+        }
+      }
+      drafts.push_back({triangle, facing, first, 3});
+    }
+  }
+
+  // Each cluster's normals give its axis and how far they spread about it.
+  piece.clusters.reserve(drafts.size());
+  if (large) piece.clusterBounds.reserve(drafts.size());
+  for (const Draft& draft : drafts) {
+    Cluster& cluster = piece.clusters.emplace_back();
+    cluster.center = draft.bounds.Center();
+    cluster.radius = glm::length(draft.bounds.Size()) / 2;
+    cluster.count = draft.count;
+    if (large) piece.clusterBounds.push_back(draft.bounds);
+    const std::span<const Vec3> own(sortedNormals.data() + draft.first / 3, draft.count / 3);
+    Vec3 sum{};
+    for (const Vec3& normal : own) sum += normal;
+    if (draft.facing == kFacings - 1 || glm::length(sum) < 1e-6f) continue;
+    cluster.axis = glm::normalize(sum);
+    float leastCosine = 1;
+    for (const Vec3& normal : own) leastCosine = std::min(leastCosine, glm::dot(normal, cluster.axis));
+    cluster.spread = leastCosine > 0 ? std::sqrt(std::max(0.0f, 1 - leastCosine * leastCosine)) : 1;
+  }
+  piece.indices = std::move(sorted);
+}
+
+// Conservative: every point of the bounds, seen from the eye, lies behind the plane of every triangle.
+bool Cluster::FacesAway(Vec3 eye) const {
+  if (spread >= 1) return false;
+  const Vec3 toCenter = center - eye;
+  return glm::dot(toCenter, axis) - radius > spread * (glm::length(toCenter) + radius);
 }
 
 void Baker::Store(BakedShape& shape, int version) {

@@ -14,11 +14,31 @@ namespace Tillory {
 // In the order they are drawn.
 enum class Pass : uint8_t { Opaque, Decal, Canvas, Glass };
 
+// A run of the solid triangles of a thing that stands still, which face about the same way, so that those which
+// face away from the eye are left out before they are drawn. Those of a large thing also lie near one another, so
+// that what of it is out of view or hidden is left out too.
+struct Cluster {
+  // Of a ball about its triangles.
+  Vec3 center{};
+  float radius = 0;
+  // Every triangle's normal is within the angle whose sine this is of the axis; none when it is 1 or more.
+  Vec3 axis{};
+  float spread = 1;
+  // Of the piece's indices, which the clusters take in turn.
+  uint32_t count = 0;
+
+  bool FacesAway(Vec3 eye) const;
+};
+
 struct BakedPiece {
   Pass pass = Pass::Opaque;
   GLuint texture = 0;
   bool sunlit = false;
   std::vector<uint32_t> indices;
+  // Only for things that stand still; empty means the piece goes whole.
+  std::vector<Cluster> clusters;
+  // Those of a large thing, for each cluster; otherwise empty.
+  std::vector<Bounds> clusterBounds;
 };
 
 struct BakedShape {
@@ -57,6 +77,7 @@ class Baker {
   bool IsCurrent(const BakedShape& shape, int version) const;
   void BakePart(const MeshPart& part, const MeshRenderer& renderer, BakedPiece& piece);
   void FindOccluders(BakedShape& shape) const;
+  void FindClusters(BakedPiece& piece, bool large) const;
   void Store(BakedShape& shape, int version);
   float Indoors(Vec3 point, float fadeDistance) const;
   LightShares LightOn(Vec3 normal, float indoors) const;

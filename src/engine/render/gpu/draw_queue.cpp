@@ -44,7 +44,7 @@ void DrawQueue::Gather(const View& view, bool shadows) {
   for (const auto& [renderer, bounds, distance, detail] : candidates) {
     // Its shadow may reach out from behind what hides it.
     if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
-    if (!occlusion.Hides(bounds)) Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows);
+    if (!occlusion.Hides(bounds)) Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view);
   }
   GatherCanvases(view);
   Merge();
@@ -113,17 +113,41 @@ void DrawQueue::GatherShadowCasters(const std::vector<MeshRenderer*>& casters) {
   items.clear();
   for (MeshRenderer* renderer : casters) {
     for (const BakedPiece& piece : baker.Bake(*renderer, MeshDetail::Full).pieces) {
-      if (piece.pass == Pass::Opaque) items.push_back({0, items.size(), &piece, {}});
+      if (piece.pass == Pass::Opaque) {
+        items.push_back({0, items.size(), &piece, {}, 0, static_cast<uint32_t>(piece.indices.size())});
+      }
     }
   }
   Merge();
 }
 
-void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows) {
+// The clusters that face away from the eye, and those of a large piece that are out of the view or hidden, go no
+// further. Those that are left are joined where they follow one another.
+void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view) {
   for (const BakedPiece& piece : shape.pieces) {
+    if (piece.indices.empty()) continue;
     const Look look{piece.texture, shadows && piece.sunlit && piece.pass != Pass::Glass};
-    if (!piece.indices.empty())
-      items.push_back({OrderOf(piece.pass, look, distance, scenery), items.size(), &piece, look});
+    const uint64_t order = OrderOf(piece.pass, look, distance, scenery);
+    if (piece.clusters.empty() || !view) {
+      items.push_back({order, items.size(), &piece, look, 0, static_cast<uint32_t>(piece.indices.size())});
+      continue;
+    }
+    bool joined = false;
+    uint32_t first = 0;
+    for (size_t i = 0; i < piece.clusters.size(); first += piece.clusters[i++].count) {
+      const Cluster& cluster = piece.clusters[i];
+      const Bounds* bounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
+      if (cluster.FacesAway(view->eye) || (bounds && (!view->Sees(*bounds) || occlusion.Hides(*bounds)))) {
+        joined = false;
+        continue;
+      }
+      if (joined) {
+        items.back().count += cluster.count;
+      } else {
+        items.push_back({order, items.size(), &piece, look, first, cluster.count});
+      }
+      joined = true;
+    }
   }
 }
 
@@ -137,8 +161,9 @@ void DrawQueue::Merge() {
     if (batches.empty() || batches.back().pass != piece.pass || batches.back().look != item.look) {
       batches.push_back({piece.pass, item.look, indices.size(), 0});
     }
-    batches.back().count += piece.indices.size();
-    indices.insert(indices.end(), piece.indices.begin(), piece.indices.end());
+    batches.back().count += item.count;
+    const auto from = piece.indices.begin() + item.first;
+    indices.insert(indices.end(), from, from + item.count);
   }
   device.pool.SetIndices(indices);
 }

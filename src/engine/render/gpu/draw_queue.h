@@ -44,6 +44,9 @@ class DrawQueue {
     size_t arrival;
     const BakedPiece* piece;
     Look look;
+    // Of the piece's indices.
+    uint32_t first;
+    uint32_t count;
   };
   struct Batch {
     Pass pass;
@@ -60,7 +63,7 @@ class DrawQueue {
   // The pictures of a canvas are made as it is baked.
   bool MakeParts(const MeshRenderer& renderer, MeshDetail detail);
   static bool MakeParts(const CanvasRenderer& /*canvas*/) { return true; }
-  void Add(const BakedShape& shape, float distance, bool scenery, bool shadows);
+  void Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view = nullptr);
   void Merge();
 
   GpuDevice& device;
