@@ -137,7 +137,6 @@ void ArcadeMachine::TransitionInCompleted() {
 
 void ArcadeMachine::LeaveArcade() {
   if (!_canInteract || !_isActivated) return;
-  StopAllRoutines();
   SoundManager::Instance()->PlaySound(SoundType::Tap, hapticForce::Light);
   SoundManager::Instance()->PlayArcadeBGAudioTrack(GetContinuesSoundType(_gameName), false);
   _isActivated = false;

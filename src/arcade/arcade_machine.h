@@ -102,6 +102,8 @@ class ArcadeMachine : public Tappable {
   bool _isPaused = false;
   float _playerCurrSpeed = 0;
   float _playerTargetSpeed = 0;
+  // The screen's buttons may act.
+  bool _canInteract = false;
 
  private:
   void Awake() override;
@@ -122,8 +124,6 @@ class ArcadeMachine : public Tappable {
   const std::string HS_Pref;
   Ref<VirtualCamera> _virtualCamera;
   Ref<Collider> _collider;
-  // The screen's buttons may act.
-  bool _canInteract = false;
   bool _isScreenOn = false;
   int _score = 0;
   int currDifficultyLvlIndex = 0;

@@ -11,6 +11,15 @@ void SideScroller::Start() {
   _playerEvents->onTriggerEnter.Add(this, &SideScroller::OnPlayerTriggered);
 }
 
+void SideScroller::LeaveArcade() {
+  if (_canInteract) {
+    Tween::StopAll(Player());
+    Tween::StopAll(RectTransform::Of(Player()));
+    StopAllRoutines();
+  }
+  ArcadeMachine::LeaveArcade();
+}
+
 void SideScroller::ResetGameSettings() {
   ArcadeMachine::ResetGameSettings();
   Tween::StopAll(Player());

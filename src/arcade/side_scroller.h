@@ -26,6 +26,7 @@ class SideScroller : public ArcadeMachine {
   Vec2 _obstaclesStartPos;
 
   void CheatMode() override { _playerCol->SetEnabled(!_playerCol->Enabled()); }
+  void LeaveArcade() override;
 
  protected:
   using ArcadeMachine::ArcadeMachine;

@@ -119,10 +119,10 @@ void FirstPersonController::Move() {
   const float eased =
       Lerp(glm::length(Flat(controller->Velocity())), topSpeed * glm::length(stick), seconds * SpeedChangeRate);
   _speed = RoundToInt(eased * 1000) / 1000.0f;
-  SoundManager::Instance()->playerIsWalking = canMove && stick != Vec2();
+  SoundManager::Instance()->playerIsWalking = stick != Vec2();
 
-  const bool standing = Grounded && controller->IsGrounded() && !input->jump;
-  if (canMove && (_speed != 0 || !standing)) {
+  const bool airborne = !Grounded || !controller->IsGrounded();
+  if ((canMove && _speed != 0) || input->jump || airborne) {
     const Vec3 direction = Normalized(Owner()->Right() * stick.x + Owner()->Forward() * stick.y);
     // The frame's mean, so that a jump is as high at any frame rate.
     const float climb = _verticalVelocity - Gravity * seconds / 2;
