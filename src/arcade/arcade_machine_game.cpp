@@ -56,7 +56,6 @@ void ArcadeMachine::StartGame() {
 
 void ArcadeMachine::RestartGame() {
   if (!PayForGame()) return;
-  _canInteract = false;
   _gameoverPanelPM->Close([this] { OpenTapToStart(); });
   ResetGameSettings();
   OnGamePaid();

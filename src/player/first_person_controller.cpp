@@ -29,6 +29,8 @@ using Quornfield::SoundType;
 
 constexpr float kGroundStickSpeed = -2;  // Keeps the feet on the way down a kerb.
 constexpr float kLostBelowHeight = -2;
+// Halved here, not by swapping RotationSpeed (and MoveSpeed) for the push: the swap-back undid a sensitivity set in the
+// settings while pushing.
 constexpr float kTrolleyLookShare = 0.5f;
 
 bool IsCameraBlending() {
@@ -68,7 +70,7 @@ void FirstPersonController::StartMoveAndLook() {
 void FirstPersonController::StopMoveAndLook() {
   _isControlsActive = false;
   input->move = input->look = {};
-  SoundManager::Instance()->playerIsWalking = false;
+  SoundManager::Instance()->playerIsWalking = false;  // Else the footsteps go on while nothing walks.
 }
 
 void FirstPersonController::Update() {
@@ -136,6 +138,8 @@ void FirstPersonController::LateUpdate() {
   const bool looking = _isControlsActive && !IsCameraBlending() && glm::dot(input->look, input->look) >= _threshold;
   if (looking) CameraRotation();
   if (isControllingTrolley) KeepTrolleyClear();
+  // Raised also while the controls are off or the view blends: the trolley coasts on then, and must keep with the
+  // player.
   trolleyMovement.Raise(looking ? -input->look.x : 0, input->move.y);
 }
 
