@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libbullet-dev
   librecast-dev libfreetype-dev libraqm-dev libunibreak-dev fonts-noto-core fonts-wqy-microhei libopenal-dev
   nlohmann-json3-dev libboost1.81-dev libfmt-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool ca-certificates
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool ca-certificates sox
 )
 command -v npm >/dev/null || packages+=(npm)
 

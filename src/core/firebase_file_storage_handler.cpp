@@ -23,7 +23,11 @@
 #include "store/rack_data.h"
 #include "store/rack_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kStartUpSeconds = 0.5f;
@@ -351,4 +355,4 @@ void FirebaseFileStorageHandler::DeleteAllFiles() {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

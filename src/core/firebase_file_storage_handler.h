@@ -9,9 +9,7 @@
 #include "engine/base/app_static.h"
 #include "platform/account.h"
 
-namespace Tillory::Quornfield {
-
-enum class FileType { SHOP, RACK, BOX, UserPrefs };
+namespace Tillory {
 
 struct CloudDownload {
   // Missing: the account is known to have no such file. Failed: it may well have one.
@@ -24,8 +22,10 @@ struct CloudDownload {
   bool Failed() const { return status == Status::Failed; }
 };
 
-class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageHandler> {
+class FirebaseFileStorageHandler : public Quornfield::AbstractSingleton<FirebaseFileStorageHandler> {
  public:
+  enum class FileType { SHOP, RACK, BOX, UserPrefs };
+
   // Half a second after the world starts, and again after a sign-in. Add in OnAwake, Remove in the handler.
   Event<> OnFirebaseConnectionStatusUpdated;
   Event<bool> OnUserSignInStatusChanged;
@@ -133,5 +133,12 @@ class FirebaseFileStorageHandler : public AbstractSingleton<FirebaseFileStorageH
   bool accountHoldsMore = false;
   std::optional<bool> takesAccountSet;
 };
+
+}  // namespace Tillory
+
+namespace Tillory::Quornfield {
+
+// As the owners of the saved files name them.
+using FileType = FirebaseFileStorageHandler::FileType;
 
 }  // namespace Tillory::Quornfield

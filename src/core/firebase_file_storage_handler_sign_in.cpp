@@ -8,7 +8,11 @@
 #include "engine/base/log.h"
 #include "platform/account_settings.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr char kSignedOutId[] = "xxxxxxxxxxxxxxxxxxxx";
@@ -248,4 +252,4 @@ Routine FirebaseFileStorageHandler::Link(AccountCredential credential) {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

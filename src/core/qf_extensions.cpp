@@ -9,11 +9,14 @@
 #include <optional>
 
 #include "core/extensions.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/io/preferences.h"
+#include "monetization/ads_setting.h"
+#include "platform/analytics.h"
 #include "platform/device.h"
 
-namespace Tillory::Quornfield::QF_Extensions {
+namespace Tillory::QuornfieldMonetization {
 namespace {
 
 using std::chrono::sys_seconds;
@@ -52,28 +55,28 @@ std::string WithFirstLetter(std::string_view text, int (*change)(int)) {
 
 }  // namespace
 
-bool InternetAvailable() { return Service<Device>().InternetReachable(); }
+bool QF_Extensions::InternetAvailable() { return Service<Device>().InternetReachable(); }
 
-float RamSize() {
+float QF_Extensions::RamSize() {
   constexpr float kMegabytesInATenth = 102.4f;
   return std::ceil(static_cast<float>(Service<Device>().SystemMemoryMegabytes()) / kMegabytesInATenth) / 10;
 }
 
-bool ShowAppOpenAfterwards() {
+bool QF_Extensions::ShowAppOpenAfterwards() {
   constexpr char kKey[] = "ShowAppOpenAfterwards";
   if (Preferences::HasKey(kKey)) return true;
   Preferences::SetInt(kKey, 1);
   return false;
 }
 
-std::string InstallDateTimeStr() {
+std::string QF_Extensions::InstallDateTimeStr() {
   if (!Preferences::HasKey(kInstallDateKey)) Preferences::SetString(kInstallDateKey, CurrentDateTimeString());
   return Preferences::GetString(kInstallDateKey);
 }
 
-std::string CurrentDateTimeString() { return Invariant(Now()); }
+std::string QF_Extensions::CurrentDateTimeString() { return Invariant(Now()); }
 
-std::chrono::seconds TimeSpanFromInstall() {
+std::chrono::seconds QF_Extensions::TimeSpanFromInstall() {
   const std::string text = InstallDateTimeStr();
   std::optional<sys_seconds> installed = ParseIn("C", kInvariantFormat, text);
   // A year of two digits would pass for the first century: only the exact text of our own format counts as ours.
@@ -83,10 +86,55 @@ std::chrono::seconds TimeSpanFromInstall() {
   return Now() - installed.value_or(Now());
 }
 
-void ShowAndroidToast(std::string_view message, bool /*logOnDebug*/) { Extensions::ShowAndroidToast(message); }
+void QF_Extensions::ShowAndroidToast(std::string_view message, bool /*logOnDebug*/) {
+  Extensions::ShowAndroidToast(message);
+}
 
-std::string FirstLetterSmall(std::string_view text) { return WithFirstLetter(text, std::tolower); }
+std::string QF_Extensions::FirstLetterSmall(std::string_view text) { return WithFirstLetter(text, std::tolower); }
 
-std::string FirstLetterCapital(std::string_view text) { return WithFirstLetter(text, std::toupper); }
+std::string QF_Extensions::FirstLetterCapital(std::string_view text) { return WithFirstLetter(text, std::toupper); }
 
-}  // namespace Tillory::Quornfield::QF_Extensions
+std::string QF_Extensions::GetAdmobTestID(AdType type) {
+  switch (type) {
+    case AdType::Banner:
+    case AdType::Mrec:
+      return "ca-app-pub-3940256099942544/6300978111";
+    case AdType::Interstitial:
+      return "ca-app-pub-3940256099942544/1033173712";
+    case AdType::Rewarded:
+      return "ca-app-pub-3940256099942544/5224354917";
+    case AdType::AppOpen:
+      return "ca-app-pub-3940256099942544/3419835294";
+    case AdType::NativeAd:
+      return "ca-app-pub-3940256099942544/2247696110";
+    default:
+      return {};
+  }
+}
+
+void QF_Extensions::LogDebug(std::string_view line) {
+  const Quornfield::AdsSetting& settings = *Quornfield::AdsSetting::Instance();
+  if (!settings.debugLogs) return;
+  Log::Info("QF_Extension: DebugLog: {}", line);
+  if (settings.showDebugOnToast) ShowAndroidToast(line);
+}
+
+void QF_Extensions::LogError(std::string_view line) {
+  if (Quornfield::AdsSetting::Instance()->debugLogs) Log::Error("{}", line);
+}
+
+void QF_Extensions::UpdateAdjustConsentOptions(std::string isEurArea, char isAdsPersonalized, char isAdUserData) {
+  const auto given = [](char choice) { return choice == '1' ? "1" : "0"; };
+  Service<AdjustService>().ShareConsent("google_dma", {{"eea", std::move(isEurArea)},
+                                                       {"ad_personalization", given(isAdsPersonalized)},
+                                                       {"ad_user_data", given(isAdUserData)}});
+}
+
+std::string QF_Extensions::DictionaryToString(const EventParameters& parameters) {
+  std::string text;
+  for (const auto& [name, value] : parameters) text += fmt::format("{} : {}, ", name, ToText(value));
+  while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
+  return "{" + text + "}";
+}
+
+}  // namespace Tillory::QuornfieldMonetization

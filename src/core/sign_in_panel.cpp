@@ -6,7 +6,11 @@
 #include "engine/ui/text.h"
 #include "player/interaction_system.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 FirebaseFileStorageHandler& Cloud() { return *FirebaseFileStorageHandler::Instance(); }
@@ -106,4 +110,4 @@ void SignInPanel::ShowSaving(bool waiting) {
   saveLoadingHolder->SetActive(waiting);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

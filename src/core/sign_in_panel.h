@@ -4,13 +4,11 @@
 #include "core/abstract_singleton.h"
 
 namespace Tillory {
-class Text;
-}
 
-namespace Tillory::Quornfield {
+class Text;
 
 // It sits on an object that stays active, as it hears of uploads while its screen is closed too.
-class SignInPanel : public AbstractSingleton<SignInPanel> {
+class SignInPanel : public Quornfield::AbstractSingleton<SignInPanel> {
  public:
   Ref<Object> panel;
   Ref<Object> saveAndLoadContent;
@@ -50,4 +48,4 @@ class SignInPanel : public AbstractSingleton<SignInPanel> {
   bool isSaving = false;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

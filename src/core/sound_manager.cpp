@@ -1,6 +1,7 @@
 #include "core/sound_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/debugger.h"
@@ -17,6 +18,21 @@ namespace {
 
 constexpr float kLoopsDelaySeconds = 0.1f;
 constexpr float kBirdsStopAtMinute = 17 * 60;
+// Music fades in and out, and one tune into another, over this; the other loops only lose their click.
+constexpr float kMusicFadeSeconds = 0.3f;
+constexpr float kLoopFadeSeconds = 0.06f;
+// Slower than this the feet barely move, as against a wall. The pattern of steps is made at the walking speed, and
+// follows the pace within these bounds (played faster or slower, it is also pitched higher or lower).
+constexpr float kLeastStepPace = 0.2f;
+constexpr float kSlowestStepRate = 0.75f;
+constexpr float kFastestStepRate = 1.3f;
+constexpr float kStepRateGrain = 0.02f;
+
+// People lengthen their stride as well as quickening it, so the pace of steps rises slower than the speed.
+float StepRate(float pace) {
+  const float rate = std::clamp(std::sqrt(std::max(pace, 0.0f)), kSlowestStepRate, kFastestStepRate);
+  return std::round(rate / kStepRateGrain) * kStepRateGrain;
+}
 
 // Entry i becomes the last entry of type i, or a silent one where there is none.
 template <class Datum, class Type>
@@ -45,6 +61,7 @@ void ContinuesSoundDatum::Initialize() {
   audioSource->clip = audioClip;
   audioSource->loop = true;
   audioSource->pitch = pitch;
+  audioSource->fade = soundCategory == SoundCategory::Music ? kMusicFadeSeconds : kLoopFadeSeconds;
   _isMuted = true;
 }
 
@@ -90,7 +107,10 @@ void SoundManager::GenerateContinuesAudioSources() {
 void SoundManager::Update() {
   if (!isInitialized) return;
   if (worldSeen != Application::WorldLoadCount()) OnSceneLoaded();
-  GetContinuesSoundDatum(ContinuesSoundType::PlayerWalking).SetMute(!playerIsWalking || playerHasTrolley);
+  // Mends footsteps heard in the air and against a wall: the feet must really move on the ground.
+  ContinuesSoundDatum& steps = GetContinuesSoundDatum(ContinuesSoundType::PlayerWalking);
+  steps.SetMute(!playerIsWalking || playerWalkPace < kLeastStepPace || playerHasTrolley);
+  if (steps.audioSource) steps.audioSource->SetPitch(steps.pitch * StepRate(playerWalkPace));
   GetContinuesSoundDatum(ContinuesSoundType::PlayerTrolley).SetMute(!playerIsWalking || !playerHasTrolley);
   GetContinuesSoundDatum(ContinuesSoundType::BirdsChirping).SetMute(!IsBirdsChirpingTime());
 }
@@ -100,6 +120,7 @@ void SoundManager::OnSceneLoaded() {
   worldSeen = Application::WorldLoadCount();
   playerIsWalking = false;
   playerHasTrolley = false;
+  playerWalkPace = 0;
   for (ContinuesSoundDatum& datum : continuesSoundsData) {
     datum.SetMute(datum.continuesSoundType != ContinuesSoundType::Main_BGMusic);
   }

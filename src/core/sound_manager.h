@@ -55,6 +55,8 @@ class SoundManager : public AbstractSingleton<SoundManager> {
 
   bool playerIsWalking = false;
   bool playerHasTrolley = false;
+  // The speed of the feet on the ground as a share of the walking speed; 0 in the air. The footsteps keep its pace.
+  float playerWalkPace = 0;
 
   // A sound that cannot play now is dropped.
   void PlaySound(SoundType soundType);

@@ -15,6 +15,8 @@
 #include "store/shop_manager.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 constexpr int kLiveCameraPriority = 15;
 constexpr float kCameraTravelSeconds = 1;

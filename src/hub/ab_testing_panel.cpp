@@ -13,6 +13,8 @@
 #include "monetization/remote_config_ab_manager.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 std::string Trimmed(std::string text) {

@@ -25,6 +25,8 @@
 #include "store/shop_manager.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 constexpr float kRestoreDelay = 0.2f;

@@ -8,6 +8,7 @@ namespace Tillory {
 class CanvasGroup;
 class Light;
 class RectTransform;
+class SignInPanel;
 class Slider;
 class Text;
 class Toggle;
@@ -15,8 +16,6 @@ enum class ShadowMode;
 }  // namespace Tillory
 
 namespace Tillory::Quornfield {
-
-class SignInPanel;
 
 class SettingsPanel : public AbstractSingleton<SettingsPanel> {
  public:

@@ -15,6 +15,8 @@
 #include "platform/settings.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 constexpr int kBannerLevel = 3;
 constexpr int kBasketBallLevel = 5;

@@ -1,13 +1,14 @@
 #include "monetization/ad_network_admob.h"
 
+#include "core/qf_extensions.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/admob_consent.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 constexpr float kMicrosPerUnit = 1'000'000;
@@ -33,7 +34,7 @@ const std::vector<std::string>& UnitIds(AdType kind) {
 std::string AdNetworkAdmob::Units::Current() const {
   const std::vector<std::string>& ids = UnitIds(kind);
   if (index >= std::ssize(ids)) return {};
-  return AdsSetting::Instance()->testAds ? GetAdmobTestID(kind) : ids[index];
+  return AdsSetting::Instance()->testAds ? QF_Extensions::GetAdmobTestID(kind) : ids[index];
 }
 
 bool AdNetworkAdmob::Units::Advance() {
@@ -49,7 +50,7 @@ Routine AdNetworkAdmob::InitializeOnceAllowed() {
 void AdNetworkAdmob::Initialize() {
   ResetCountsPerType();
   AdmobConsent::RememberStarted();
-  LogAdDebug("Admob: Initializing");
+  QF_Extensions::LogDebug("Admob: Initializing");
   Service<AdMobService>().Initialize([self = Ref(this)] {
     if (self) self->OnInitialized();
   });
@@ -57,7 +58,7 @@ void AdNetworkAdmob::Initialize() {
 
 void AdNetworkAdmob::OnInitialized() {
   isInitialized = true;
-  LogAdDebug("Admob: Initialized");
+  QF_Extensions::LogDebug("Admob: Initialized");
   Request(rewarded);
   RequestBanner();
   Request(interstitial);
@@ -84,4 +85,4 @@ void AdNetworkAdmob::ReportRevenueOf(Event<const PaidValue&>& paid, AdmobImpress
   paid.Add(this, [this, ad = std::move(ad)](const PaidValue& value) { ReportRevenue(ImpressionOf(ad, value)); });
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

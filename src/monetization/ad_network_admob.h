@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "monetization/ad_network_base.h"
+#include "monetization/namespaces.h"
 #include "platform/ad_networks.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 // What a revenue report calls the ad that earned it.
 struct AdmobImpressionData {
   std::string adUnit;
   AdType adType = AdType::Undefined;
 };
+
+}  // namespace Tillory
+
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class AdNetworkAdmob : public AdNetworkBase {
  public:
@@ -94,5 +99,11 @@ class AdNetworkAdmob : public AdNetworkBase {
   FullScreenSlot appOpen{{AdType::AppOpen}, AdFormat::AppOpen};
   int _currentAppOpenLoadingTry = 0;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdNetworkAdmob;
 
 }  // namespace Tillory::Quornfield

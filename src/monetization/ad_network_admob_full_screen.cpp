@@ -1,12 +1,13 @@
 // AdMob's interstitials, rewarded ads and app-open ads.
+#include "core/qf_extensions.h"
 #include "engine/async/wait.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ad_network_admob.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 constexpr int kMaxAppOpenLoadingTries = 10;
@@ -27,17 +28,18 @@ void AdNetworkAdmob::Show(FullScreenSlot& slot) {
 }
 
 void AdNetworkAdmob::ShowAppOpen() {
-  LogAdDebug("Admob: Show App open Called");
+  QF_Extensions::LogDebug("Admob: Show App open Called");
   if (AdsManager::ShowingAppOpen) return;
-  if (!isInitialized || appOpen.showing) return LogAdDebug("Admob: Either Not Initialized or Already Showing App open");
+  if (!isInitialized || appOpen.showing)
+    return QF_Extensions::LogDebug("Admob: Either Not Initialized or Already Showing App open");
 
   if (appOpen.ready) {
-    LogAdDebug("Admob: Showing App open");
+    QF_Extensions::LogDebug("Admob: Showing App open");
     AdsManager::Instance()->HideAllBanners(true, true);
     return Show(appOpen);
   }
   if (!appOpen.loading) {
-    LogAdDebug("Admob: App open was null");
+    QF_Extensions::LogDebug("Admob: App open was null");
     _currentAppOpenLoadingTry = 0;
     Request(appOpen);
   }
@@ -49,7 +51,7 @@ void AdNetworkAdmob::ShowAppOpen() {
 void AdNetworkAdmob::Request(FullScreenSlot& slot) {
   std::string unitId = slot.units.Current();
   if (slot.loading || unitId.empty()) return;
-  if (&slot == &appOpen) LogAdDebug("Admob: Loading App open");
+  if (&slot == &appOpen) QF_Extensions::LogDebug("Admob: Loading App open");
   slot.ready.reset();
   StartAsync(Load(&slot, std::move(unitId)));
 }
@@ -64,7 +66,7 @@ Routine AdNetworkAdmob::Load(FullScreenSlot* slot, std::string unitId) {
   if (!loaded.ad || !loaded.error.empty()) co_return OnLoadFailed(*slot, loaded.error);
   Keep(*slot, std::move(loaded.ad), std::move(unitId));
   if (slot == &appOpen) {
-    LogAdDebug("Admob: App open Loaded");
+    QF_Extensions::LogDebug("Admob: App open Loaded");
     _currentAppOpenLoadingTry = 0;
     AdsManager::Instance()->CheckFirstTimeAppOpen();
   }
@@ -80,8 +82,8 @@ void AdNetworkAdmob::Keep(FullScreenSlot& slot, std::shared_ptr<AdMobAd> ad, std
 
 void AdNetworkAdmob::OnLoadFailed(FullScreenSlot& slot, const std::string& error) {
   if (&slot == &appOpen) {
-    LogAdDebug("Admob: App open Not Loaded");
-    LogAdDebug("App open error is " + error);
+    QF_Extensions::LogDebug("Admob: App open Not Loaded");
+    QF_Extensions::LogDebug("App open error is " + error);
     TryNextAppOpen();
   } else if (slot.units.Advance()) {
     Request(slot);
@@ -102,12 +104,12 @@ void AdNetworkAdmob::OnFailedToShow(FullScreenSlot& slot) {
 }
 
 void AdNetworkAdmob::TryNextAppOpen() {
-  LogAdDebug(fmt::format("Loading Next App open : Index: {}", appOpen.units.index + 1));
-  LogAdDebug("Admob: Destroying App open");
+  QF_Extensions::LogDebug(fmt::format("Loading Next App open : Index: {}", appOpen.units.index + 1));
+  QF_Extensions::LogDebug("Admob: Destroying App open");
   appOpen.units.Advance();
   if (_currentAppOpenLoadingTry >= kMaxAppOpenLoadingTries) return;
   ++_currentAppOpenLoadingTry;
   Request(appOpen);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -1,13 +1,14 @@
 // AdMob's banners and its MREC.
 #include <random>
 
-#include "monetization/ad_helpers.h"
+#include "core/qf_extensions.h"
 #include "monetization/ad_network_admob.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 bool UsesCollapsableBanner() { return AdsSetting::Instance()->useAdmobCollapsableBanner; }
@@ -60,30 +61,30 @@ bool AdNetworkAdmob::CreateView(ViewSlot& slot, AdViewOptions options, void (AdN
 void AdNetworkAdmob::RequestBanner() { UsesCollapsableBanner() ? RequestCollapsableBanner() : RequestPlainBanner(); }
 
 void AdNetworkAdmob::RequestPlainBanner() {
-  LogAdDebug(fmt::format("Admob: Creating Banner, index: {}", banner.units.index));
+  QF_Extensions::LogDebug(fmt::format("Admob: Creating Banner, index: {}", banner.units.index));
   if (!CreateView(banner, BannerAt(AdsSetting::Instance()->admobBannerPos), &AdNetworkAdmob::RequestPlainBanner))
     return;
 
   const AdmobImpressionData ad{banner.units.Current(), AdType::Banner};
   banner.view->paid.Add(this, [ad](const PaidValue& value) { ReportPlainBannerRevenue(ImpressionOf(ad, value)); });
   banner.view->loaded.Add(this, [this] {
-    LogAdDebug("admob: Banner Ad Loaded");
+    QF_Extensions::LogDebug("admob: Banner Ad Loaded");
     if (!AdsManager::BannerIsVisible) banner.SetShown(false);
     if (AdsManager::BannerNetwork() == AdSdkType::Admob) AdsManager::Instance()->CheckShowBannerOnLoad();
   });
 }
 
 void AdNetworkAdmob::RequestCollapsableBanner() {
-  LogAdDebug("RequestCollapsableBanner");
+  QF_Extensions::LogDebug("RequestCollapsableBanner");
   AdViewOptions options = BannerAt(AdPosition::Bottom);
   options.extras = {{"collapsible", "bottom"}, {"collapsible_request_id", NewGuid()}};
   if (!CreateView(banner, std::move(options), &AdNetworkAdmob::RequestCollapsableBanner)) return;
 
-  LogAdDebug("collapsible=>");
+  QF_Extensions::LogDebug("collapsible=>");
   banner.view->SetVisible(true);
   ReportRevenueOf(banner.view->paid, {banner.units.Current(), AdType::Banner});
   banner.view->loaded.Add(this, [this] {
-    LogAdDebug("admob: CollapsBanner Ad Loaded");
+    QF_Extensions::LogDebug("admob: CollapsBanner Ad Loaded");
     banner.shown = true;
     AdsManager::BannerIsVisible = true;
   });
@@ -96,12 +97,12 @@ void AdNetworkAdmob::RequestMrec() {
 }
 
 void AdNetworkAdmob::ShowBanner() {
-  LogAdDebug("Admob: Show Banner Called");
-  if (!isInitialized) return LogAdDebug("Admob: Not Initialized");
+  QF_Extensions::LogDebug("Admob: Show Banner Called");
+  if (!isInitialized) return QF_Extensions::LogDebug("Admob: Not Initialized");
   if (banner.shown) return;
   // A collapsible banner shows itself; a new plain one waits for the next call.
   if (UsesCollapsableBanner() || !banner.view) return RequestBanner();
-  LogAdDebug("Admob: Showing Banner");
+  QF_Extensions::LogDebug("Admob: Showing Banner");
   AdsManager::BannerIsVisible = true;
   banner.SetShown(true);
 }
@@ -126,4 +127,4 @@ void AdNetworkAdmob::HideMrec() {
   mrec.SetShown(false);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -1,12 +1,13 @@
 #include "monetization/ad_network_app_lovin.h"
 
+#include "core/qf_extensions.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 MaxService& Max() { return Service<MaxService>(); }
@@ -14,7 +15,7 @@ MaxService& Max() { return Service<MaxService>(); }
 void Load(AdFormat format) {
   const AdsSetting& settings = *AdsSetting::Instance();
   if (format == AdFormat::AppOpen) {
-    LogAdDebug("Applovin: Loading App open");
+    QF_Extensions::LogDebug("Applovin: Loading App open");
     Max().Load(format, settings.maxAppOpen);
   } else {
     Max().Load(format, format == AdFormat::Rewarded ? settings.maxRewarded : settings.maxInterstitial);
@@ -44,12 +45,12 @@ void AdNetworkAppLovin::Initialize() {
   if (settings.testAds && !settings.maxTestGoogleAdvIds.empty()) Max().SetTestDevices(settings.maxTestGoogleAdvIds);
   Listen(Max().initialized, &AdNetworkAppLovin::OnSdkInitialized);
   Max().Initialize(settings.maxSDKKey);
-  LogAdDebug("Applovin: Initializing");
+  QF_Extensions::LogDebug("Applovin: Initializing");
 }
 
 void AdNetworkAppLovin::OnSdkInitialized() {
   isInitialized = true;
-  LogAdDebug("Applovin: Initialized");
+  QF_Extensions::LogDebug("Applovin: Initialized");
   Max().loaded.Add(this, &AdNetworkAppLovin::OnLoaded);
   Max().hidden.Add(this, &AdNetworkAppLovin::OnHidden);
   Max().failedToShow.Add(this, &AdNetworkAppLovin::OnFailedToShow);
@@ -74,7 +75,7 @@ void AdNetworkAppLovin::ShowInterstitial() { Max().Show(AdFormat::Interstitial);
 
 void AdNetworkAppLovin::ShowRewardedAd() {
   if (!HasRewarded(true)) {
-    LogAdError("Rewarded Ad is not available");
+    QF_Extensions::LogError("Rewarded Ad is not available");
     return AdsManager::Instance()->AdFailedToShow(AdFormat::Rewarded);
   }
   rewardRequest = AdsManager::Instance()->RewardedRequests();
@@ -82,16 +83,16 @@ void AdNetworkAppLovin::ShowRewardedAd() {
 }
 
 void AdNetworkAppLovin::ShowAppOpen() {
-  LogAdDebug("Applovin: Show App open Called");
+  QF_Extensions::LogDebug("Applovin: Show App open Called");
   if (AdsManager::ShowingAppOpen) return;
-  if (!isInitialized) return LogAdDebug("Applovin : Not Initialized");
+  if (!isInitialized) return QF_Extensions::LogDebug("Applovin : Not Initialized");
 
   if (Max().IsReady(AdFormat::AppOpen)) {
-    LogAdDebug("Applovin: Showing App open");
+    QF_Extensions::LogDebug("Applovin: Showing App open");
     AdsManager::Instance()->HideAllBanners(true, true);
     return Max().Show(AdFormat::AppOpen);
   }
-  LogAdDebug("Applovin: App open not ready");
+  QF_Extensions::LogDebug("Applovin: App open not ready");
   Load(AdFormat::AppOpen);
   if (AdsSetting::Instance()->appOpenSdkType == AdSdkType::Applovin) {
     AdsManager::Instance()->Network(AdSdkType::Admob).ShowAppOpen();
@@ -143,4 +144,4 @@ void AdNetworkAppLovin::OnPaid(const MaxImpression& paid) {
                             .unit = paid.format + "_" + paid.unitId}});
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "monetization/ad_network_base.h"
+#include "monetization/namespaces.h"
 #include "platform/ad_networks.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class AdNetworkAppLovin : public AdNetworkBase {
  public:
@@ -42,5 +43,11 @@ class AdNetworkAppLovin : public AdNetworkBase {
   // Which request the last rewarded ad was shown for: its late reports must not answer a newer one.
   int rewardRequest = 0;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdNetworkAppLovin;
 
 }  // namespace Tillory::Quornfield

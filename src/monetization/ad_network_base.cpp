@@ -8,7 +8,7 @@
 #include "monetization/firebase_manager.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 void AdNetworkBase::HandOff(float realSeconds, std::function<void()> continuation) {
   StartAsync(AfterRealSeconds(realSeconds, std::move(continuation)));
@@ -40,7 +40,7 @@ void AdNetworkBase::FinishReport(const Impression& impression) {
   if (!impression.byteBrewFirst) ReportToByteBrew(impression, *location);
 }
 
-void AdNetworkBase::ResetCountsPerType() { _adCountsPerType = std::vector<int>(EnumCount<AdType>()); }
+void AdNetworkBase::ResetCountsPerType() { _adCountsPerType->fill(0); }
 
 void AdNetworkBase::Count(AdType kind) {
   ++*adCount;
@@ -80,4 +80,4 @@ void AdNetworkBase::ReportToAudienceLab(const Impression& impression) {
                                                    .currency = impression.adjust.currency});
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -1,20 +1,19 @@
 // What the ad manager asks of a network, and the revenue report that both adapters send for every paid impression.
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/app_static.h"
-#include "engine/base/enums.h"
 #include "engine/scene/component.h"
 #include "monetization/ad_call_location.h"
 #include "monetization/ad_type.h"
+#include "monetization/namespaces.h"
 #include "platform/analytics.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class AdNetworkBase : public Component {
  public:
@@ -76,7 +75,14 @@ class AdNetworkBase : public Component {
   static void ReportToAudienceLab(const Impression& impression);
 
   // By the kind's position among the kinds.
-  static inline AppStatic<std::vector<int>> _adCountsPerType{std::vector<int>(EnumCount<AdType>())};
+  // One slot for each of the nine kinds of ad.
+  static inline AppStatic<std::array<int, 9>> _adCountsPerType;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdNetworkBase;
 
 }  // namespace Tillory::Quornfield

@@ -2,10 +2,22 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "monetization/namespaces.h"
+
+namespace Tillory {
+
+TILLORY_ENUM(AdType, Banner, Mrec, Interstitial, Rewarded, AppOpen, NativeAd, CollapsableBanner, TabBanner, Undefined)
+
+}  // namespace Tillory
+
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
+TILLORY_ENUM(AdSdkType, Applovin, Admob)
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
 
 namespace Tillory::Quornfield {
 
-TILLORY_ENUM(AdType, Banner, Mrec, Interstitial, Rewarded, AppOpen, NativeAd, CollapsableBanner, TabBanner, Undefined)
-TILLORY_ENUM(AdSdkType, Applovin, Admob)
+using QuornfieldMonetization::AdsManagement::AdSdkType;
 
 }  // namespace Tillory::Quornfield

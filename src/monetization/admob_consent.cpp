@@ -4,16 +4,17 @@
 #include <array>
 #include <cctype>
 
+#include "core/qf_extensions.h"
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "engine/io/preferences.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ads_setting.h"
 #include "platform/consent.h"
 #include "platform/http.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield::AdmobConsent {
+namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent {
+
 namespace {
 
 constexpr char kStartedKey[] = "AlwaysInitializeAdmob";
@@ -45,14 +46,14 @@ Task<bool> AskForConsent() {
 
   consent.Update(MakeRequest(), updated);
   if (const auto error = co_await updated.Get()) {
-    LogAdDebug("consentError=>" + *error);
+    QF_Extensions::LogDebug("consentError=>" + *error);
     co_return false;
   }
   if (!consent.FormAvailable()) co_return true;
 
   consent.LoadForm(loaded);
   if (const auto error = co_await loaded.Get()) {
-    LogAdDebug("formError=>" + *error);
+    QF_Extensions::LogDebug("formError=>" + *error);
     co_return false;
   }
   if (consent.Status() != ConsentStatus::Required) co_return true;
@@ -62,7 +63,7 @@ Task<bool> AskForConsent() {
     Log::Error("{}", *error);
     co_return false;
   }
-  LogAdDebug(fmt::format("Debug Consent=>{}", EnumName(consent.Status())));
+  QF_Extensions::LogDebug(fmt::format("Debug Consent=>{}", EnumName(consent.Status())));
   co_return true;
 }
 
@@ -93,4 +94,4 @@ std::optional<std::string> ParseCountryCode(std::string_view answer) {
   return code;
 }
 
-}  // namespace Tillory::Quornfield::AdmobConsent
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent

@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "engine/async/task.h"
+#include "monetization/namespaces.h"
 
-namespace Tillory::Quornfield::AdmobConsent {
+namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent {
 
 // False when the lookup or the form failed; the next launch then tries again.
 Task<bool> MayStart();
@@ -17,4 +18,10 @@ void RememberStarted();
 // The two letters, in capitals. Nothing for any other answer, such as the sign-in page of a Wi-Fi network.
 std::optional<std::string> ParseCountryCode(std::string_view answer);
 
-}  // namespace Tillory::Quornfield::AdmobConsent
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent
+
+namespace Tillory::Quornfield {
+
+namespace AdmobConsent = QuornfieldMonetization::AdsManagement::AdmobConsent;
+
+}  // namespace Tillory::Quornfield

@@ -14,7 +14,10 @@
 #include "player/interaction_system.h"
 #include "store/shop_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
+
 namespace {
 
 constexpr int kCountDownFrom = 5;
@@ -176,4 +179,4 @@ void AdsCaller::HidePrompt(bool forceHide) {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

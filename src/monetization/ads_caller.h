@@ -7,9 +7,9 @@
 #include "core/abstract_singleton.h"
 #include "monetization/ad_call_location.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
-class AdsCaller : public AbstractSingleton<AdsCaller> {
+class AdsCaller : public Quornfield::AbstractSingleton<AdsCaller> {
  public:
   // Shown by scaling it up from nothing. The text takes the seconds left as its VALUE.
   struct Prompt {
@@ -25,7 +25,8 @@ class AdsCaller : public AbstractSingleton<AdsCaller> {
 
   Event<> onCountDownStarted;
   // What the ad-break panel plays its interstitial for.
-  AdCallLocation currentAdCallLocation = AdCallLocation::None;
+  QuornfieldMonetization::EventsTracking::AdCallLocation currentAdCallLocation =
+      QuornfieldMonetization::EventsTracking::AdCallLocation::None;
 
   // Asks for an automatic interstitial. Safe at any moment; only the counter passes true.
   void PlayAutoInterstitial(bool fromCashCounter);
@@ -38,7 +39,7 @@ class AdsCaller : public AbstractSingleton<AdsCaller> {
   // True when an interstitial takes the place of the scan or the leaving that the player asked for.
   bool NeedToPlayInterstitial(bool playAd);
   bool NeedToPlayInterstitialAfterGoal(bool playAd);
-  void ShowAdBreakPanel(AdCallLocation adCallLocation);
+  void ShowAdBreakPanel(QuornfieldMonetization::EventsTracking::AdCallLocation adCallLocation);
 
  private:
   void OnAwake() override { ResetAdsGapTimer(); }
@@ -49,7 +50,7 @@ class AdsCaller : public AbstractSingleton<AdsCaller> {
   void WaitForRack();
   void StopWaitingForRack() { rackWait.End(); }
   void TriggerAddCalling();
-  void PlayAnnounced(AdCallLocation location);
+  void PlayAnnounced(QuornfieldMonetization::EventsTracking::AdCallLocation location);
 
   const Prompt& CurrentPrompt() const;
   void ShowPrompt(int secondsLeft);
@@ -67,4 +68,4 @@ class AdsCaller : public AbstractSingleton<AdsCaller> {
   bool simplfiedInter = false;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ad_network_admob.h"
 #include "monetization/ad_network_app_lovin.h"
 #include "monetization/ads_setting.h"
@@ -16,7 +15,8 @@
 #include "platform/device.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 constexpr int kFirstLevelWithAds = 3;
@@ -55,7 +55,7 @@ Routine AdsManager::InitializeSdks() {
   const bool keptAwake = Service<Device>().KeepsScreenAwake();
   Service<Device>().SetKeepScreenAwake(true);
   while (!QF_Extensions::InternetAvailable()) {
-    LogAdDebug("No Internet Re-Running Initialization");
+    QF_Extensions::LogDebug("No Internet Re-Running Initialization");
     co_await RealSeconds(kInternetRetrySeconds);
   }
   FirebaseManager::InitFirebase();
@@ -66,11 +66,11 @@ Routine AdsManager::InitializeSdks() {
   if (MemoryAllowsMediation()) {
     applovin->Initialize();
   } else {
-    LogAdDebug("Not Enough Memory to Initialize Applovin, switching all priorities to Admob");
+    QF_Extensions::LogDebug("Not Enough Memory to Initialize Applovin, switching all priorities to Admob");
     AdsSetting::Instance()->OverrideAllPrioritiesTo(AdSdkType::Admob);
   }
   Service<Device>().SetKeepScreenAwake(keptAwake);
-  LogAdDebug("All SDKs Initialized");
+  QF_Extensions::LogDebug("All SDKs Initialized");
 }
 
 void AdsManager::IntroduceAds() {
@@ -146,8 +146,8 @@ void AdsManager::ExpectImpression(AdType kind, AdCallLocation location) {
                                    {"adTypeCount", ++requestsPerType[kind]},
                                    {"type", LoweredName(kind)}};
   if (SendStraightToByteBrew("adImpressionExpected", parameters)) {
-    Log::Info("adImpressionExpected: {}", DictionaryToString(parameters));
+    Log::Info("adImpressionExpected: {}", QF_Extensions::DictionaryToString(parameters));
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -10,13 +10,14 @@
 #include "engine/base/app_static.h"
 #include "monetization/ad_call_location.h"
 #include "monetization/ad_type.h"
+#include "monetization/namespaces.h"
 
 namespace Tillory {
 enum class AdFormat;
 enum class AdPosition;
 }  // namespace Tillory
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class AdNetworkAdmob;
 class AdNetworkAppLovin;
@@ -133,6 +134,7 @@ class AdsManager : public AbstractSingleton<AdsManager> {
   float timerForCheck = 0;
   // In real time.
   float _rewardedAdStartTime = 0;
+  float _rewardedInterstitialAdStartTime = 0;
   float _interstitialAdStartTime = 0;
   RewardCallback RewardCompleted;
   RewardCallback RewardedInterRewardCompleted;
@@ -141,5 +143,11 @@ class AdsManager : public AbstractSingleton<AdsManager> {
   // False skips one request.
   bool canShowNextAppOpen = false;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdsManager;
 
 }  // namespace Tillory::Quornfield

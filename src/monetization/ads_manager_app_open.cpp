@@ -1,15 +1,16 @@
 // The ads that greet a player who opens the game or comes back to it.
 #include "core/firebase_file_storage_handler.h"
+#include "core/qf_extensions.h"
 #include "engine/base/time.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ad_network_base.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "monetization/event_parameters.h"
 #include "monetization/splash_screen_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 constexpr float kQuietStartSeconds = 3;
@@ -23,7 +24,7 @@ bool AppOpenAdsAreOn() { return ABTestData::InterstitialAppOpenValue() == 0; }
 
 void AdsManager::OnApplicationPause(bool paused) {
   if (Time::Now() < kQuietStartSeconds || ShowingAppOpen) return;
-  LogAdDebug("Application Paused: " + ToText(paused));
+  QF_Extensions::LogDebug("Application Paused: " + ToText(paused));
   if (!paused) ShowAppOpen(AdCallLocation::AppUnpause);
 }
 
@@ -33,8 +34,8 @@ void AdsManager::ShowAppOpen(AdCallLocation callLocation) {
   if (!std::exchange(canShowNextAppOpen, true)) return;
 
   const AdSdkType network = AdsSetting::Instance()->appOpenSdkType;
-  LogAdDebug("AdsManager: ShowApp open Called");
-  LogAdDebug(fmt::format("AdsManager: Calling {} ShowAppOpen", LoweredName(network)));
+  QF_Extensions::LogDebug("AdsManager: ShowApp open Called");
+  QF_Extensions::LogDebug(fmt::format("AdsManager: Calling {} ShowAppOpen", LoweredName(network)));
   Network(network).ShowAppOpen();
 }
 
@@ -45,7 +46,7 @@ void AdsManager::CheckFirstTimeAppOpen() {
 }
 
 void AdsManager::AppOpenDismissed() {
-  LogAdDebug("Ads Manager: App open Dismissed");
+  QF_Extensions::LogDebug("Ads Manager: App open Dismissed");
   if (BannerIsVisible) ShowBanner(AdCallLocation::Banner);
   if (MrecIsVisible) ShowMrec(lastCallLocations[AdType::Mrec]);
   CancelInvoke(kRelease);
@@ -57,4 +58,4 @@ void AdsManager::ReleaseAppOpenAgain() {
   ShowingAppOpen = false;
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

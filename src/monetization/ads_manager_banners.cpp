@@ -1,13 +1,14 @@
 // The banner and the MREC.
+#include "core/qf_extensions.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ad_network_base.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "platform/device.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 AdSdkType MrecNetwork() { return AdsSetting::Instance()->mrecAdSdkType; }
@@ -21,21 +22,21 @@ AdSdkType AdsManager::BannerNetwork() {
 
 void AdsManager::CheckShowBannerOnLoad() {
   if (!AdsSetting::Instance()->showBannerOnLoad) return;
-  LogAdDebug("AdsManager: Calling ShowBanner() on Load");
+  QF_Extensions::LogDebug("AdsManager: Calling ShowBanner() on Load");
   ShowBanner(AdCallLocation::Banner);
 }
 
 void AdsManager::ShowBanner(AdCallLocation callLocation) {
   if (Service<Device>().IsTablet() || ABTestData::BlockInterstitialValue()) return HideBanner();
   if (MrecIsVisible) {
-    LogAdDebug("Mrec is visible Hiding Banner");
+    QF_Extensions::LogDebug("Mrec is visible Hiding Banner");
     return HideBanner();
   }
   lastCallLocations[AdType::Banner] = callLocation;
-  if (BlockBanner) return LogAdDebug("Banner is blocked");
+  if (BlockBanner) return QF_Extensions::LogDebug("Banner is blocked");
 
   ExpectImpression(AdType::Banner, AdCallLocation::Auto);
-  LogAdDebug(fmt::format("AdsManager: Calling {} Banner", EnumName(BannerNetwork())));
+  QF_Extensions::LogDebug(fmt::format("AdsManager: Calling {} Banner", EnumName(BannerNetwork())));
   Network(BannerNetwork()).ShowBanner();
 }
 
@@ -79,4 +80,4 @@ void AdsManager::RepositionMrec(AdPosition newPos) {
   DestroyMrec();  // The next show requests it at the new place.
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -1,16 +1,17 @@
 // Interstitials and rewarded ads, and the answers that their callers wait for.
+#include "core/qf_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "hub/offers_manager.h"
 #include "hub/ui_manager.h"
 #include "monetization/ab_test_data.h"
-#include "monetization/ad_helpers.h"
 #include "monetization/ad_network_base.h"
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 #include "platform/ad_networks.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
+
 namespace {
 
 constexpr float kButtonCheckPause = 3;
@@ -58,7 +59,7 @@ bool AdsManager::ShowFullScreen(AdType kind, AdCallLocation location) {
 }
 
 void AdsManager::PlayInterstitialAd(AdCallLocation callLocation) {
-  if (InterstitialsBlocked()) return LogAdDebug("Interstitial is blocked");
+  if (InterstitialsBlocked()) return QF_Extensions::LogDebug("Interstitial is blocked");
   lastCallLocations[AdType::Interstitial] = callLocation;
   if (!adsGapOver) return;
   ShowFullScreen(AdType::Interstitial, callLocation);
@@ -79,10 +80,11 @@ void AdsManager::PlayRewardedInterstitialAd(AdCallLocation callLocation, RewardC
   Settle(RewardedInterRewardCompleted, false);
   RewardedInterRewardCompleted = std::move(callback);
   if (InterstitialsBlocked()) {
-    LogAdDebug("Interstitial is blocked");
+    QF_Extensions::LogDebug("Interstitial is blocked");
     return AnswerRewardedInterstitial(false);
   }
   if (!ShowFullScreen(AdType::Interstitial, callLocation)) AnswerRewardedInterstitial(false);
+  _rewardedInterstitialAdStartTime = Time::RealNow();
 }
 
 void AdsManager::PauseAdButtonCheck(float pauseTime) {
@@ -115,6 +117,9 @@ void AdsManager::InterstitialDismissed() {
   if (OffersManager* offers = OffersManager::Instance()) offers->InterstitialDismissed();
 
   if (isRewardedInterstitial) onRewardedInterstitialDismiss.Raise();
+  if (ResumeOfferIsOn() && Time::RealNow() <= _rewardedInterstitialAdStartTime) {
+    return Log::Info("The interstitial closed no later than the rewarded interstitial was asked for");
+  }
   AnswerRewardedInterstitial(ResumeOfferIsOn());
   if (ResumeOfferIsOn() || !ABTestData::RewardsForInterstitial()) return;
   if (Time::RealNow() > _interstitialAdStartTime + kLeastPaidInterstitialSeconds) {
@@ -129,4 +134,4 @@ void AdsManager::AnswerRewardedInterstitial(bool rewarded) {
   Settle(RewardedInterRewardCompleted, rewarded && wasPromised);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -2,9 +2,13 @@
 
 #include "platform/settings.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_RECORD(AdjustLevelTokenData, levelNumber, token)
+
+}  // namespace Tillory
+
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 TILLORY_RECORD(AdsSetting, buildType, bannerIds, mrecIds, interstitialIds, rewardedIds, appOpenIds, maxSDKKey,
                maxBanner, maxInterstitial, maxRewarded, maxAppOpen, maxMrecId, maxTestGoogleAdvIds, admobBannerSize,
                admobBannerPos, admobMrecPos, applovinBannerPos, applovinMrecPos, useCustomApplovinMrecPos,
@@ -21,4 +25,4 @@ void AdsSetting::OverrideAllPrioritiesTo(AdSdkType prioritySdk) {
   bannerAdSdkType = mrecAdSdkType = interstitialAdPriority = rewardedAdPriority = appOpenSdkType = prioritySdk;
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

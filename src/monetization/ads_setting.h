@@ -6,9 +6,10 @@
 
 #include "monetization/ad_type.h"
 #include "monetization/event_types.h"
+#include "monetization/namespaces.h"
 #include "platform/ad_layout.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_ENUM(BuildType, Test, Production)
 TILLORY_ENUM(BannerWidth, Full, Half)
@@ -17,6 +18,10 @@ struct AdjustLevelTokenData {
   int levelNumber = 0;
   std::string token;
 };
+
+}  // namespace Tillory
+
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 struct AdsSetting {
   static constexpr char kSection[] = "ads";
@@ -94,5 +99,11 @@ struct AdsSetting {
   // The picture that turns on a rewarded-ad button while no ad is ready.
   std::string adLoadingIcon;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::AdsSetting;
 
 }  // namespace Tillory::Quornfield

@@ -8,7 +8,7 @@
 #include "monetization/firebase_manager.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::EventsTracking {
 namespace {
 
 constexpr char kSessionCountKey[] = "SessionCount";
@@ -109,7 +109,8 @@ EventParameters EventsTracker::WithProgress(EventParameters rest) const {
 
 void EventsTracker::LogEventSent(SDKType backEnd, std::string_view eventName, const EventParameters& parameters) const {
   if (!_showLogsOnDevice) return;
-  const std::string properties = parameters.empty() ? "" : " with properties:[" + ToSingleString(parameters) + "]";
+  const std::string properties =
+      parameters.empty() ? "" : " with properties:[" + Extensions::ToSingleString(parameters) + "]";
   Log::Info("EventsTracker: EventLogged({}):{}{}", EnumName(backEnd), eventName, properties);
 }
 
@@ -117,4 +118,4 @@ void EventsTracker::LogError(std::string_view message) const {
   if (_showLogsOnDevice) Log::Error("Event Tracker: Error: {}", message);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::EventsTracking

@@ -11,11 +11,14 @@
 #include "monetization/ad_type.h"
 #include "monetization/event_parameters.h"
 #include "monetization/event_types.h"
+#include "monetization/namespaces.h"
 
 namespace Tillory::Quornfield {
-
 enum class LanguageType;
 enum class SocialMediaType;
+}  // namespace Tillory::Quornfield
+
+namespace Tillory::QuornfieldMonetization::EventsTracking {
 
 class EventsTracker : public AbstractSingleton<EventsTracker> {
  public:
@@ -98,5 +101,11 @@ class EventsTracker : public AbstractSingleton<EventsTracker> {
   int _userTransactionCountSoFar = 0;
   float _oneSecondTimer = 0;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::EventsTracking
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::EventsTracking::EventsTracker;
 
 }  // namespace Tillory::Quornfield

@@ -7,10 +7,9 @@
 #include "monetization/events_tracker.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
-namespace {
+namespace Tillory::QuornfieldMonetization::EventsTracking {
 
-using QF_Extensions::EnumIndex;
+namespace {
 
 constexpr int kMilestoneLevels = 5;
 
@@ -55,7 +54,8 @@ void EventsTracker::TrackLevelProgressionStatus(LevelProgStatusType status, int 
 }
 
 void EventsTracker::TrackTutorialStepStatus(TutorialStepType step) {
-  TrackEvent("tutorialInProgress", WithProgress({{"stepID", EnumIndex(step) + 1}, {"stepName", LoweredName(step)}}),
+  TrackEvent("tutorialInProgress",
+             WithProgress({{"stepID", QF_Extensions::EnumIndex(step) + 1}, {"stepName", LoweredName(step)}}),
              SDKType::Both);
 }
 
@@ -92,7 +92,7 @@ void EventsTracker::TrackGameItemPurchased(PurchasableGameItemType type, Purchas
   const std::string itemName = LoweredName(type) + (itemLevel > 0 ? fmt::format("_{}", itemLevel) : "");
   TrackEvent("itemPurchased",
              WithCommonParameters({{"itemType", LoweredName(category)},
-                                   {"itemID", EnumIndex(type)},
+                                   {"itemID", QF_Extensions::EnumIndex(type)},
                                    {"itemName", itemName},
                                    {"itemSystem", LoweredName(source)},
                                    {"itemCost", IsPaidByAd(source, itemCost != 0) ? 0.0f : itemCost}}),
@@ -136,7 +136,7 @@ void EventsTracker::TrackEarningTransaction(GameItemPurchaseSources transactionS
 
 void EventsTracker::TrackTransaction(const Transaction& transaction) {
   TrackEvent("transaction" + transaction.status,
-             {{"currencySpentID", EnumIndex(transaction.currency)},
+             {{"currencySpentID", QF_Extensions::EnumIndex(transaction.currency)},
               {"currencySpentAmount", transaction.amount},
               {"currencyName", LoweredName(transaction.currency)},
               {"offerID", LoweredName(transaction.item)},
@@ -179,4 +179,4 @@ void EventsTracker::TrackAdImpressionCompletedStatus(AdType type, AdCallLocation
              SDKType::ByteBrew);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::EventsTracking

@@ -10,7 +10,8 @@
 #include "monetization/firebase_manager.h"
 #include "platform/device.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::EventsTracking {
+
 namespace {
 
 constexpr char kFirstRunKey[] = "FirstTime_QF_EventsTrackerRun";
@@ -98,4 +99,4 @@ std::string EventsTracker::GetInstallerPackageName() {
 
 std::string EventsTracker::CheckDevice() { return Service<Device>().IsTablet() ? "Tablet" : "Mobile"; }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::EventsTracking

@@ -5,7 +5,7 @@
 #include "platform/analytics.h"
 #include "platform/service.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 void FirebaseManager::InitFirebase() {
   RemoteConfig_ABManager::Instance()->onStatusChanged.Raise("Starting Initialization");
@@ -19,4 +19,4 @@ void FirebaseManager::InitFirebase() {
   });
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

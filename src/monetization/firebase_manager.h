@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/base/app_static.h"
+#include "monetization/namespaces.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 struct FirebaseManager {
   // Events may be sent. When Firebase is not available, it stays false for the whole run.
@@ -11,5 +12,11 @@ struct FirebaseManager {
 
   static void InitFirebase();
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::FirebaseManager;
 
 }  // namespace Tillory::Quornfield

@@ -3,7 +3,7 @@
 #include "engine/application.h"
 #include "monetization/ads_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 namespace {
 
 bool IsFirstLoad() { return Application::WorldLoadCount() == 1; }
@@ -29,4 +29,4 @@ void MrecLoadingScreen::EndTheScreen() {
   Owner()->Destroy();
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

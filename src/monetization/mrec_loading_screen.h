@@ -4,8 +4,9 @@
 #include "engine/base/app_static.h"
 #include "engine/scene/component.h"
 #include "monetization/loading_bar.h"
+#include "monetization/namespaces.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class MrecLoadingScreen : public Component {
  public:
@@ -25,5 +26,11 @@ class MrecLoadingScreen : public Component {
 
   bool _mrecShown = false;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::MrecLoadingScreen;
 
 }  // namespace Tillory::Quornfield

@@ -8,7 +8,7 @@
 #include "monetization/ads_manager.h"
 #include "monetization/ads_setting.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 void RewardedAdButton::Start() {
   Owner()->Get<Button>()->onClick.Add(this, &RewardedAdButton::EnableAdLoadingIcon);
@@ -49,4 +49,4 @@ void RewardedAdButton::ShowIcon() {
   if (_adAvailable) adIconImage->Owner()->SetLocalRotation(_adIconDefaultRotation);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

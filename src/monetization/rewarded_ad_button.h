@@ -5,8 +5,9 @@
 #include "engine/base/math.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "monetization/namespaces.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class RewardedAdButton : public Component {
  public:
@@ -31,5 +32,11 @@ class RewardedAdButton : public Component {
   float _recheckingTimer = 0;
   bool _adAvailable = false;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::RewardedAdButton;
 
 }  // namespace Tillory::Quornfield

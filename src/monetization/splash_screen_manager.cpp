@@ -13,7 +13,7 @@
 #include "platform/device.h"
 #include "store/shop_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 namespace {
 
 constexpr float kWaitingSpeed = 0.2f;
@@ -91,4 +91,4 @@ void SplashScreenManager::EndTheSplash() {
   if (Application::WorldLoadCount() == 1 || invokeSplashScreenEndedOnSceneLoad) onSplashScreenEnded.Raise();
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement

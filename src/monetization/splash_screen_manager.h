@@ -4,8 +4,9 @@
 #include "engine/base/app_static.h"
 #include "engine/scene/component.h"
 #include "monetization/loading_bar.h"
+#include "monetization/namespaces.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class SplashScreenManager : public Component {
  public:
@@ -35,5 +36,11 @@ class SplashScreenManager : public Component {
   bool _fillImmediately = false;
   bool _needToLogSplashEvents = false;
 };
+
+}  // namespace Tillory::QuornfieldMonetization::AdsManagement
+
+namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::AdsManagement::SplashScreenManager;
 
 }  // namespace Tillory::Quornfield

@@ -20,7 +20,6 @@ namespace Tillory::Brackwen {
 namespace {
 
 using Quornfield::AdsSetting;
-using Quornfield::BuildType;
 using Quornfield::ControlsPanelManager;
 using Quornfield::FramesElapsed;
 using Quornfield::hapticForce;
@@ -130,6 +129,8 @@ void FirstPersonController::Move() {
     const float climb = _verticalVelocity - Gravity * seconds / 2;
     controller->Move((direction * _speed + kUp * climb) * seconds);
   }
+  // Steps are heard on the ground only, at the pace that the feet really go.
+  SoundManager::Instance()->playerWalkPace = Grounded ? glm::length(Flat(controller->Velocity())) / MoveSpeed : 0;
   if (boxHolderAnimator && boxHolderAnimator->ActiveAndEnabled())
     boxHolderAnimator->SetFloat("speed", _speed / MoveSpeed);
 }

@@ -17,12 +17,12 @@ struct KindFacts {
 };
 
 constexpr PerKind<KindFacts> kFacts{{{
-    {"CusLogo", "Logo", &ItemManager::LogoPurchased},
-    {"CusBanner", "Banner", &ItemManager::BannerPurchased},
-    {"CusExtTop", "Ext_Top", &ItemManager::ExteriorTopPurchased},
-    {"CusExtWall", "Ext_Wall", &ItemManager::ExteriorWallPurchased},
-    {"CusIntFloor", "Int_Floor", &ItemManager::InteriorFloorPurchased},
-    {"CusIntWall", "Int_Wall", &ItemManager::InteriorWallPurchased},
+    {"CusLogo", "Logo_", &ItemManager::LogoPurchased},
+    {"CusBanner", "Banner_", &ItemManager::BannerPurchased},
+    {"CusExtTop", "Ext_Top_", &ItemManager::ExteriorTopPurchased},
+    {"CusExtWall", "Ext_Wall_", &ItemManager::ExteriorWallPurchased},
+    {"CusIntFloor", "Int_Floor_", &ItemManager::InteriorFloorPurchased},
+    {"CusIntWall", "Int_Wall_", &ItemManager::InteriorWallPurchased},
 }}};
 
 template <class Read>
@@ -69,7 +69,7 @@ void MarkPurchased(CustomizationKind kind, int index) { (*ItemManager::Instance(
 std::string_view TitleTermOf(CustomizationKind kind) { return kFacts[kind].titleTerm; }
 
 std::string NameInLedger(CustomizationKind kind, int index) {
-  return fmt::format("{}_{}", kFacts[kind].ledgerName, index);
+  return fmt::format("{}{}", kFacts[kind].ledgerName, index);
 }
 
 PerKind<int> ParseSelection(std::string_view text) {

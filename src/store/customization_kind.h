@@ -29,7 +29,8 @@ void MarkPurchased(CustomizationKind kind, int index);
 std::string_view TitleTermOf(CustomizationKind kind);
 std::string NameInLedger(CustomizationKind kind, int index);
 
-// The stored choice: "0, 2, 0, 0, 0, 0". A field that is missing, no number or outside its list reads as 0.
+// The stored choice: "0, 2, 0, 0, 0, 0". A field that is missing, no number or outside its list reads as 0: read as
+// it stands, one such field kept the whole saved look from loading.
 PerKind<int> ParseSelection(std::string_view text);
 std::string FormatSelection(const PerKind<int>& selection);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "core/item_manager.h"
 #include "core/prefs.h"
 #include "engine/io/preferences.h"
@@ -20,6 +22,7 @@ namespace Tillory::Quornfield {
 namespace {
 
 constexpr char kSelectionKey[] = "CUSTOMIZE_SELECT";
+constexpr char kDefaultSelection[] = "0,0,0,0,0,0";
 constexpr float kFadeSeconds = 0.25f;
 
 bool CanAfford(const CustomizationData& record) {
@@ -32,21 +35,41 @@ void Charge(const CustomizationData& record, const std::string& itemName) {
     hub.DeductEnergy(static_cast<int>(record.cost), EnergySinkType::Customization, itemName);
   } else {
     Prefs::SetNonProductPurchased(Prefs::NonProductPurchased() + record.cost);
-    hub.DeductCash(record.cost, CashSinkType::Customization, itemName, true);
+    hub.DeductCash(std::trunc(record.cost), CashSinkType::Customization, itemName, true);
   }
 }
 
 }  // namespace
 
+using Looks = CustomizationManagement;
+const PerKind<Looks::KindOperations> Looks::kOperations{{{
+    {&Looks::SelectLogo, &Looks::ApplySelectLogo, &Looks::PurchaseSelectLogo, &Looks::UpdateLogos,
+     &Looks::UpdateLogoSelection},
+    {&Looks::SelectBanner, &Looks::ApplySelectBanner, &Looks::PurchaseSelectBanner, &Looks::UpdateBanners,
+     &Looks::UpdateBannerSelection},
+    {&Looks::SelectExteriorTop, &Looks::ApplySelectExteriorTop, &Looks::PurchaseSelectExteriorTop,
+     &Looks::UpdateExteriorTop, &Looks::UpdateExtTopSelection},
+    {&Looks::SelectExteriorWall, &Looks::ApplySelectExteriorWall, &Looks::PurchaseSelectExteriorWall,
+     &Looks::UpdateExteriorWall, &Looks::UpdateExtWallSelection},
+    {&Looks::SelectInteriorFloor, &Looks::ApplySelectInteriorFloor, &Looks::PurchaseSelectInteriorFloor,
+     &Looks::UpdateInteriorFloor, &Looks::UpdateIntFloorSelection},
+    {&Looks::SelectInteriorWall, &Looks::ApplySelectInteriorWall, &Looks::PurchaseSelectInteriorWall,
+     &Looks::UpdateInteriorWall, &Looks::UpdateIntWallSelection},
+}}};
+
+Looks::SelectOperation CustomizationManagement::SelectOperationOf(CustomizationKind kind) {
+  return kOperations[kind].select;
+}
+
 void CustomizationManagement::OnCustomizationLoaded() {
-  for (const auto& kind : EnumEntries<CustomizationKind>()) UpdateCards(kind.value);
+  for (const auto& kind : EnumEntries<CustomizationKind>()) Run(&KindOperations::update, kind.value);
 }
 
 void CustomizationManagement::SelectAllCustomization() {
-  selectedItems = ParseSelection(Preferences::GetString(kSelectionKey));
+  selectedItems = ParseSelection(Preferences::GetString(kSelectionKey, kDefaultSelection));
   for (const auto& kind : EnumEntries<CustomizationKind>()) {
     Announce(kind.value, selectedItems[kind.value]);
-    UpdateCards(kind.value);
+    Run(&KindOperations::updateSelection, kind.value, selectedItems[kind.value]);
   }
 }
 
@@ -73,23 +96,38 @@ void CustomizationManagement::UpdateCards(CustomizationKind kind) {
   for (int index = 0; index < std::ssize(cards[kind]); ++index) {
     const ShopCustomizationItem& card = cards[kind][index];
     const CustomizationData& record = RecordOf(kind, index);
-    const bool chosen = index == selectedItems[kind];
-    card.selection->SetActive(chosen);
     card.lockGameObject->SetActive(record.purchaseType == PurchaseType::Vip);
     card.purchase->SetActive(!record.purchased);
-    card.selectButton->SetActive(record.purchased && !chosen);
+    card.selectButton->SetActive(record.purchased && !card.selection->ActiveSelf());
   }
+}
+
+void CustomizationManagement::UpdateSelection(CustomizationKind kind, int index) {
+  for (int card = 0; card < std::ssize(cards[kind]); ++card) cards[kind][card].selection->SetActive(card == index);
 }
 
 void CustomizationManagement::ChangeSelection(CustomizationKind type, int index) {
   selectedItems[type] = index;
   Preferences::SetString(kSelectionKey, FormatSelection(selectedItems));
-  UpdateCards(type);
+  Run(&KindOperations::updateSelection, type, index);
 }
 
 void CustomizationManagement::Select(CustomizationKind kind, int index) {
   const CustomizationData& record = RecordOf(kind, index);
-  if (record.purchaseType == PurchaseType::Vip || (!record.purchased && !CanAfford(record))) return;
+  applyButton->SetActive(record.purchased);
+  buyButton->SetActive(!record.purchased);
+  pricing->SetActive(!record.purchased);
+  Run(record.purchased ? &KindOperations::applySelect : &KindOperations::purchaseSelect, kind, index);
+}
+
+void CustomizationManagement::PurchaseSelect(CustomizationKind kind, int index) {
+  const CustomizationData& record = RecordOf(kind, index);
+  if (record.purchaseType == PurchaseType::Vip || !CanAfford(record)) return;
+  HUDPanelManager::Instance()->FadePanelIn([this, kind, index] { OpenPreview(kind, index); });
+}
+
+void CustomizationManagement::ApplySelect(CustomizationKind kind, int index) {
+  if (RecordOf(kind, index).purchaseType == PurchaseType::Vip) return;
   HUDPanelManager::Instance()->FadePanelIn([this, kind, index] { OpenPreview(kind, index); });
 }
 
@@ -104,15 +142,13 @@ void CustomizationManagement::OpenPreview(CustomizationKind kind, int index) {
                                                        : paintImage;
   picture->SetSprite(record.icon);
   for (Image* image : {logoImage, bannerImg, paintImage}) image->SetVisible(image == picture);
-  applyButton->SetActive(record.purchased);
-  buyButton->SetActive(!record.purchased);
-  pricing->SetActive(!record.purchased);
   cost->SetText(fmt::format("{}", record.cost));
   cash->SetActive(record.purchaseType == PurchaseType::Cash);
   energy->SetActive(record.purchaseType == PurchaseType::Energy);
 
   SetPreviewShown(true);
   Announce(kind, index);
+  // The hub's fade, which came in before the preview, goes out now: it covered the whole preview otherwise.
   HUDPanelManager::Instance()->FadePanelOut({});
 }
 
@@ -133,19 +169,24 @@ void CustomizationManagement::SetPreviewShown(bool shown) {
 bool CustomizationManagement::Previewing() const { return insideCam->ActiveSelf() || outsideCam->ActiveSelf(); }
 
 void CustomizationManagement::ApplyUI() {
-  if (!Previewing() || !RecordOf(tempType, tempIndex).purchased) return;
+  if (!Previewing()) return;
   ChangeSelection(tempType, tempIndex);
+  Run(&KindOperations::update, tempType);
   CloseLookUpPanel();
 }
 
 void CustomizationManagement::PurchaseUI() {
   const CustomizationData& record = RecordOf(tempType, tempIndex);
+  // A second tap while the preview fades out charged the item again.
   if (!Previewing() || record.purchased || !CanAfford(record)) return;
   Charge(record, NameInLedger(tempType, tempIndex));
   MarkPurchased(tempType, tempIndex);
-  ApplyUI();
+  ChangeSelection(tempType, tempIndex);
+  Run(&KindOperations::update, tempType);
+  CloseLookUpPanel();
 }
 
+// Its own fade, which goes out with the preview.
 void CustomizationManagement::CloseLookUpPanel() {
   FadePanelIn([this] {
     SetPreviewShown(false);

@@ -1,14 +1,17 @@
 // The registry of placed furniture. It makes racks from their templates and keeps the layout in rack.json.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/abstract_singleton.h"
 #include "core/cash_counter_type.h"
 #include "core/electronic_equipment_type.h"
 #include "core/rack_type.h"
+#include "engine/io/file_queue.h"
 #include "store/furniture_type.h"
 #include "store/rack_data.h"
 
@@ -80,6 +83,8 @@ class RackManager : public AbstractSingleton<RackManager> {
   std::optional<RackData> GetDataToSave() const;
   std::optional<std::string> GetDataJsonStringToSave() const;
   void SaveData() const;
+  // Replaces the main file of that name with the text, once the writer makes it. Nothing to write is logged.
+  static void SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, const std::string& description);
   // Writes rack.json and then box.dat.
   void SaveRack() const;
   void UploadRackDataToFirebase();
@@ -95,10 +100,23 @@ class RackManager : public AbstractSingleton<RackManager> {
   Task<> PopulateDefaultRacks();
   void InstantiateAndAddRack(const RacksData& item, Vec3 position, Vec3 rotation);
 
+  // The load: the local file, then with an account the cloud copy, then the backup; then the layout is made.
   Routine LoadRackAsync();
-  Task<> PopulateData(RackData data);
-  Task<> PopulateRack(ObjectData record);
-  Task<Rack*> CreateSavedRack(ObjectData record);
+  Task<> LoadDataFromLocalAsync();
+  Task<> LoadRackDataFromFirebaseAsync();
+  void SelectAppropriateRackData();
+  Task<> LoadDataFromLocalBackUpAsync();
+  // Nothing for a missing file, and an error logged for one that cannot be read.
+  template <class T>
+  static Task<std::optional<T>> LoadJsonFileAsync(std::filesystem::path filePath, std::string description);
+  template <class T>
+  static std::optional<T> DeserializeFromStream(std::string_view stream, std::string_view description);
+  void OnApplicationPause(bool paused) override;
+  // Without data, the racks of a new shop.
+  Task<> PopulateData(std::optional<RackData> data);
+  Task<> PopulateRacks(std::vector<ObjectData> data);
+  Task<Rack*> CreateAndPositionRack(ObjectData objData);
+  static void PositionRack(Rack* rack, const ObjectData& data);
   void PopulateSpecialFurniture(const std::vector<SpecialFurnitureData>& data);
   void PopulateCashCounters(const std::vector<CashCounterObjectData>& data);
   Routine SaveBackUpDataAsync() const;
@@ -106,6 +124,15 @@ class RackManager : public AbstractSingleton<RackManager> {
 
   // Saved racks whose template could not be had. They are written back as they were read.
   std::vector<ObjectData> unbuiltRacks;
+
+  bool pause = false;
+  // A load that finished while the app was paused waits for the resume.
+  bool dataLoadedOnPause = false;
+  std::optional<RackData> tempData;
+  // The local, then the chosen data; and the cloud copy, with whether the account may hold one.
+  std::optional<RackData> rackData;
+  std::optional<RackData> rackDataFromServer;
+  bool cloudMayExist = false;
 };
 
 }  // namespace Tillory::Quornfield

@@ -3,12 +3,20 @@
 
 #include <algorithm>
 
+#include "core/firebase_file_storage_handler.h"
+#include "core/prefs.h"
+#include "core/save_files.h"
 #include "core/static_data_manager.h"
 #include "customers/cash_counter.h"
+#include "engine/application.h"
+#include "engine/async/wait.h"
 #include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/io/record.h"
 #include "player/battery_handler.h"
 #include "player/trolley.h"
 #include "player/trolley_stand.h"
+#include "store/event_extensions.h"
 #include "store/rack_manager.h"
 #include "store/rack_production.h"
 #include "store/rack_storage.h"
@@ -20,9 +28,19 @@ namespace Tillory::Quornfield {
 namespace {
 
 constexpr float kLoadDelaySeconds = 0.5f;
-constexpr int kRacksOfNewShop = 3;
+constexpr char kDescription[] = "rack data";
 
 void LogSkipped(std::string_view what) { Log::Warning("Skipped {} in {}.", what, kRackFile); }
+
+template <class T>
+T ParseJsonText(std::string_view text) {
+  return FromJsonText<T>(text);
+}
+// A file without its list of racks counts as unreadable: taken as a shop, it was uploaded over a whole cloud copy.
+template <>
+RackData ParseJsonText<RackData>(std::string_view text) {
+  return DecodeRackData(text);
+}
 
 bool NamesARack(const ObjectData& record) {
   if (record.rackType == static_cast<int>(RackType::Storage)) {
@@ -78,58 +96,153 @@ Task<> RestoreSides(Object* root, ObjectData record) {
 }  // namespace
 
 void RackManager::OnAwake() {
+  pause = Application::IsPaused();
   LoadAfterConnecting(this, kLoadDelaySeconds, [this] { return LoadRackAsync(); });
 }
 
+template <class T>
+Task<std::optional<T>> RackManager::LoadJsonFileAsync(std::filesystem::path filePath, std::string description) {
+  struct Read {
+    std::optional<std::string> text;
+    std::string error;
+  };
+  Read read = co_await OnPool([filePath] {
+    try {
+      return Read{Files::Read(filePath), {}};
+    } catch (const FileError& error) {
+      return Read{std::nullopt, error.what()};
+    }
+  });
+  if (read.text) {
+    Log::Info("data=>>>{}", *read.text);
+    try {
+      co_return ParseJsonText<T>(*read.text);
+    } catch (const std::exception& error) {
+      read.error = error.what();
+    }
+  }
+  if (!read.error.empty()) {
+    Log::Error("Error loading {}: {}", description, read.error);
+    // What cannot be read is kept aside, before a save can overwrite it.
+    Files::SetAside(filePath);
+  }
+  co_return std::nullopt;
+}
+
+template <class T>
+std::optional<T> RackManager::DeserializeFromStream(std::string_view stream, std::string_view description) {
+  try {
+    return ParseJsonText<T>(stream);
+  } catch (const std::exception& error) {
+    Log::Error("Failed to deserialize {}: {}", description, error.what());
+    return std::nullopt;
+  }
+}
+
+Task<> RackManager::LoadDataFromLocalAsync() {
+  rackData = co_await LoadJsonFileAsync<RackData>(SaveFiles::Main(kRackFile), kDescription);
+}
+
+Task<> RackManager::LoadRackDataFromFirebaseAsync() {
+  CloudDownload download = co_await FirebaseFileStorageHandler::Instance()->DownloadUserFileAsync(FileType::RACK);
+  cloudMayExist = download.status != CloudDownload::Status::Missing;
+  if (download.Ok()) {
+    rackDataFromServer = DeserializeFromStream<RackData>(download.bytes, "rack data from Firebase");
+  } else if (download.Failed()) {
+    Log::Error("Failed to download rack data.");
+  }
+}
+
+void RackManager::SelectAppropriateRackData() {
+  const bool cloudWanted = !rackData || Prefs::PreferServerData();
+  if (cloudWanted && rackDataFromServer) {
+    rackData = std::move(rackDataFromServer);
+  } else if (cloudWanted && cloudMayExist) {
+    // Uploading the device's copy over one that could not be read lost what may be the player's only true save.
+    FirebaseFileStorageHandler::Instance()->ProtectCloudCopy(FileType::RACK);
+  } else if (rackData) {
+    UploadRackDataToFirebase();
+  }
+  rackDataFromServer.reset();
+}
+
+Task<> RackManager::LoadDataFromLocalBackUpAsync() {
+  if (!SaveFiles::BackUpFolderExists()) co_return;
+  rackData = co_await LoadJsonFileAsync<RackData>(SaveFiles::BackUp(kRackFile), kDescription);
+}
+
 Routine RackManager::LoadRackAsync() {
-  const std::optional<std::string> text =
-      co_await ChooseSave({.fileName = kRackFile,
-                           .fileType = FileType::RACK,
-                           .check = DecodeRackData,
-                           .localUnreadable = "Error loading rack data: ",
-                           .cloudUnreadable = "Failed to deserialize rack data from Firebase: ",
-                           .downloadFailed = "Failed to download rack data."});
-  if (text) {
-    co_await PopulateData(DecodeRackData(*text));
+  co_await LoadDataFromLocalAsync();
+  if (FirebaseFileStorageHandler::Instance()->IsConnected()) {
+    co_await LoadRackDataFromFirebaseAsync();
+    SelectAppropriateRackData();
+  }
+  if (!rackData) co_await LoadDataFromLocalBackUpAsync();
+  if (pause) {
+    tempData = std::move(rackData);
+    dataLoadedOnPause = true;
+    co_return;
+  }
+  co_await PopulateData(std::move(rackData));
+  StaticDataManager::rackDataLoaded = true;
+}
+
+void RackManager::OnApplicationPause(bool paused) {
+  pause = paused;
+  if (pause || !std::exchange(dataLoadedOnPause, false)) return;
+  StartAsync([](RackManager* racks) -> Routine {
+    co_await racks->PopulateData(std::exchange(racks->tempData, std::nullopt));
+    StaticDataManager::rackDataLoaded = true;
+  }(this));
+}
+
+Task<> RackManager::PopulateData(std::optional<RackData> data) {
+  if (data) {
+    co_await PopulateRacks(std::move(data->objectDatas));
+    PopulateSpecialFurniture(data->specialFurnitureDatas);
+    PopulateCashCounters(data->cashCounterObjectDatas);
+    EventExtensions::InvokeIfApplicable(OnRackPopulated, RackCount(), static_cast<int>(availableRacks.size()));
   } else {
     co_await PopulateDefaultRacks();
   }
   StartRoutine(AutoSaveBackUpRoutine());
-  StaticDataManager::rackDataLoaded = true;
 }
 
-Task<> RackManager::PopulateData(RackData data) {
-  for (ObjectData& record : data.objectDatas) co_await PopulateRack(std::move(record));
-  PopulateSpecialFurniture(data.specialFurnitureDatas);
-  PopulateCashCounters(data.cashCounterObjectDatas);
-  if (RackCount() == kRacksOfNewShop && availableRacks.empty()) OnRackPopulated.Raise();
-}
-
-Task<> RackManager::PopulateRack(ObjectData record) {
-  const std::optional<SavedPose> pose = CheckedPose(record.position, record.rotation);
-  if (!pose || !NamesARack(record)) {
-    LogSkipped("a rack of unknown kind or place");
-    co_return;
+Task<> RackManager::PopulateRacks(std::vector<ObjectData> data) {
+  for (ObjectData& record : data) {
+    if (!CheckedPose(record.position, record.rotation) || !NamesARack(record)) {
+      LogSkipped("a rack of unknown kind or place");
+      continue;
+    }
+    Rack* rack = co_await CreateAndPositionRack(record);
+    if (!rack) {
+      // Left out of the next save, a rack that was paid for was gone for good when its template failed once.
+      unbuiltRacks.push_back(std::move(record));
+      continue;
+    }
+    Object* root = rack->mainTransform;
+    co_await RestoreSides<RackProduction>(root, record);
+    co_await RestoreSides<RackStorage>(root, record);
+    Register(root);
   }
-  Rack* rack = co_await CreateSavedRack(record);
-  if (!rack) {
-    unbuiltRacks.push_back(std::move(record));
-    co_return;
-  }
-  Object* root = rack->mainTransform;
-  root->SetPose(pose->position, pose->rotation);
-  co_await RestoreSides<RackProduction>(root, record);
-  co_await RestoreSides<RackStorage>(root, record);
-  Register(root);
 }
 
-Task<Rack*> RackManager::CreateSavedRack(ObjectData record) {
-  const auto type = static_cast<RackType>(record.rackType);
+Task<Rack*> RackManager::CreateAndPositionRack(ObjectData objData) {
+  const auto type = static_cast<RackType>(objData.rackType);
+  Rack* rack = nullptr;
   if (type == RackType::Storage) {
-    co_return co_await CreateRack(type, static_cast<StorageVariationType>(record.storageVariationType));
+    rack = co_await CreateRack(type, static_cast<StorageVariationType>(objData.storageVariationType));
+  } else {
+    rack = co_await CreateRack(type, static_cast<VariationType>(objData.variationType),
+                               static_cast<DesignType>(objData.designType));
   }
-  co_return co_await CreateRack(type, static_cast<VariationType>(record.variationType),
-                                static_cast<DesignType>(record.designType));
+  PositionRack(rack, objData);
+  co_return rack;
+}
+
+void RackManager::PositionRack(Rack* rack, const ObjectData& data) {
+  const std::optional<SavedPose> pose = CheckedPose(data.position, data.rotation);
+  if (rack && pose) rack->mainTransform->SetPose(pose->position, pose->rotation);
 }
 
 void RackManager::PopulateSpecialFurniture(const std::vector<SpecialFurnitureData>& data) {

@@ -94,18 +94,25 @@ std::optional<std::string> RackManager::GetDataJsonStringToSave() const {
 void RackManager::SaveData() const {
   if (!StaticDataManager::AllDataLoaded()) return;
   std::optional<RackData> data = GetDataToSave();
-  if (!data) {
+  FileQueue::Encoder jsonData;
+  if (data) jsonData = [data = std::move(*data)] { return EncodeRackData(data); };
+  SaveJsonFile(kRackFile, std::move(jsonData), "rack data");
+}
+
+// The text is made on the saves' writer, so that a save does not hold the frame.
+void RackManager::SaveJsonFile(std::string_view filePath, FileQueue::Encoder jsonData, const std::string& description) {
+  if (!jsonData) {
     Log::Info("Data to Save Is Null");
     return;
   }
-  auto encode = [data = std::move(*data)] { return EncodeRackData(data); };
-  SaveFiles::WriteMain(kRackFile, std::move(encode), [](const std::optional<std::string>& failure) {
-    if (failure) {
-      Log::Error("Error saving rack data: {}", *failure);
-    } else {
-      Log::Info("rack data saved to: {}", SaveFiles::Main(kRackFile).string());
-    }
-  });
+  SaveFiles::WriteMain(filePath, std::move(jsonData),
+                       [path = SaveFiles::Main(filePath), description](const std::optional<std::string>& failure) {
+                         if (failure) {
+                           Log::Error("Error saving {}: {}", description, *failure);
+                         } else {
+                           Log::Info("{} saved to: {}", description, path.string());
+                         }
+                       });
 }
 
 void RackManager::SaveRack() const {

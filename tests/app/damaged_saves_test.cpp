@@ -54,7 +54,7 @@ class SavedShopTest : public GameTest {
   void ExpectTheShop() {
     Play(
         "bot start\nexpect level == 2\nexpect racks == 3\nexpect shelfItems > 50\nexpect boxes.count == 2\n"
-        "expect orders.count == 2\nexpect cashiers == 1");
+        "until orders.count == 2\nexpect cashiers == 1");
   }
 
   Folder saved;

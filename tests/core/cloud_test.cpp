@@ -12,6 +12,7 @@
 #include "engine/base/time.h"
 #include "engine/io/files.h"
 #include "monetization/ads_manager.h"
+#include "monetization/ads_setting.h"
 #include "platform/account_settings.h"
 #include "platform/local/local_device.h"
 #include "playtest/starting.h"
@@ -45,6 +46,8 @@ class Cloud : public GameTest {
     Files::Write(driver.DataPath() / "account.json", session.value());
     driver.Start();
     Account().bucket = bucket.path;
+    // An app-open ad over the splash would hold back the uploads at the start that these tests look at.
+    AdsSetting::Instance()->showAppOpenOnLoad = false;
   }
 
   void SignIn() {

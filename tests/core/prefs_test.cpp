@@ -16,6 +16,8 @@
 #include "support/temporary_folder.h"
 
 namespace Tillory::Quornfield {
+
+using QuornfieldMonetization::QF_Extensions;
 namespace {
 
 using namespace std::chrono_literals;
@@ -93,46 +95,57 @@ TEST_F(TypedPrefs, TheSnapshotCarriesProgressAndRefusesWhatIsNone) {
 class Helpers : public EngineTest {};
 
 TEST_F(Helpers, RoundingAndMoneyText) {
-  using namespace Extensions;
-  EXPECT_EQ(RoundOff(-2.5f, 0), -3);
-  EXPECT_EQ(RoundOff(2.675f, 2), 2.67f);
-  EXPECT_EQ(RoundToDecimalPlaces_test(0.0259f), 2);
-  EXPECT_EQ(RoundToDecimalPlaces_test(1.2345f), 123);
-  EXPECT_EQ(ToString_F2_InvariantCulture(1234.125f), "1234.13");
-  EXPECT_EQ(ToString_F2_InvariantCulture(-0.001f), "0.00");
+  using E = Extensions;
+  EXPECT_EQ(E::RoundOff(-2.5f, 0), -3);
+  EXPECT_EQ(E::RoundOff(2.675f, 2), 2.67f);
+  EXPECT_EQ(E::RoundToDecimalPlaces_test(0.0259f), 2);
+  EXPECT_EQ(E::RoundToDecimalPlaces_test(1.2345f), 123);
+  EXPECT_EQ(E::ToString_F2_InvariantCulture(1234.125f), "1234.13");
+  EXPECT_EQ(E::ToString_F2_InvariantCulture(-0.001f), "0.00");
 }
 
 TEST_F(Helpers, ArcsPicksAndIndexes) {
-  using namespace Extensions;
-  EXPECT_EQ(CalculateCurvedPosition({}, {2, 0, 0}, 0.5f, 1), Vec3(1, 1, 0));
-  EXPECT_EQ(CalculateCurvedPosition({}, {2, 0, 0}, 1.5f, 1), Vec3(2, -1, 0));
+  using E = Extensions;
+  EXPECT_EQ(E::CalculateCurvedPosition({}, {2, 0, 0}, 0.5f, 1), Vec3(1, 1, 0));
+  EXPECT_EQ(E::CalculateCurvedPosition({}, {2, 0, 0}, 1.5f, 1), Vec3(2, -1, 0));
 
   std::set<std::vector<int>> orders;
   for (int i = 0; i < 100; ++i) {
     std::vector list{1, 2, 3};
-    orders.insert(Shuffle(list));
+    orders.insert(E::Shuffle(list));
   }
   EXPECT_EQ(orders.size(), 6u);
-  EXPECT_EQ(GetRandomIndex(std::vector<int>()), -1);
+  EXPECT_EQ(E::GetRandomIndex(std::vector<int>()), -1);
   EXPECT_EQ(QF_Extensions::EnumIndex(StorageType::SH_4x2x1_B2_4x2x1), 3);
   EXPECT_EQ(QF_Extensions::EnumIndex(static_cast<StorageType>(3)), -1);
 }
 
+TEST_F(Helpers, DictionariesAndTestUnitsAsTheAdLayerWritesThem) {
+  using Q = QF_Extensions;
+  EXPECT_EQ(Q::DictionaryToString({}), "{}");
+  EXPECT_EQ(Q::DictionaryToString({{"a", 1}, {"b", 2}}), "{a : 1, b : 2}");
+  EXPECT_EQ(Extensions::ToStringDictionary({{"on", true}, {"rate", 0.5f}}),
+            (TextParameters{{"on", "True"}, {"rate", "0.5"}}));
+  EXPECT_EQ(Q::GetAdmobTestID(AdType::Mrec), Q::GetAdmobTestID(AdType::Banner));
+  EXPECT_EQ(Q::GetAdmobTestID(AdType::AppOpen), "ca-app-pub-3940256099942544/3419835294");
+  EXPECT_EQ(Q::GetAdmobTestID(AdType::TabBanner), "");
+}
+
 TEST_F(Helpers, TheInstallDateIsWrittenOnceInOneFormat) {
-  using namespace QF_Extensions;
-  EXPECT_FALSE(ShowAppOpenAfterwards());
-  EXPECT_TRUE(ShowAppOpenAfterwards());
-  EXPECT_THAT(InstallDateTimeStr(), testing::MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9:]{8}"));
+  using Q = QF_Extensions;
+  EXPECT_FALSE(Q::ShowAppOpenAfterwards());
+  EXPECT_TRUE(Q::ShowAppOpenAfterwards());
+  EXPECT_THAT(Q::InstallDateTimeStr(), testing::MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9:]{8}"));
   Play(2.5f);
-  EXPECT_EQ(TimeSpanFromInstall(), 2s);
+  EXPECT_EQ(Q::TimeSpanFromInstall(), 2s);
   // As an older version wrote it in the device's format: the plain one has a year of two digits.
   unsetenv("LC_ALL");
   setenv("LC_TIME", "C", 1);
-  const std::string invariant = InstallDateTimeStr();
+  const std::string invariant = Q::InstallDateTimeStr();
   Preferences::SetString("InstallDate", invariant.substr(0, 6) + invariant.substr(8));
-  EXPECT_EQ(TimeSpanFromInstall(), 2s);
+  EXPECT_EQ(Q::TimeSpanFromInstall(), 2s);
   Preferences::SetString("InstallDate", "yesterday");
-  EXPECT_EQ(TimeSpanFromInstall(), 0s);
+  EXPECT_EQ(Q::TimeSpanFromInstall(), 0s);
 }
 
 TEST_F(Helpers, MemoryIsRoundedUpToATenth) {

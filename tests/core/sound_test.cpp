@@ -10,11 +10,15 @@
 #include "customers/customer_types.h"
 #include "engine/application.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/loudness.h"
+#include "engine/base/time.h"
 #include "engine/io/json.h"
 #include "monetization/splash_screen_manager.h"
 #include "platform/local/local_device.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 #include "world/core/sound_bank.h"
 
 namespace Tillory::Quornfield {
@@ -54,6 +58,94 @@ TEST(Sounds, EveryLoopJoinsItsEndToItsStart) {
     EXPECT_LE(std::abs(samples.front() - samples.back()), 1.5f * Peak(std::span(lastSteps).subspan(1)) + 1e-4f);
   }
   EXPECT_GT(bank.loops.at(ContinuesSoundType::Main_BGMusic).score.Seconds(), 60);
+}
+
+// What the speakers play of one sound, at the players' first volumes, as the game's sound device mixes it.
+class Speakers {
+ public:
+  static constexpr int kRate = 48000;
+  static constexpr float kFirstEffectsVolume = 0.75f;
+  static constexpr float kFirstMusicVolume = 0.5f;
+
+  std::vector<float> Play(std::vector<float> samples, float gain) {
+    using Kind = AudioOutput::Request::Kind;
+    const int frames = static_cast<int>(samples.size() * kRate / kSampleRate) + kRate / 20;
+    AudioOutput::Post({.kind = Kind::LoadClip, .clip = ++id, .render = [samples] { return samples; }});
+    AudioOutput::Post({Kind::Play, id + 1, id, gain, 1, false});
+    std::vector<float> out = device.Render(frames);
+    AudioOutput::Post({.kind = Kind::FreeSource, .source = id + 1});
+    AudioOutput::Post({.kind = Kind::FreeClip, .clip = id});
+    ++id;
+    return out;
+  }
+
+  // Whatever opens the library first decides its drivers: no sound card is ever needed here.
+  bool quiet = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+  AudioDevice device{AudioDevice::Loopback{kRate}};
+
+ private:
+  int id = 1 << 29;
+};
+
+// Every sound as heard alone: under the ceiling, with its character above a phone speaker's bass, and a tap's
+// answer at once.
+TEST(Sounds, EverySoundIsHeardOnAPhoneWithoutClipping) {
+  const SoundBank bank = SoundBank::Load();
+  Speakers speakers;
+  const auto check = [&](std::string_view name, std::vector<float> samples, float gain) {
+    SCOPED_TRACE(name);
+    const std::vector<float> out = speakers.Play(std::move(samples), gain);
+    const Loudness::Signal heard{out, 2, Speakers::kRate};
+    EXPECT_LT(Loudness::TruePeak(heard), -3);
+    EXPECT_GT(Loudness::HighPassLoss(heard), -6);
+    EXPECT_GT(Loudness::Integrated(heard), -32);
+    return heard;
+  };
+  for (const auto& [type, sound] : bank.effects) {
+    const auto heard = check(EnumName(type), sound.score.Render(), sound.volume * Speakers::kFirstEffectsVolume);
+    if (type == SoundType::Order_Placed) EXPECT_LT(Loudness::OnsetMs(heard), 10);
+  }
+  for (const auto& [name, sound] : bank.clips) {
+    std::vector<float> samples = sound.score.Render();
+    for (float& sample : samples) sample *= sound.volume;
+    const auto heard = check(name, std::move(samples), Speakers::kFirstEffectsVolume);
+    if (name != "BallBounce" && name != "BallStreakLost") EXPECT_LT(Loudness::OnsetMs(heard), 10);
+  }
+  for (const auto& [type, sound] : bank.loops) {
+    const bool music = sound.category == SoundCategory::Music;
+    check(EnumName(type), sound.score.Render(),
+          sound.volume * (music ? Speakers::kFirstMusicVolume : Speakers::kFirstEffectsVolume));
+  }
+}
+
+// The level of each 50 ms, compared with itself some seconds later: a short pattern played over and over matches.
+TEST(Sounds, AmbientLoopsRepeatNoShortPattern) {
+  constexpr size_t kWindow = kSampleRate / 20;
+  constexpr size_t kShortestHeard = 20 * 20;
+  const SoundBank bank = SoundBank::Load();
+  for (ContinuesSoundType type : {ContinuesSoundType::BirdsChirping, ContinuesSoundType::PlayerTrolley}) {
+    SCOPED_TRACE(EnumName(type));
+    const std::vector<float> samples = bank.loops.at(type).score.Render();
+    std::vector<float> levels;
+    for (size_t i = 0; i + kWindow <= samples.size(); i += kWindow) {
+      float sum = 0;
+      for (size_t j = i; j < i + kWindow; ++j) sum += samples[j] * samples[j];
+      levels.push_back(std::sqrt(sum / kWindow));
+    }
+    ASSERT_GE(levels.size(), kShortestHeard);
+    const float mean = std::accumulate(levels.begin(), levels.end(), 0.0f) / static_cast<float>(levels.size());
+    for (float& level : levels) level -= mean;
+    float most = 0;
+    for (size_t lag = 20; lag < kShortestHeard; ++lag) {
+      float together = 0, alone = 0;
+      for (size_t i = 0; i < levels.size(); ++i) {
+        together += levels[i] * levels[(i + lag) % levels.size()];
+        alone += levels[i] * levels[i];
+      }
+      most = std::max(most, together / alone);
+    }
+    EXPECT_LT(most, 0.6f);
+  }
 }
 
 TEST(Sounds, NotesAreInTuneAndMistakesAreNamed) {
@@ -134,8 +226,17 @@ TEST_F(SoundService, TheSplashAndZeroVolumeDropTheSoundButNotTheVibration) {
 
 TEST_F(SoundService, LoopsFollowThePlayerAndAReloadLeavesTheMusic) {
   sounds->playerIsWalking = true;
+  sounds->playerWalkPace = 0;  // In the air, or against a wall.
+  Step();
+  EXPECT_THAT(Playing(), ElementsAre("Main_BGMusic"));
+  sounds->playerWalkPace = 0.5f;
   Step();
   EXPECT_THAT(Playing(), ElementsAre("Main_BGMusic", "PlayerWalking"));
+  const AudioSource& steps = *sounds->GetContinuesSoundDatum(ContinuesSoundType::PlayerWalking).audioSource;
+  EXPECT_LT(steps.pitch, 0.8f);
+  sounds->playerWalkPace = 1;
+  Step();
+  EXPECT_FLOAT_EQ(steps.pitch, 1);
   sounds->playerHasTrolley = true;
   sounds->PlayArcadeBGAudioTrack(ContinuesSoundType::RovevEdo_BGMusic, true);
   Step();
@@ -160,6 +261,43 @@ TEST_F(SoundService, VibrationsAreSpacedAndCanBeSwitchedOff) {
 
 class Speaker : public EngineTest {};
 
+float PeakOf(const std::vector<float>& samples, float fromSeconds, float toSeconds) {
+  const auto frame = [](float seconds) { return static_cast<ptrdiff_t>(seconds * Speakers::kRate) * 2; };
+  return Peak(std::span(samples).subspan(frame(fromSeconds), frame(toSeconds - fromSeconds)));
+}
+
+TEST_F(Speaker, AFadingSourceStartsStopsAndPausesWithoutAStep) {
+  constexpr float kHertz = 441;
+  Speakers speakers;
+  auto* source = Object::Create("Music")->Add<AudioSource>();
+  source->clip = std::make_shared<AudioClip>(1, [] {
+    std::vector<float> tone(kSampleRate);
+    for (size_t i = 0; i < tone.size(); ++i)
+      tone[i] = 0.5f * std::sin(2 * kPi * kHertz * static_cast<float>(i) / kSampleRate);
+    return tone;
+  });
+  source->loop = true;
+  source->fade = 0.3f;
+  source->Play();
+  const std::vector<float> start = speakers.device.Render(Speakers::kRate / 2);
+  const float full = PeakOf(start, 0.4f, 0.5f);
+  EXPECT_GT(full, 0.3f);
+  EXPECT_LT(PeakOf(start, 0, 0.01f), 0.02f * full);
+  EXPECT_LT(PeakOf(start, 0.1f, 0.11f), 0.6f * full);
+
+  source->Stop();
+  const std::vector<float> stop = speakers.device.Render(Speakers::kRate / 2);
+  EXPECT_GT(PeakOf(stop, 0.05f, 0.06f), 0.6f * full);
+  EXPECT_LT(PeakOf(stop, 0.35f, 0.5f), 0.001f);
+
+  source->Play();
+  speakers.device.Render(Speakers::kRate / 2);
+  engine->Pause();
+  const std::vector<float> paused = speakers.device.Render(Speakers::kRate / 2);
+  EXPECT_GT(PeakOf(paused, 0.05f, 0.06f), 0.6f * full);
+  EXPECT_LT(PeakOf(paused, 0.35f, 0.5f), 0.001f);
+}
+
 TEST_F(Speaker, AClipIsRenderedOnlyForADevice) {
   const AudioClip unheard(1, [] {
     ADD_FAILURE();
@@ -178,6 +316,27 @@ TEST_F(Speaker, AClipIsRenderedOnlyForADevice) {
     return std::vector<float>(1);
   });
   served->get_future().wait();
+}
+
+// The tutorial as the speakers play it: nothing reaches the ceiling, however the sounds fall together.
+class Session : public GameTest {};
+
+TEST_F(Session, TheTutorialStaysUnderTheCeiling) {
+  Speakers speakers;
+  std::vector<float> heard;
+  float peak = 0;
+  driver.afterFrame = [&] {
+    const std::vector<float> frame = speakers.device.Render(Speakers::kRate / 60);
+    peak = std::max(peak, Peak(frame));
+    // Every tenth frame is enough to tell the loudness.
+    if (Time::FrameCount() % 10 == 0) heard.insert(heard.end(), frame.begin(), frame.end());
+  };
+  Play("bot tutorial");
+  driver.afterFrame = nullptr;
+  EXPECT_LT(20 * std::log10(peak), -1);
+  const double loudness = Loudness::Integrated({heard, 2, Speakers::kRate});
+  EXPECT_GT(loudness, -22);
+  EXPECT_LT(loudness, -16);
 }
 
 }  // namespace

@@ -117,9 +117,20 @@ TEST_P(EachNetwork, AFailedShowAnswersEveryCallerAndTheNextAdWorks) {
   EXPECT_THAT(answers, ElementsAre(false, false, true));
 }
 
-TEST_P(EachNetwork, AppOpenAdSkipsTheFirstReturnAndLetsGoEvenWhenItFails) {
+TEST_F(AdsTest, ACloseThatComesNoLaterThanTheRewardedInterstitialPaysNothingYet) {
+  ABTestData::SetValue(ABTestType::InterstitialAppOpen, 5);
+  StartNetworks();
+  Ads().isRewardedInterstitial = true;
+  Ads().PlayRewardedInterstitialAd(AdCallLocation::AppUnpause, Noting());
+  Ads().AdClosed(AdFormat::Interstitial);
+  EXPECT_THAT(answers, IsEmpty());
+  Play("bot watch-ad");
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_P(EachNetwork, AppOpenAdSkipsTheFirstLaunchsSplashAndLetsGoEvenWhenItFails) {
   OfferAppOpenAds();
-  Play("wait 4\n pause\n resume 60\n expect ad == None\n pause\n resume 60\n expect ad == AppOpen\n bot watch-ad");
+  Play("expect ad == None\n wait 4\n pause\n resume 60\n expect ad == AppOpen\n bot watch-ad");
   EXPECT_TRUE(*AdsManager::ShowingAppOpen);
   driver.Wait(5);
 

@@ -1,3 +1,4 @@
+#include "engine/base/time.h"
 #include "monetization/ads_test.h"
 #include "monetization/events_tracker.h"
 
@@ -29,7 +30,7 @@ TEST_F(AnalyticsTest, AnEventReachesTheBackEndsThatCallAndSettingBothName) {
 
 TEST(EventParameters, TakeEachBackEndsForm) {
   const EventParameters parameters{{"n", 3}, {"f", 0.1f}, {"s", "text"}, {"b", true}};
-  EXPECT_EQ(ToSingleString(parameters), "n: 3, f: 0.1, s: text, b: True");
+  EXPECT_EQ(Extensions::ToSingleString(parameters), "n: 3, f: 0.1, s: text, b: True");
   EXPECT_EQ(ConvertToFirebaseParameters(parameters),
             (TypedParameters{{"n", 3LL}, {"f", double{0.1f}}, {"s", "text"}, {"b", "True"}}));
 }
@@ -63,9 +64,10 @@ TEST_F(AnalyticsTest, TypedEventsFollowTheirNamingRules) {
 }
 
 TEST_F(AnalyticsTest, CountersLastAndInstallFactsAreSentOnce) {
-  Play("wait 10\n restart 172900\n wait 5");
+  Play("wait 10\n restart 172900\n bot watch-ad\n wait 5");
   EXPECT_EQ(EventsTracker::Instance()->sessionCount, 2);
-  EXPECT_NEAR(EventsTracker::Instance()->totalPlayTime, 15, 2);
+  // Ten seconds of the first run, and all of this one, its app-open ad included.
+  EXPECT_NEAR(EventsTracker::Instance()->totalPlayTime, 10 + Time::Now(), 2);
   EXPECT_THAT(Sent("Firebase", "userNetwork"), SizeIs(1));
   const auto properties = Sent("ByteBrew", "userProperty");
   EXPECT_THAT(properties, Contains(Contains(testing::Key("InstallDate"))).Times(1));

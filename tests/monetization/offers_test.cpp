@@ -64,6 +64,7 @@ TEST_F(OffersTest, TheChatGroupPaysOnceForALongEnoughVisit) {
           pause
           resume 60
           expect energy == $energy
+          until ad == None
           tap DiscordJoin
           pause
           resume 60

@@ -40,6 +40,29 @@ TEST_F(ControlsTest, MotionIsTheSameAtAnyFrameRate) {
   }
 }
 
+TEST_F(ControlsTest, StepsAreHeardOnlyWhileTheFeetMoveOnTheGround) {
+  const ContinuesSoundDatum& steps =
+      SoundManager::Instance()->GetContinuesSoundDatum(ContinuesSoundType::PlayerWalking);
+  StandAt({}, 90);
+  Play("key down W \n wait 0.6");
+  EXPECT_FALSE(steps._isMuted);
+  Play("key press Space \n wait 0.2");
+  ASSERT_GT(Player()->Position().y, 0.1f);
+  EXPECT_TRUE(steps._isMuted);
+  Play("wait 1.2");
+  EXPECT_FALSE(steps._isMuted);
+  // Into whatever stands in the way, until the feet no longer move.
+  float x = 0;
+  for (int second = 0; second < 30 && std::abs(Player()->Position().x - x) > 0.05f; ++second) {
+    x = Player()->Position().x;
+    Play("wait 1");
+  }
+  ASSERT_NEAR(Player()->Position().x, x, 0.05f);
+  EXPECT_TRUE(SoundManager::Instance()->playerIsWalking);
+  EXPECT_TRUE(steps._isMuted);
+  Play("key up W");
+}
+
 // Both zones take up again from where the fingers rest; a thumb that has slid off the stick's zone waits to lift.
 TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndTheZonesGoOnFromWhereTheFingersRest) {
   const Brackwen::BrackwenInputs& input = *Player()->Get<Brackwen::BrackwenInputs>();

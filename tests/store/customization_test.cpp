@@ -31,7 +31,7 @@ TEST_F(CustomizationTest, ABadSavedLookFallsBackFieldByField) {
   EXPECT_EQ(FormatSelection(ParseSelection(" 2 ,1x,99,-1,3")), "2, 0, 0, 0, 3, 0");
 }
 
-TEST_F(CustomizationTest, APreviewIsUndoneAndAPurchaseIsChargedOnceAndInFull) {
+TEST_F(CustomizationTest, APreviewIsUndoneAndAPurchaseIsChargedOnceInWholeDollars) {
   OpenPage();
   Play("tap Logo1/Buy\nwait 1.5");
   EXPECT_TRUE(ShowsLogo(1));
@@ -43,7 +43,7 @@ TEST_F(CustomizationTest, APreviewIsUndoneAndAPurchaseIsChargedOnceAndInFull) {
   Prefs::SetUserCash(200);
   Play("tap Logo1/Buy\nwait 1.5\ntap PreviewBuy");
   CustomizationManagement::Instance()->PurchaseUI();
-  EXPECT_EQ(Prefs::UserCash(), 139.5f);
+  EXPECT_EQ(Prefs::UserCash(), 140);
   EXPECT_EQ(Preferences::GetString("CUSTOMIZE_SELECT"), "1, 0, 0, 0, 0, 0");
   Play("restart\nbot start");
   EXPECT_TRUE(ShowsLogo(1));

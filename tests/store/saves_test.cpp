@@ -6,6 +6,7 @@
 #include "engine/io/file_queue.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "monetization/ads_setting.h"
 #include "platform/account_settings.h"
 #include "playtest/stock.h"
 #include "store/price_tag.h"
@@ -32,6 +33,8 @@ class SavesTest : public StoreTest {
   void RestartWith(const std::function<void()>& arrange) {
     driver.Close();
     driver.Start();
+    // An app-open ad over the splash would hold back the uploads at the start that these tests look at.
+    AdsSetting::Instance()->showAppOpenOnLoad = false;
     arrange();
     Play("bot start");
   }
@@ -135,6 +138,26 @@ TEST_F(SavesTest, TheFirstBackUpWaitsForTheBoxesOfTheStorageShelves) {
   driver.Wait(1);
   const RackData backUp = DecodeRackData(Files::Read(SaveFiles::BackUp(kRackFile)).value());
   EXPECT_EQ(backUp.objectDatas.at(0).leftShelves.at(0).boxesQuantities, (std::vector{8, 3}));
+}
+
+TEST_F(SavesTest, TheLayoutOfANewShopIsAnnouncedOnceAndOnlyWithoutStock) {
+  RackData layout = DecodeRackData(Racks().GetDataJsonStringToSave().value());
+  ASSERT_EQ(layout.objectDatas.size(), 3);
+  for (const bool stocked : {false, true}) {
+    SCOPED_TRACE(stocked ? "stocked" : "empty");
+    if (stocked) layout.objectDatas[0].leftShelves.at(0) = {5, 2};
+    int announced = 0;
+    RestartWith([&] {
+      Files::Write(SaveFiles::Main(kRackFile), EncodeRackData(layout));
+      driver.Step();
+      RackManager& racks = *RackManager::Instance();
+      racks.OnRackPopulated.Add(&racks, [&announced] { ++announced; });
+    });
+    EXPECT_EQ(announced, stocked ? 0 : 1);
+    EXPECT_EQ(Racks().RackCount(), 3);
+  }
+  EXPECT_TRUE(log.Logged("Rack Manager :: OnFirebaseConnectionStatusUpdated"));
+  EXPECT_TRUE(log.Logged("data=>>>{"));
 }
 
 TEST_F(SavesTest, LeavingDuringTheLoadCostsNothing) {

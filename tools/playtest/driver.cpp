@@ -72,7 +72,10 @@ void Driver::WaitUntil(std::string_view what, float timeout, const std::function
   if (!WaitFor(timeout, condition)) Fail("waited {} s in vain for {}", timeout, what);
 }
 
-void Driver::Pause() { app->Pause(); }
+void Driver::Pause() {
+  app->Pause();
+  if (afterLeaving) afterLeaving();
+}
 
 void Driver::Resume(float secondsAway) {
   secondsAbsent += secondsAway;
@@ -83,6 +86,7 @@ void Driver::Resume(float secondsAway) {
 void Driver::Close(bool pause) {
   if (!app) return;
   if (pause) app->Pause();
+  if (pause && afterLeaving) afterLeaving();
   if (window) Graphics::Release();
   app.reset();
   earlierErrors += Log::ErrorCount();

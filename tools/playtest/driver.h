@@ -51,6 +51,8 @@ class Driver {
   float frameSeconds = 1.0f / 60;
   // Called after every frame.
   std::function<void()> afterFrame;
+  // Called once the app has been left, by a pause or on closing.
+  std::function<void()> afterLeaving;
 
   // The app's life. Time away moves the wall clock only, and may be negative.
   void Pause();

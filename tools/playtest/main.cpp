@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/command_line.h"
 #include "engine/base/log.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "playtest/sound_recorder.h"
 
 int main(int argc, char** argv) {
   using namespace Tillory;
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
   bool freeThreads = false;
   parser.add_flag("--free-threads", freeThreads,
                   "Let the saves' writer and the pool run as in the game, not in step with the frames");
+  std::filesystem::path soundFile;
+  parser
+      .add_option("--sound-out", soundFile, "Record what the speakers would play, as a float WAV file (48 kHz, stereo)")
+      ->type_name("FILE.wav");
   parser.add_option("SCRIPT", scriptFile, "The script, or - for standard input")->required();
 
   return RunCommandLine(parser, argc, argv, [&] {
@@ -34,11 +40,18 @@ int main(int argc, char** argv) {
     });
 
     options.engine.lockstepPool = !freeThreads;
+    std::optional<Playtest::SoundRecorder> recorder;
+    if (!soundFile.empty()) recorder.emplace(soundFile);
     Playtest::Driver driver(options);
+    if (recorder) {
+      driver.afterFrame = [&] { recorder->Play(driver.frameSeconds); };
+      driver.afterLeaving = [&] { recorder->Leave(); };
+    }
     Playtest::Script script(driver);
     script.strict = strict;
     script.Run(scriptFile == "-" ? std::cin : file);
     driver.Close();
+    if (recorder) recorder->Close();
     if (strict && driver.Errors() > 0) Playtest::Fail("the game logged an error while closing");
   });
 }

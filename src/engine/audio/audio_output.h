@@ -3,12 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <vector>
 
 namespace Tillory::AudioOutput {
 
 struct Request {
-  enum class Kind { LoadClip, FreeClip, Play, Stop, SetVolume, Pause, Resume, FreeSource };
+  enum class Kind { LoadClip, FreeClip, Play, Stop, SetVolume, SetPitch, Pause, Resume, FreeSource, Render };
 
   Kind kind;
   int source = 0;
@@ -16,7 +18,12 @@ struct Request {
   float volume = 1;
   float pitch = 1;
   bool loop = false;
+  // Seconds over which Play fades in, and Stop, Pause and Resume fade.
+  float fade = 0;
   std::function<std::vector<float>()> render;
+  // Render: frames wanted, and where the interleaved stereo samples go.
+  int frames = 0;
+  std::shared_ptr<std::promise<std::vector<float>>> rendered;
 };
 
 void Post(Request request);

@@ -25,16 +25,21 @@ class AudioClip {
 
 class AudioSource : public Component {
  public:
-  // These three are read by Play.
+  // These four are read by Play.
   std::shared_ptr<AudioClip> clip;
   float pitch = 1;
   bool loop = false;
+  // Seconds over which the sound fades in on Play, and out on Stop and when the app pauses. Pausing always takes a
+  // moment, so that no wave is cut off in its middle.
+  float fade = 0;
 
   AudioSource();
   ~AudioSource() override;
 
   float Volume() const { return volume; }
   void SetVolume(float value);
+  // Also while it plays; a loop's speed, and so the pace of its pattern, follows.
+  void SetPitch(float value);
   // From the start of the clip.
   void Play();
   void Stop();

@@ -32,7 +32,8 @@ std::vector<float> HarmonicsOf(const Instrument& instrument, float hertz) {
       const float distance = (hertz * multiple - formant) / kFormantWidthHertz;
       resonance += 2 / (1 + distance * distance);
     }
-    strengths.push_back(resonance / multiple);
+    // Falling slower than the pitch alone would, so that the formants, and not only the pitch, are heard.
+    strengths.push_back(resonance / std::sqrt(multiple));
   }
   return strengths;
 }

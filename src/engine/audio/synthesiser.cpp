@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/note_renderer.h"
+#include "engine/base/random.h"
 #include "engine/io/json.h"
 
 namespace Tillory {
@@ -66,15 +67,21 @@ Score::Score(const std::vector<Track>& tracks, const Instruments& instruments, f
         instrument.harmonics.empty()) {
       throw FormatError("a track needs a step, and its instrument an attack, a release and a harmonic");
     }
-    const float length = static_cast<float>(ReadNotes(lines.emplace_back(track, instrument))) * track.step;
+    const uint64_t seed = lines.size() + 1;
+    const float length = static_cast<float>(ReadNotes(lines.emplace_back(track, instrument), seed)) * track.step;
     seconds = std::max(seconds, length);
-    ringsUntil = std::max(ringsUntil, track.at + length + instrument.release + (room > 0 ? kRoomTailSeconds : 0));
+    const float late = track.timeSpread * track.step;
+    ringsUntil =
+        std::max(ringsUntil, track.at + length + late + instrument.release + (room > 0 ? kRoomTailSeconds : 0));
   }
   if (seconds == 0) throw FormatError("there are no notes");
   if (!loops) seconds = ringsUntil;
 }
 
-int Score::ReadNotes(Line& line) {
+int Score::ReadNotes(Line& line, uint64_t seed) {
+  Rng chance(seed);
+  const Track& track = line.track;
+  const auto spread = [&chance](float most) { return most > 0 ? chance.Range(-most, most) : 0; };
   std::stringstream words;
   for (int pass = 0; pass < line.track.times; ++pass) {
     for (const std::string& text : line.track.notes) words << text << ' ';
@@ -88,8 +95,11 @@ int Score::ReadNotes(Line& line) {
     } else {
       firstHeld = line.notes.size();
       std::istringstream chord(word == "." ? "" : word);
+      const float start = track.at + (static_cast<float>(step) + spread(track.timeSpread)) * track.step;
+      const float pitch = std::exp2(spread(track.pitchSpread) / 12);
+      const float gain = std::pow(10.0f, spread(track.levelSpread) / 20);
       for (std::string note; std::getline(chord, note, '+');) {
-        line.notes.push_back({line.track.at + static_cast<float>(step) * line.track.step, HertzOf(note), 1});
+        line.notes.push_back({std::max(start, 0.0f), HertzOf(note) * pitch, 1, gain});
       }
     }
     ++step;
@@ -107,7 +117,8 @@ std::vector<float> Score::Render() const {
       if (samples.empty())
         samples = RenderNote(instrument, note.hertz, static_cast<float>(note.steps) * track.step, track.slide);
       const size_t start = SampleAt(note.start);
-      for (size_t i = 0; i < samples.size() && start + i < mix.size(); ++i) mix[start + i] += samples[i] * track.gain;
+      const float gain = track.gain * note.gain;
+      for (size_t i = 0; i < samples.size() && start + i < mix.size(); ++i) mix[start + i] += samples[i] * gain;
     }
   }
   if (roomShare > 0) AddRoom(mix, roomShare);

@@ -38,8 +38,13 @@ struct Track {
   int times = 1;
   float gain = 1;
   float slide = 0;  // Semitones, over the length of each note.
+  // Each note is played a little off, no two alike, so that a pattern played many times does not sound mechanical:
+  // up to this many semitones sharp or flat, decibels louder or softer, and steps early or late.
+  float pitchSpread = 0;
+  float levelSpread = 0;
+  float timeSpread = 0;
 };
-TILLORY_RECORD(Track, instrument, notes, step, at, times, gain, slide)
+TILLORY_RECORD(Track, instrument, notes, step, at, times, gain, slide, pitchSpread, levelSpread, timeSpread)
 
 using Instruments = std::map<std::string, Instrument>;
 
@@ -61,6 +66,7 @@ class Score {
     float start;
     float hertz;
     int steps;
+    float gain = 1;
   };
   struct Line {
     Track track;
@@ -68,8 +74,8 @@ class Score {
     std::vector<Note> notes;
   };
 
-  // Answers the number of steps.
-  static int ReadNotes(Line& line);
+  // Answers the number of steps. `seed` tells the line's chance apart from another's.
+  static int ReadNotes(Line& line, uint64_t seed);
 
   std::vector<Line> lines;
   float roomShare;

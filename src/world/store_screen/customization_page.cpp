@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "hub/money_text.h"
 #include "hub/shop_panel_manager.h"
+#include "store/customization_holder.h"
 #include "store/customization_management.h"
 #include "store/shop_customization.h"
 #include "store/shop_customization_so.h"
@@ -71,12 +72,22 @@ ShopCustomizationItem AddCard(Object* list, Looks* looks, CustomizationKind kind
       Kit::TextButton(footer, "Use", {.term = "StoreLookUse", .style = Theme::kInfoButton, .height = kRowButtonHeight})
           .Grow();
   for (Button* button : {buy, use, Kit::MakeButton(card, card.Owner()->name)}) {
-    button->onClick.Add(looks, [looks, kind, index] { looks->Select(kind, index); });
+    button->onClick.Add(looks, [looks, select = Looks::SelectOperationOf(kind), index] { (looks->*select)(index); });
   }
-  return {.purchase = price,
-          .selection = Status(footer, "icon-bold/check", "StoreLookInUse", kMint).root,
-          .lockGameObject = Status(price, "icon/lock", "StoreLookVip", Theme::kSand).root,
-          .selectButton = use};
+  const ShopCustomizationItem item{.purchase = price,
+                                   .selection = Status(footer, "icon-bold/check", "StoreLookInUse", kMint).root,
+                                   .lockGameObject = Status(price, "icon/lock", "StoreLookVip", Theme::kSand).root,
+                                   .selectButton = use};
+
+  auto* holder = card.Owner()->Add<CustomizationHolder>();
+  holder->icon = picture;
+  (energy ? holder->textEnergy : holder->textCash) = buy->label;
+  (energy ? holder->energyButton : holder->cashButton) = buy;
+  holder->lockObject = item.lockGameObject;
+  holder->selection = item.selection;
+  holder->card = card.Owner();
+  holder->selectButton = use;
+  return item;
 }
 
 Object* AddCamera(Object* parent, std::string name, const FloorPlan::View& view) {
