@@ -15,7 +15,9 @@
 #include "player/interaction_system.h"
 #include "store/shop_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 namespace {
 constexpr int kLeadingPriority = 15;
@@ -157,4 +159,4 @@ void ArcadeMachine::TransitionOutCompleted() {
   _collider->SetEnabled(true);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

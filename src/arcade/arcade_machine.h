@@ -16,11 +16,11 @@ class Text;
 class VirtualCamera;
 }  // namespace Tillory
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_ENUM(ArcadeGameName, VavazoVizov, RovevEdo)
 
-class ArcadeMachine : public Tappable {
+class ArcadeMachine : public Quornfield::Tappable {
  public:
   const ArcadeGameName _gameName;
   CabinetTuning tuning;
@@ -77,7 +77,7 @@ class ArcadeMachine : public Tappable {
   float Speed() const { return _playerCurrSpeed; }
   bool IsActivated() const { return _isActivated; }
   bool IsRunning() const { return _isStarted && !_isPaused; }
-  static ContinuesSoundType GetContinuesSoundType(ArcadeGameName arcadeGameName);
+  static Quornfield::ContinuesSoundType GetContinuesSoundType(ArcadeGameName arcadeGameName);
 
  protected:
   explicit ArcadeMachine(ArcadeGameName name);
@@ -129,4 +129,4 @@ class ArcadeMachine : public Tappable {
   int currDifficultyLvlIndex = 0;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

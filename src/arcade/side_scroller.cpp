@@ -4,7 +4,9 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 void SideScroller::Start() {
   _playerEvents->onCollisionColliderEnter.Add(this, &SideScroller::OnPlayerTriggered);
@@ -54,4 +56,4 @@ void SideScroller::MoveObstacles() {
   _playerEvents->DetectContacts();
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

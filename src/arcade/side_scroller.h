@@ -10,7 +10,7 @@ namespace Tillory {
 class Image;
 }
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 class SideScroller : public ArcadeMachine {
  public:
@@ -45,4 +45,4 @@ class SideScroller : public ArcadeMachine {
   void Start() override;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -36,7 +36,7 @@ std::optional<Vec2> QuietSpot(Object* zone) {
       const Object* const behind = UI::WorldObjectAt(pixel);
       const auto* const usable = behind ? behind->GetInParent<Quornfield::Interactable>() : nullptr;
       if (!usable) return pixel;
-      if (!fallback || usable->interactionType == Quornfield::InteractionType::Rack) fallback = pixel;
+      if (!fallback || usable->interactionType == InteractionType::Rack) fallback = pixel;
     }
   }
   return fallback;
