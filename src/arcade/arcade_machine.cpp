@@ -15,7 +15,9 @@
 #include "player/interaction_system.h"
 #include "store/shop_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 namespace {
 constexpr int kLeadingPriority = 15;
@@ -137,7 +139,6 @@ void ArcadeMachine::TransitionInCompleted() {
 
 void ArcadeMachine::LeaveArcade() {
   if (!_canInteract || !_isActivated) return;
-  StopAllRoutines();
   SoundManager::Instance()->PlaySound(SoundType::Tap, hapticForce::Light);
   SoundManager::Instance()->PlayArcadeBGAudioTrack(GetContinuesSoundType(_gameName), false);
   _isActivated = false;
@@ -158,4 +159,4 @@ void ArcadeMachine::TransitionOutCompleted() {
   _collider->SetEnabled(true);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

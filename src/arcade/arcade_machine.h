@@ -16,11 +16,11 @@ class Text;
 class VirtualCamera;
 }  // namespace Tillory
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_ENUM(ArcadeGameName, VavazoVizov, RovevEdo)
 
-class ArcadeMachine : public Tappable {
+class ArcadeMachine : public Quornfield::Tappable {
  public:
   const ArcadeGameName _gameName;
   CabinetTuning tuning;
@@ -77,7 +77,7 @@ class ArcadeMachine : public Tappable {
   float Speed() const { return _playerCurrSpeed; }
   bool IsActivated() const { return _isActivated; }
   bool IsRunning() const { return _isStarted && !_isPaused; }
-  static ContinuesSoundType GetContinuesSoundType(ArcadeGameName arcadeGameName);
+  static Quornfield::ContinuesSoundType GetContinuesSoundType(ArcadeGameName arcadeGameName);
 
  protected:
   explicit ArcadeMachine(ArcadeGameName name);
@@ -102,6 +102,8 @@ class ArcadeMachine : public Tappable {
   bool _isPaused = false;
   float _playerCurrSpeed = 0;
   float _playerTargetSpeed = 0;
+  // The screen's buttons may act.
+  bool _canInteract = false;
 
  private:
   void Awake() override;
@@ -122,11 +124,9 @@ class ArcadeMachine : public Tappable {
   const std::string HS_Pref;
   Ref<VirtualCamera> _virtualCamera;
   Ref<Collider> _collider;
-  // The screen's buttons may act.
-  bool _canInteract = false;
   bool _isScreenOn = false;
   int _score = 0;
   int currDifficultyLvlIndex = 0;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -8,7 +8,9 @@
 #include "hub/ui_manager.h"
 #include "store/shop_manager.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 namespace {
 void PlayTap() { SoundManager::Instance()->PlaySound(SoundType::Tap, hapticForce::Light); }
@@ -56,7 +58,6 @@ void ArcadeMachine::StartGame() {
 
 void ArcadeMachine::RestartGame() {
   if (!PayForGame()) return;
-  _canInteract = false;
   _gameoverPanelPM->Close([this] { OpenTapToStart(); });
   ResetGameSettings();
   OnGamePaid();
@@ -141,4 +142,4 @@ void ArcadeMachine::Accelerate(float seconds) {
   _playerCurrSpeed = MoveTowards(_playerCurrSpeed, _playerTargetSpeed, tuning.accRate * seconds);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -7,7 +7,9 @@
 #include "engine/base/time.h"
 #include "engine/ui/image.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 namespace {
 constexpr float kSecondsToGameOver = 1;
@@ -104,4 +106,4 @@ Routine ArcadeRovevEdo::Die() {
   GameOver();
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

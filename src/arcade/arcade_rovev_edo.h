@@ -3,7 +3,7 @@
 
 #include "arcade/side_scroller.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 // In per cent.
 struct BirdChances {
@@ -55,4 +55,4 @@ class ArcadeRovevEdo : public SideScroller {
   bool _isFalling = false;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -6,7 +6,7 @@
 #include "engine/base/enums.h"
 #include "engine/io/describe.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_ENUM(DifficultyType, Easy, Medium, Hard)
 
@@ -32,4 +32,4 @@ struct CabinetTuning {
 TILLORY_RECORD(CabinetTuning, energyRequired, playCost, playerInitialSpeed, playerMaxSpeed, accRate, playerJumpForce,
                gravity, obstacleMinDist, obstacleMaxDist, difficultyLevels)
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

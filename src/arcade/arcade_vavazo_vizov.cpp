@@ -8,7 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tween.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 namespace {
 constexpr float kHopTiltSeconds = 0.1f;
@@ -147,4 +149,4 @@ Routine ArcadeVavazoVizov::ChangePlayerStateImg() {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -3,7 +3,7 @@
 
 #include "arcade/side_scroller.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 class ArcadeVavazoVizov : public SideScroller {
  public:
@@ -51,4 +51,4 @@ class ArcadeVavazoVizov : public SideScroller {
   bool _isDied = false;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -42,11 +42,11 @@ void BasketBall::ApplyHoldingLayer(int layer) { Owner()->SetLayerRecursively(lay
 
 void BasketBall::OnBasketBallPicked() {
   rb->SetConstraints(Constraints::FreezeAll);
-  ApplyHoldingLayer(Layers::kHeld);
   Tween::StopAll(Owner());
   Tween::LocalRotation(Owner(), {}, kPickSeconds);
-  Tween::LocalPosition(Owner(), {}, kPickSeconds).OnComplete(this, [] {
+  Tween::LocalPosition(Owner(), {}, kPickSeconds).OnComplete(this, [this] {
     InteractionSystem::Instance()->ballInHand = true;
+    ApplyHoldingLayer(Layers::kHeld);
   });
   UIManager::Instance()->PopOutToastMsg();
 }

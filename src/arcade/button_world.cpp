@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 bool ButtonWorld::Interactable() const { return Owner()->Get<Button>()->Interactable(); }
 
@@ -14,4 +14,4 @@ void ButtonWorld::Awake() {
   (firesOnPress ? button.onPress : button.onClick).Add(this, [this] { onClick.Raise(); });
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

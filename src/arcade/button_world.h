@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 class ButtonWorld : public Component {
  public:
@@ -18,4 +18,4 @@ class ButtonWorld : public Component {
   void Awake() override;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

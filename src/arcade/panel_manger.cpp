@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 namespace {
 // The share of an element's time that goes on the way between nothing and its overshoot.
@@ -53,4 +53,4 @@ void PanelManger::Popdown(Object* element, float startDelay, Callback onComplete
       .OnComplete(this, std::move(onComplete));
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 class PanelManger : public Component {
  public:
@@ -31,4 +31,4 @@ class PanelManger : public Component {
   void Popdown(Object* element, float startDelay, Callback onComplete);
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

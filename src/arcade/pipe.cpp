@@ -4,7 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 namespace {
 constexpr float kCoinChanceMoving = 0.5f;
@@ -39,4 +39,4 @@ void Pipe::Sequeze() {
   _coin->SetActive(Random::Value() < kCoinChanceSqueezing);
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 class Pipe : public Component {
  public:
@@ -23,4 +23,4 @@ class Pipe : public Component {
   void Sequeze();
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

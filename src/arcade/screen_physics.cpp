@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 // Everything on a playfield is anchored to the middle of its parent.
 Rect ScreenCollider::Box(const Object* playfield) const {
@@ -47,4 +47,4 @@ void ArcadeEvents::DetectContacts() {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

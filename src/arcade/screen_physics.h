@@ -7,7 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 inline constexpr char kArcadeObstacleTag[] = "ArcadeObstacle";
 inline constexpr char kArcadeCollectableTag[] = "ArcadeCollectable";
@@ -49,4 +49,4 @@ class ArcadeEvents : public Component {
   std::vector<Ref<ScreenCollider>> touching;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

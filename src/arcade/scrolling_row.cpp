@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 ScrollingRow::ScrollingRow(const Object* container) {
   for (Object* child : container->Children()) members.emplace_back(RectTransform::Of(child));
@@ -36,4 +36,4 @@ void TileRow::Scroll(float distance, float screenWidthHalf) {
   }
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

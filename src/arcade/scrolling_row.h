@@ -7,7 +7,7 @@
 #include "engine/base/ref.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 class ScrollingRow {
  public:
@@ -38,4 +38,4 @@ struct TileRow {
   void Scroll(float distance, float screenWidthHalf);
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

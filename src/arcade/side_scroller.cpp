@@ -4,11 +4,22 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
+
+using namespace Quornfield;
 
 void SideScroller::Start() {
   _playerEvents->onCollisionColliderEnter.Add(this, &SideScroller::OnPlayerTriggered);
   _playerEvents->onTriggerEnter.Add(this, &SideScroller::OnPlayerTriggered);
+}
+
+void SideScroller::LeaveArcade() {
+  if (_canInteract) {
+    Tween::StopAll(Player());
+    Tween::StopAll(RectTransform::Of(Player()));
+    StopAllRoutines();
+  }
+  ArcadeMachine::LeaveArcade();
 }
 
 void SideScroller::ResetGameSettings() {
@@ -45,4 +56,4 @@ void SideScroller::MoveObstacles() {
   _playerEvents->DetectContacts();
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

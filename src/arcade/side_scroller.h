@@ -10,7 +10,7 @@ namespace Tillory {
 class Image;
 }
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 class SideScroller : public ArcadeMachine {
  public:
@@ -26,6 +26,7 @@ class SideScroller : public ArcadeMachine {
   Vec2 _obstaclesStartPos;
 
   void CheatMode() override { _playerCol->SetEnabled(!_playerCol->Enabled()); }
+  void LeaveArcade() override;
 
  protected:
   using ArcadeMachine::ArcadeMachine;
@@ -44,4 +45,4 @@ class SideScroller : public ArcadeMachine {
   void Start() override;
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

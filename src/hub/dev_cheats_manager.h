@@ -5,9 +5,11 @@
 
 #include "engine/scene/component.h"
 
-namespace Tillory::Quornfield {
-
+namespace Tillory {
 class ArcadeMachine;
+}  // namespace Tillory
+
+namespace Tillory::Quornfield {
 
 class DevCheatsManager : public Component {
  public:

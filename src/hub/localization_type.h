@@ -16,6 +16,6 @@ TILLORY_ENUM(LocalizationType, None, Onboarding13, Onboarding14, Onboarding15, O
              PlacementProductFruit, PlacementProductDry, PlacementProductFridge, Objective, StorageVal, CashCounterVal,
              NewService, NewCashCounter, NewStorageExp, InteractPickBall, CusLogo, CusBanner, CusExtTop, CusExtWall,
              CusIntFloor, CusIntWall, RemovePriceTag, NotEnoughSpaceTrolley, PickTrolley, FillBattery, TapToPlay,
-             BatteryTutorial_1, BatteryTutorial_2, Onboarding7, WalkCloser)
+             BatteryTutorial_1, BatteryTutorial_2, Onboarding7)
 
 }  // namespace Tillory::Quornfield

@@ -20,7 +20,9 @@ AlertSystem* TutorialAt(AlertName step) {
 }  // namespace
 
 void BrackwenInputs::MoveInput(Vec2 direction) {
-  if (AlertSystem* tutorial = TutorialAt(AlertName::MoveAround)) tutorial->movementStarted = true;
+  // Only a push counts: the stick sends (0, 0) whenever the controls come on, which passed the lesson without a step.
+  AlertSystem* tutorial = direction != Vec2() ? TutorialAt(AlertName::MoveAround) : nullptr;
+  if (tutorial) tutorial->movementStarted = true;
   move = direction;
 }
 

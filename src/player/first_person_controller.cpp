@@ -28,6 +28,8 @@ using Quornfield::SoundType;
 
 constexpr float kGroundStickSpeed = -2;  // Keeps the feet on the way down a kerb.
 constexpr float kLostBelowHeight = -2;
+// Halved here, not by swapping RotationSpeed (and MoveSpeed) for the push: the swap-back undid a sensitivity set in the
+// settings while pushing.
 constexpr float kTrolleyLookShare = 0.5f;
 
 bool IsCameraBlending() {
@@ -67,7 +69,7 @@ void FirstPersonController::StartMoveAndLook() {
 void FirstPersonController::StopMoveAndLook() {
   _isControlsActive = false;
   input->move = input->look = {};
-  SoundManager::Instance()->playerIsWalking = false;
+  SoundManager::Instance()->playerIsWalking = false;  // Else the footsteps go on while nothing walks.
 }
 
 void FirstPersonController::Update() {
@@ -118,10 +120,10 @@ void FirstPersonController::Move() {
   const float eased =
       Lerp(glm::length(Flat(controller->Velocity())), topSpeed * glm::length(stick), seconds * SpeedChangeRate);
   _speed = RoundToInt(eased * 1000) / 1000.0f;
-  SoundManager::Instance()->playerIsWalking = canMove && stick != Vec2();
+  SoundManager::Instance()->playerIsWalking = stick != Vec2();
 
-  const bool standing = Grounded && controller->IsGrounded() && !input->jump;
-  if (canMove && (_speed != 0 || !standing)) {
+  const bool airborne = !Grounded || !controller->IsGrounded();
+  if ((canMove && _speed != 0) || input->jump || airborne) {
     const Vec3 direction = Normalized(Owner()->Right() * stick.x + Owner()->Forward() * stick.y);
     // The frame's mean, so that a jump is as high at any frame rate.
     const float climb = _verticalVelocity - Gravity * seconds / 2;
@@ -137,6 +139,8 @@ void FirstPersonController::LateUpdate() {
   const bool looking = _isControlsActive && !IsCameraBlending() && glm::dot(input->look, input->look) >= _threshold;
   if (looking) CameraRotation();
   if (isControllingTrolley) KeepTrolleyClear();
+  // Raised also while the controls are off or the view blends: the trolley coasts on then, and must keep with the
+  // player.
   trolleyMovement.Raise(looking ? -input->look.x : 0, input->move.y);
 }
 

@@ -149,11 +149,7 @@ void InteractionSystem::ActionClickedUp(float timer) {
 }
 
 void InteractionSystem::BoxClicked(Interactable* tapped) {
-  if (tapped == InteractionInView) return ActionClicked();
-  // Out of reach or off the crosshair, a tap would otherwise do nothing at all, and leave a newcomer tapping on.
-  if (!InteractionPicked && AlertSyetemInstance->CanStartInteractions() && !IsAnyExtraGUIPanelOn()) {
-    UIManager::Instance()->ShowToast(LocalizationType::WalkCloser, true);
-  }
+  if (tapped == InteractionInView) ActionClicked();
 }
 
 void InteractionSystem::PickUpClicked() {

@@ -3,9 +3,9 @@
 
 #include "engine/base/enums.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_ENUM(InteractionType, Empty, Box, Rack, Shelf, PriceTag, CashCounter, ShopGate, TrashBin, Store, Cashier,
              BasketBall, ArcadeMachine, Trolley, SpecialFurniture, MiscellaneousShelf)
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

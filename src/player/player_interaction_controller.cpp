@@ -90,7 +90,8 @@ void PlayerInteractionController::Update() {
 
 void PlayerInteractionController::Engage(Collider* collider) {
   auto* target = collider ? collider->Owner()->Get<Interactable>() : nullptr;
-  // From one part of a thing to another is no change.
+  // From one part of a thing to another is no change: releasing and engaging it again made its toast and outline
+  // flicker.
   if (target && target == InteractionInView) return;
 
   const bool withBox = interactionSystem->isBoxInHold;
@@ -100,6 +101,7 @@ void PlayerInteractionController::Engage(Collider* collider) {
     return;
   }
   ForgetView();
+  // A hold begun on one rack would otherwise fill on and lift the rack now in view.
   interactionSystem->RackMouseUp();
   InteractionInView = target;
   target->canHighlight = true;

@@ -59,6 +59,8 @@ void PlayerInteractionController::TurnPlacedThing(Object* thing) {
   hold.z = Lerp(kFarthestReach, kNearestReach, DeltaAngle(0, CamRoot->LocalEuler().x) / kNearestReachPitch);
   AssetBuildHolder->SetLocalPosition(hold);
 
+  // A tenth of the turn left in each sixtieth of a second: a tenth per frame turned it faster the higher the frame
+  // rate.
   const float turn = rotChangeVal * ShareThisFrame(kTurnSharePerFrame);
   buildassetYRotation += turn;
   rotChangeVal -= turn;

@@ -37,6 +37,8 @@ void PlayerInteractionController::TakeTrolley(Trolley* trolley) {
   SoundManager::Instance()->PlaySound(SoundType::TrolleyPickup, hapticForce::Light);
   SoundManager::Instance()->playerHasTrolley = true;
   trolleyCR.Stop();
+  // Only the trolley's own tweens stop (in GlideTo): stopping every tween of the world froze goods in mid-flight to
+  // their shelves and panels in mid-fade.
 
   interactionSystem->isTrolleyInHold = true;
   controller->TrolleySwitcher(true);
@@ -97,7 +99,7 @@ void PlayerInteractionController::ExitTrolley() {
     controller->MoveBackward();
     trolley->SetColliders(true);
   } else if (roomAhead) {
-    trolley->SetColliders(true);
+    trolley->SetColliders(true);  // A body pushed off without its colliders sank through the floor.
     trolley->rb->SetKinematic(false);
     trolley->rb->AddImpulse(Owner()->Forward() * ThrowForce);
   }

@@ -1,5 +1,7 @@
 #include "player/touch_zone.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "hub/controls_panel_manager.h"
 
@@ -16,6 +18,10 @@ std::optional<Vec2> TouchZone::FingerInside(int id) const {
     if (touch.id == id && containerRect->LocalRect().Contains(point)) return point;
   }
   return std::nullopt;
+}
+
+bool TouchZone::FingerDown(int id) {
+  return std::ranges::any_of(Input::Touches(), [id](const Touch& touch) { return touch.id == id; });
 }
 
 Vec2 TouchZone::Scaled(Vec2 value) const {

@@ -26,6 +26,7 @@ class TouchZone : public Component, public PointerHandler {
   Vec2 ToLocal(const PointerData& pointer) const { return containerRect->ScreenToLocal(pointer.position); }
   // Where that finger is, if it is still down and within the zone.
   std::optional<Vec2> FingerInside(int id) const;
+  static bool FingerDown(int id);
   Vec2 Scaled(Vec2 value) const;
   void OnEnable() override;
 

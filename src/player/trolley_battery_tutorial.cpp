@@ -95,14 +95,27 @@ void TrolleyBatteryTutorial::SettingPlaceBattery(Trolley* trolley) {
 void TrolleyBatteryTutorial::HideStepHint() {
   if (Object* hand = HandOfStep()) hand->SetActive(false);
   if (tutorialStepIndex != Step::PickBattery && tutorialStepIndex != Step::PlaceBattery) return;
-  for (Object* hint : {batteryPickArrow, batteryPlaceArrow, batteryShow}) hint->SetActive(false);
+  for (Object* hint : {batteryPickArrow.Get(), batteryPlaceArrow.Get(), batteryShow.Get()}) {
+    if (hint) hint->SetActive(false);
+  }
+  // The edge arrow would go on pointing at a hint that is gone.
   AlertSystem::Instance()->_ScreenArrowHandler->SetEnableUIArrow(false);
   AlertSystem::Instance()->HideVurirAlert();
 }
 
 void TrolleyBatteryTutorial::CompleteStepVisual() {
-  if (!isTrolleyBatteryTutInitiated() || tutorialStepIndex == Step::Complete) return;
+  if (!isTrolleyBatteryTutInitiated()) return;
+  // Not past Complete: a step key above 5 kept the trolley's battery hologram from ever showing.
+  if (tutorialStepIndex == Step::Complete) return;
   HideStepHint();
+  std::vector<Ref<Object>> spent;
+  if (tutorialStepIndex == Step::PickBattery) spent = {batteryPickArrow};
+  if (tutorialStepIndex == Step::PlaceBattery) spent = {batteryShow, batteryPlaceArrow};
+  for (const Ref<Object>& hint : spent) {
+    if (!hint) continue;
+    hint->SetParent(nullptr);
+    hint->Destroy();
+  }
   SaveStep();
   InitializeStepVisual();
 }

@@ -43,6 +43,8 @@ class TrolleyFollower : public Component {
   void TurnWheels(float lag, float moved, float throttle);
 
   Ref<Trolley> trolley;
+  Quat prevRotation;  // The player's pose at the previous call.
+  Vec3 prevPosition;
   float targetWheelRotation = 0;
   float xRotValue = 0;
 };

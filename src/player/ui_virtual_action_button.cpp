@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kPunch = 0.1f;
 constexpr float kPunchSeconds = 0.3f;
-constexpr float kGaugeSeconds = 1;
 
 }  // namespace
 
@@ -23,36 +22,43 @@ void UIVirtualActionButton::SetPressed(bool pressed) {
 
 void UIVirtualActionButton::Press() {
   timer = 0;
-  startTime = Time::Now();
   SetPressed(true);
+  startTime = sTime = Time::Now();
   Tween::PunchScale(Owner(), Vec3(kPunch), kPunchSeconds);
   OutputAction();
 }
 
 void UIVirtualActionButton::Release() {
-  if (!isPressed) return;
   SetPressed(false);
   buttonStateOutputEventUP.Raise();
   UIManager::Instance()->OnActionButtonUp(timer);
 }
 
 void UIVirtualActionButton::Update() {
-  if (isPressed && isContinualAction && Time::Now() > startTime + delayBetweenActions) {
-    // Keeps the beat at any frame rate, without a burst after a stall.
-    startTime = std::max(startTime + delayBetweenActions, Time::Now() - delayBetweenActions / 2);
+  if (!isPressed) {
+    HideThrowGauge();
+  } else if (isContinualAction && Time::Now() > startTime + delayBetweenActions) {
+    startTime = Time::Now();
     OutputAction();
-  } else if (isPressed && isContinualActionBall) {
+  } else if (isContinualActionBall) {
     timer += Time::Delta();
+    ShowThrowGauge();
   }
-  ShowThrowGauge();
 }
 
 void UIVirtualActionButton::ShowThrowGauge() {
   if (!basketBallFillImage) return;
   const InteractionSystem& system = *InteractionSystem::Instance();
-  const bool charging = isPressed && isContinualActionBall && system.ballInHand && !system.isBoxCollidingWall;
-  basketBallFillImage->SetVisible(charging);
-  basketBallFillImage->SetFillAmount(charging ? Clamp01(timer / kGaugeSeconds) : 0);
+  if (!system.ballInHand || system.isBoxCollidingWall) return HideThrowGauge();
+  basketBallFillImage->SetVisible(true);
+  // Full in a second from the press.
+  if (basketBallFillImage->FillAmount() < 1) basketBallFillImage->SetFillAmount(Clamp01(Time::Now() - sTime));
+}
+
+void UIVirtualActionButton::HideThrowGauge() {
+  if (!basketBallFillImage) return;
+  basketBallFillImage->SetFillAmount(0);
+  basketBallFillImage->SetVisible(false);
 }
 
 }  // namespace Tillory::Quornfield

@@ -32,9 +32,11 @@ class UIVirtualActionButton : public Component, public PointerHandler {
 
   void SetPressed(bool pressed);
   void ShowThrowGauge();
+  void HideThrowGauge();
 
   bool isPressed = false;
   float startTime = 0;  // Of the press or of the last repeat.
+  float sTime = 0;      // Of the press.
   float timer = 0;      // Runs only while a throw is charged.
 };
 

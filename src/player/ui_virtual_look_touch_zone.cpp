@@ -34,7 +34,10 @@ void UIVirtualLookTouchZone::OnDrag(const PointerData& pointer) {
 void UIVirtualLookTouchZone::OnPointerExit(const PointerData& /*pointer*/) { SetFingerOnLookArea(false); }
 
 void UIVirtualLookTouchZone::OnPointerUp(const PointerData& pointer) {
-  if (!fingers.erase(pointer.id)) return onMouseClick.Raise();
+  const bool known = fingers.erase(pointer.id) > 0;
+  if (!known && pointer.id == kMousePointer && Input::Scheme() == ControlScheme::KeyboardMouse) {
+    return onMouseClick.Raise();
+  }
   isControllOff = false;
   SetFingerOnLookArea(false);
   ShowHandle(false, {});
@@ -43,23 +46,40 @@ void UIVirtualLookTouchZone::OnPointerUp(const PointerData& pointer) {
 
 void UIVirtualLookTouchZone::Update() {
   const float share = Clamp01(kTrailRate * Time::Delta());
-  bool moved = false;
   for (auto& [id, finger] : fingers) {
-    moved |= finger.position != std::exchange(finger.lastFrame, finger.position);
+    // Each finger's own last position: with one shared between fingers, two resting fingers never let the look fade.
+    if (finger.position == finger.lastFrame) Output(targetOut * (1 - share));
     finger.origin = Lerp(finger.origin, finger.position, share);
+    finger.lastFrame = finger.position;
   }
-  if (!fingers.empty() && !moved) Output(targetOut * (1 - share));
 }
 
-// A drag goes on from where the finger is now, unless the controls went off or it has left the zone.
+// With the controls off a finger inside the zone keeps its drag; one that has left the zone is dropped, and while the
+// controls come on it is locked until it lifts.
 void UIVirtualLookTouchZone::OnControlsStatusChange(bool isActive) {
-  if (fingers.empty()) return;
-  for (auto& [id, finger] : fingers) {
-    finger.origin = finger.position;
-    if (!isActive || !FingerInside(id)) isControllOff = true;
-  }
-  if (isControllOff) ShowHandle(false, {});
   Output({});
+  // Each finger by its own touch, not the screen's first one, which may be the stick's thumb.
+  for (auto found = fingers.begin(); found != fingers.end();) {
+    const int id = found->first;
+    if (!FingerDown(id)) {
+      if (!isActive) isControllOff = true;
+      found = fingers.erase(found);
+      continue;
+    }
+    const std::optional<Vec2> inside = FingerInside(id);
+    if (handleRect && inside) {
+      found->second.origin = found->second.lastFrame = *inside;
+      Output({});
+      ShowHandle(isActive, *inside);
+    }
+    if (inside) {
+      ++found;
+      continue;
+    }
+    found = fingers.erase(found);
+    if (isActive) isControllOff = true;
+    ShowHandle(false, {});
+  }
 }
 
 void UIVirtualLookTouchZone::Output(Vec2 look) {

@@ -1,10 +1,14 @@
 #include "player/ui_virtual_touch_zone.h"
 
+#include "engine/scene/object.h"
+
 namespace Tillory::Quornfield {
 
 void UIVirtualTouchZone::OnPointerDown(const PointerData& pointer) {
+  // One thumb drives the stick: a second one landing on its zone would snatch the centre and fight it for the output.
   if (finger) return;
   finger = pointer.id;
+  handleRect->Owner()->SetActive(true);
   CentreOn(ToLocal(pointer));
 }
 
@@ -18,15 +22,22 @@ void UIVirtualTouchZone::OnPointerUp(const PointerData& pointer) {
   if (finger == pointer.id) Lift();
 }
 
+// With the controls off a thumb inside the zone keeps the stick: only one that has slid out of it while they come
+// on locks it.
 void UIVirtualTouchZone::OnControlsStatusChange(bool isActive) {
-  if (!finger) return;
-  if (const auto point = FingerInside(*finger)) {
-    CentreOn(*point);
+  if (!handleRect) return;
+  // The stick's own thumb, not the screen's first touch, which may be the look zone's finger.
+  if (finger && FingerDown(*finger)) {
+    if (const auto point = FingerInside(*finger)) {
+      CentreOn(*point);
+    } else {
+      if (isActive) isControllOff = true;
+      CentreOn(handleDefaultPos);
+    }
   } else {
-    isControllOff = true;
+    if (!isActive && finger) isControllOff = true;
     CentreOn(handleDefaultPos);
   }
-  if (!isActive) isControllOff = true;
   Tilt({});
 }
 

@@ -16,6 +16,7 @@ class UIVirtualTouchZone : public TouchZone {
 
  private:
   void Awake() override { handleDefaultPos = handleRect->AnchoredPosition(); }
+  // A stick hidden under a thumb never hears it lift, and would walk the player on.
   void OnDisable() override { Lift(); }
   void OnControlsStatusChange(bool isActive) override;
 

@@ -56,7 +56,7 @@ TEST_F(Toast, FollowsTheViewFromOneThingToTheNextAndLastsThreeSeconds) {
 }
 
 TEST_F(Toast, EveryTermHasItsWording) {
-  EXPECT_EQ(EnumCount<LocalizationType>(), 81);
+  EXPECT_EQ(EnumCount<LocalizationType>(), 80);
   for (const auto& term : EnumEntries<LocalizationType>()) EXPECT_TRUE(Localization::HasTerm(term.name)) << term.name;
 }
 

@@ -63,7 +63,8 @@ TEST_F(ControlsTest, StepsAreHeardOnlyWhileTheFeetMoveOnTheGround) {
   Play("key up W");
 }
 
-TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndLocksBothZonesUntilTheFingersLift) {
+// Both zones take up again from where the fingers rest; a thumb that has slid off the stick's zone waits to lift.
+TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndTheZonesGoOnFromWhereTheFingersRest) {
   const Brackwen::BrackwenInputs& input = *Player()->Get<Brackwen::BrackwenInputs>();
   Play("touch down 0 200 500 \n touch move 0 200 200 \n touch down 1 800 300 \n touch move 1 850 300");
   EXPECT_FLOAT_EQ(glm::length(input.move), 1);
@@ -72,10 +73,17 @@ TEST_F(ControlsTest, SwitchingOffInMidStrideStopsTheFeetAndLocksBothZonesUntilTh
   ControlsPanelManager::Instance()->ControlsStatusChange(false);
   EXPECT_FALSE(SoundManager::Instance()->playerIsWalking);
   ControlsPanelManager::Instance()->ControlsStatusChange(true);
-  Play("touch move 0 200 100 \n touch move 1 950 300");
   EXPECT_EQ(input.move, Vec2());
-  EXPECT_EQ(input.look, Vec2());
+  Play("touch move 0 242 200 \n touch move 1 950 300");
+  EXPECT_NEAR(input.move.x, 0.5f, 0.01f);
+  EXPECT_NEAR(input.move.y, 0, 0.01f);
+  EXPECT_GT(input.look.x, 0);
 
+  Play("touch move 0 700 200");
+  ControlsPanelManager::Instance()->ControlsStatusChange(false);
+  ControlsPanelManager::Instance()->ControlsStatusChange(true);
+  Play("touch move 0 650 200");
+  EXPECT_EQ(input.move, Vec2());
   Play("touch up 0 \n touch down 0 200 500 \n touch move 0 242 500");
   EXPECT_NEAR(input.move.x, 0.5f, 0.01f);
 }

@@ -18,7 +18,7 @@ TEST_F(HandsTest, ARefusedLastItemAsksForNoPrice) {
   Take("FlourBox");
   Play("tap OpenButton \n goto DryRackShelf1 \n tap ActionButton \n look 90 \n tap ThrowButton");
   Take("SugarBox");
-  Play("tap OpenButton \n goto DryRackShelf3 \n hold ActionButton 0.65 \n expect heldItems == 1");
+  Play("tap OpenButton \n goto DryRackShelf3 \n hold ActionButton 0.75 \n expect heldItems == 1");
   Play("goto DryRackShelf1 \n tap ActionButton \n sees Only one kind \n expect heldItems == 1");
   EXPECT_FALSE(Playtest::IsPricePanelOpen());
 }

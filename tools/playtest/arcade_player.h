@@ -1,7 +1,7 @@
 // A bot that plays the cabinets, by tapping at what it sees on their screens.
 #pragma once
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 class SideScroller;
 }
 
@@ -10,7 +10,7 @@ namespace Tillory::Playtest {
 class Driver;
 
 // The one that the player is at, or null.
-Quornfield::SideScroller* CabinetInUse();
+SideScroller* CabinetInUse();
 // Plays the game that is running or waiting for its first tap, until it has that score. Fails when it crashes first.
 void PlayCabinet(Driver& driver, int score);
 

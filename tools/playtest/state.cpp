@@ -14,7 +14,9 @@
 #include "customers/cashier_manager.h"
 #include "customers/customer_manager.h"
 #include "engine/application.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "hub/alert_system.h"
 #include "hub/ui_manager.h"
 #include "monetization/splash_screen_manager.h"
@@ -92,6 +94,17 @@ void AddPlayer(Facts& facts) {
                      {"pitch", Hundredths(Player()->Get<Brackwen::FirstPersonController>()->LookPitch())}};
 }
 
+// Where the stick's base is drawn, in pixels from the top left, as the script's touches are given.
+void AddStick(Facts& facts) {
+  const std::vector<Object*> zones = FindAll("MoveStick");
+  Object* base = zones.empty() ? nullptr : zones.front()->FindChild("StickBase");
+  if (!base) return;
+  const Vec2 centre = RectTransform::Of(base)->ScreenRect().Center();
+  facts["stick"] = {{"shown", base->ActiveInHierarchy()},
+                    {"x", RoundToInt(centre.x)},
+                    {"y", RoundToInt(Input::ScreenSize().y - centre.y)}};
+}
+
 std::string NameOf(const Component* thing) { return thing ? thing->Owner()->name : "nothing"; }
 
 void AddHands(Facts& facts) {
@@ -159,6 +172,7 @@ Facts Gather(const Driver& driver) {
   AddPeople(facts);
   facts["errors"] = driver.Errors();
   AddPlayer(facts);
+  AddStick(facts);
   AddAds(facts);
   AddHands(facts);
   AddTrolley(facts);

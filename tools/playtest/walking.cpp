@@ -31,11 +31,12 @@ std::optional<Vec2> QuietSpot(Object* zone) {
   for (const float y : {0.5f, 0.7f, 0.3f, 0.85f, 0.15f}) {
     for (const float x : {0.5f, 0.3f, 0.7f, 0.12f, 0.88f}) {
       const Vec2 pixel = rect.min + rect.Size() * Vec2(x, y);
-      if (UI::TopAt(pixel) != zone) continue;
+      // The stick's placer lies over the stick's zone until it hands the first thumb over.
+      if (const Object* top = UI::TopAt(pixel); !top || !top->IsChildOf(zone)) continue;
       const Object* const behind = UI::WorldObjectAt(pixel);
       const auto* const usable = behind ? behind->GetInParent<Quornfield::Interactable>() : nullptr;
       if (!usable) return pixel;
-      if (!fallback || usable->interactionType == Quornfield::InteractionType::Rack) fallback = pixel;
+      if (!fallback || usable->interactionType == InteractionType::Rack) fallback = pixel;
     }
   }
   return fallback;

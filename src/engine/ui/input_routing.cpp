@@ -162,6 +162,12 @@ void RouteInput() {
   RouteKeys();
 }
 
+void HandOver(int pointerId, Component* handler) {
+  if (const auto found = routing->presses.find(pointerId); found != routing->presses.end()) {
+    found->second.handler = handler;
+  }
+}
+
 void SetPressableLayers(LayerMask layers) { pressableLayers = layers; }
 
 Object* WorldObjectAt(Vec2 pixel) {

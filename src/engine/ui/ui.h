@@ -14,6 +14,8 @@ namespace Tillory::UI {
 // Hands this frame's presses, wheel and keys to the widgets, and the presses that none of them stops to the world.
 void RouteInput();
 
+// Sends the later moves and the lift of that finger to `handler` in place of the widget it went down on.
+void HandOver(int pointerId, Component* handler);
 // The topmost widget that takes or blocks a press there, or null.
 Object* TopAt(Vec2 pixel);
 // Whether a press there is kept from the world.

@@ -1,10 +1,13 @@
 // The two cabinets in the arcade room, and the hoop and ball on the court.
 #pragma once
 
-namespace Tillory::Quornfield {
-
+namespace Tillory {
 class ArcadeRovevEdo;
 class ArcadeVavazoVizov;
+}  // namespace Tillory
+
+namespace Tillory::Quornfield {
+
 class Playfield;
 
 void BuildArcade();

@@ -1,6 +1,7 @@
 #include "world/player/touch_controls.h"
 
 #include "engine/ui/markers.h"
+#include "engine/ui/ui.h"
 #include "hub/action_panel_manager.h"
 #include "player/desktop_controls.h"
 #include "player/interaction_system.h"
@@ -8,6 +9,7 @@
 #include "player/ui_virtual_action_button.h"
 #include "player/ui_virtual_look_touch_zone.h"
 #include "player/ui_virtual_touch_zone.h"
+#include "player/ui_virtual_touch_zone_jy_stick_placer.h"
 #include "world/player/player_tuning.h"
 #include "world/ui/widget_kit.h"
 
@@ -31,6 +33,20 @@ void BuildLookZone(Object* panel, Brackwen::UICanvasControllerInput* input, Desk
   zone->invertYOutputValue = true;
   zone->touchZoneOutputEvent.Add(input, &Brackwen::UICanvasControllerInput::VirtualLookInput);
   zone->onMouseClick.Add(desktop, &DesktopControls::Recapture);
+}
+
+// The stick waits hidden for the first thumb over its zone and comes up under it; that thumb then drives it.
+void BuildStickPlacer(Node<RectTransform> area, UIVirtualTouchZone* stick) {
+  const auto cover = Kit::Plate(area, kWhite.WithAlpha(0), 0).Named("StickPlacer").Fill();
+  cover.Transform()->SetBlocksPointer(true);
+  auto* placer = cover.Owner()->Add<UIVirtualTouchZoneJyStickPlacer>();
+  placer->containerRect = area;
+  placer->containerImage = cover;
+  placer->handleRect = stick->handleRect;
+  placer->joystickDownOutputEvent.Add(stick, [stick](const PointerData& pointer) {
+    UI::HandOver(pointer.id, stick);
+    stick->OnPointerDown(pointer);
+  });
 }
 
 void BuildStick(Object* panel, Brackwen::UICanvasControllerInput* input) {
@@ -62,6 +78,7 @@ void BuildStick(Object* panel, Brackwen::UICanvasControllerInput* input) {
   stick->joystickRange = kStickRange;
   stick->touchZoneOutputEvent.Add(input, &Brackwen::UICanvasControllerInput::VirtualMoveInput);
   touchOnly.Owner()->Add<SchemeOnly>(ControlScheme::Touch);
+  BuildStickPlacer(area, stick);
 }
 
 }  // namespace
