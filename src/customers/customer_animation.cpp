@@ -89,10 +89,15 @@ void Customer::StowInBasket(Object* unit) {
 }
 
 void Customer::ResetProps() {
-  for (Object* prop :
-       {cartArt, bagInHand, goodInCartArt, creditCardPropInHand, smartPhoneInHand, pencilInHand, stickInHand}) {
+  for (Object* prop : {cartArt, bagInHand, goodInCartArt, smartPhoneInHand, pencilInHand, stickInHand}) {
     prop->SetActive(false);
   }
+  HideMoney();
+}
+
+// Each cash prop is held on its own, so each is brought back to its size, as their common parent would be.
+void Customer::HideMoney() {
+  creditCardPropInHand->SetActive(false);
   for (Object* prop : randomCashPropsInHand) {
     prop->SetActive(false);
     prop->SetLocalScale(1.0f);
