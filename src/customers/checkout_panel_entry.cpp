@@ -92,7 +92,6 @@ Routine CheckoutPanel::UndoAll() {
     UserCounter()->UndoLastThrownCurrencyProp();
   }
   _undoingCash = false;
-  FollowWithGuide();
 }
 
 void CheckoutPanel::JudgeCash() {
@@ -106,6 +105,7 @@ void CheckoutPanel::JudgeCash() {
       UIManager::Instance()->DeductCash(extra, CashSinkType::Customer, "Extra_Change", true);
       HapticsManager::Instance()->PlayHaptics(hapticForce::Medium);
       Accept(CustomerReactionType::Good);
+      // Mends the reason for the deduction going unseen: the tray's closing would hide a prompt shown before it.
       return prompt->ShowPrompt("ExtraChangeGiven", Extensions::ToString_F2_InvariantCulture(extra));
     }
     case ChangeVerdict::TooHigh:
