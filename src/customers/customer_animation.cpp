@@ -18,6 +18,7 @@ void Customer::SwitchToAnimation(CustomerAnimationType type) {
   using enum CustomerAnimationType;
   switch (type) {
     case Pick:
+      _animator->ResetTrigger("PickBlend_Trigger");
       return _animator->SetTrigger("PickBlend_Trigger");
     case Reaction:
       return _animator->SetTrigger("ReactionBlend_Trigger");
@@ -46,7 +47,9 @@ void Customer::SetWalkType(CustomerWalkType type) {
   _animator->SetFloat("WalkSpeed", kWalkSpeed);
   _animator->SetBool("BasketDown", false);
   _animator->SetFloat("WalkType", BlendValue(type));
-  if (propInHand.Get() == stickInHand.Get()) TogglePropInHand(type == CustomerWalkType::Simple);
+  if (genderType == GenderType::Male && propInHand && propInHand.Get() == stickInHand.Get()) {
+    TogglePropInHand(type == CustomerWalkType::Simple);
+  }
 }
 
 void Customer::WaitingAnimSwitch(float blend) { _animator->SetFloat("WaitingType", blend); }
@@ -112,6 +115,7 @@ void Customer::PutOnNewLook() {
   propInHand = nullptr;
   if (look.type == CustomerSkinType::Special_B) propInHand = pencilInHand;
   if (look.type == CustomerSkinType::Special_E) propInHand = stickInHand;
+  TogglePropInHand(look.type == CustomerSkinType::Special_E);
 }
 
 }  // namespace Tillory::Quornfield
