@@ -17,6 +17,7 @@
 namespace Tillory::Quornfield {
 
 void CheckoutPanel::PosKeyPressed(PosKeyType key) {
+  // Mends keys typed on a hidden keypad rewriting the change counted on the tray, or judging a card not yet shown.
   if (!keypad.shown) return;
   SoundManager::Instance()->PlaySound(SoundType::POS_ButtonTap, hapticForce::Light);
   PosKeyOperation(key);
@@ -62,6 +63,7 @@ void CheckoutPanel::JudgeCard() {
 }
 
 void CheckoutPanel::CashPanelTapped(CurrencyPanelButtonType button) {
+  // Mends tray keys pressed while the tray is away throwing change for a customer who pays by card.
   if (!tray.shown || _undoingCash) return;
   const SoundType money = IsCoin(button) ? SoundType::CurrencyCoinTap : SoundType::CurrencyNoteTap;
   SoundManager::Instance()->PlaySound(IsMoney(button) ? money : SoundType::Tap, hapticForce::Light);
