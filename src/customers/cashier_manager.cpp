@@ -162,7 +162,11 @@ bool CashierManager::CashierHired(Cashier* cashier) {
 void CashierManager::Assign(Cashier* cashier, CashCounter* counter) {
   cashier->cashCounter = counter;
   counter->hasCashier = true;
-  _hiredCashiers.emplace_back(cashier);
+  if (std::ranges::count(_hiredCashiers, cashier, &Ref<Cashier>::Get) > 0) {
+    Debugger::LogError("Rehiring a hired Cahshier");
+  } else {
+    _hiredCashiers.emplace_back(cashier);
+  }
   if (counter->HasWaitingCustomersInQueue()) counter->CashierCheckout();
 }
 
@@ -200,6 +204,9 @@ void CashierManager::Restore(const CashierData& record) {
 
   OverrideSpawnTimer(kSpawnGapAfterRestore);
   Cashier* cashier = TakeCashier(EnumFromInt<GenderType>(record.gender).value_or(GenderType::Male));
+  if (std::ranges::count(_hiredCashiers, cashier, &Ref<Cashier>::Get) > 0) {
+    return Debugger::LogError("Rehiring a hired Cahshier");
+  }
   cashier->displayingName = record.displayName;
   // Mends an overflow on a damaged save.
   cashier->remainingShiftSeconds = std::min(record.remainingShiftTime, INT_MAX - kRestoreBonus) + kRestoreBonus;
