@@ -23,6 +23,11 @@ class AgentPool {
     return agent;
   }
 
+  // A new one from `recipe`, parked last.
+  void Add(GenderType gender, const Template& recipe, Object* parent) {
+    Parked(gender).push_back(Instantiate(recipe, parent)->template Get<Agent>());
+  }
+
   void Park(Agent* agent) {
     agent->GoInSleepMode();
     Parked(agent->genderType).push_back(agent);

@@ -15,11 +15,8 @@ constexpr float kFirstScanDelay = 0.5f;
 
 void AI_Manager::OnEnable() {
   Debugger::LogInfo("ScanPath 01");
-  if (SplashScreenManager::instance) {
+  if (SplashScreenManager::instance)
     Listen(SplashScreenManager::instance->onSplashScreenEnded, &AI_Manager::StartWithDelay);
-  } else {
-    StartWithDelay();
-  }
 }
 
 void AI_Manager::OnDisable() {

@@ -85,8 +85,13 @@ class CashCounter : public FurnitureAsset {
   void ProcessCustomer();
   void CancelInvokeOfProcessCustomer();
   // Books without a payment entry.
-  void ProcessCustomerByPass() { ProcessCustomer(); }
+  void ProcessCustomerByPass() {
+    RemoveCash();
+    ProcessCustomer();
+  }
   void CashierCheckout();
+  void PlayItemPlacingSound();
+  void PlayReactionSoundAndHaptics();
 
   // Change.
   float CashChangeToBeGiven() const;
@@ -148,6 +153,7 @@ class CashCounter : public FurnitureAsset {
   std::vector<Ref<CurrencyProp>> thrownCurrencyProps;
   float _receivedFromCustomerCash = 0;
   float _givenCashChange = 0;
+  CustomerReactionType _lastReactionType = CustomerReactionType::Normal;
 };
 
 }  // namespace Tillory::Quornfield

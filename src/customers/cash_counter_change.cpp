@@ -19,6 +19,7 @@ float Scatter(float most) { return Random::Range(-most, most); }
 
 float CashCounter::CashChangeToBeGiven() const { return RoundToCents(_receivedFromCustomerCash - _totalBillAmount); }
 
+// Mends the tray guide pointing at Undo for a fraction of a cent that sums of coins leave in the entry.
 void CashCounter::SetGivenCashChange(float amount) {
   _givenCashChange = RoundToCents(amount);
   CheckoutPanel::Instance()->transactionValue = _givenCashChange;

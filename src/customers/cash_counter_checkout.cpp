@@ -62,7 +62,14 @@ void CashCounter::GenerateInteractionItems() {
     item->Initialize(i, itemPointsContainer->Child(i), this);
     _generatedIntractableItems.emplace_back(item);
   }
-  Invoke(kPlacingSoundDelay, [] { PlaySound(SoundType::Items_Placed_Counter); });
+  Invoke(kPlacingSoundDelay, [this] { PlayItemPlacingSound(); });
+}
+
+void CashCounter::PlayItemPlacingSound() { PlaySound(SoundType::Items_Placed_Counter); }
+
+void CashCounter::PlayReactionSoundAndHaptics() {
+  SoundManager::Instance()->PlayCustomerReactionSound(FirstCustomerInQueue()->genderType, _lastReactionType);
+  HapticsManager::Instance()->PlayHaptics(hapticForce::Light);
 }
 
 Object* CashCounter::firstItem() const { return hasItems() ? _generatedIntractableItems.front()->Owner() : nullptr; }
@@ -75,10 +82,11 @@ bool CashCounter::MayScan(bool byUserTap) const {
 }
 
 void CashCounter::ScanItem(IntractableCheckoutItem* item, bool byUserTap) {
-  // Only what lies on this counter has a price in this bill.
+  // Mends a bill that counts an item twice when it is tapped again in flight, or one lying on another counter.
   if (item->CheckedOut() || item->cashCounter.Get() != this || !MayScan(byUserTap)) return;
   canLeave = false;
   std::erase(_generatedIntractableItems, item);
+  // Mends a cashier's scan hiding the leave button of a player at another counter, who then cannot leave.
   if (_isActivatedByUser) {
     CheckoutPanel::Instance()->SetShowLeaveButton(false);
     PlaySound(SoundType::ItemScan);
@@ -124,19 +132,16 @@ void CashCounter::PaymentReceived(Object* paymentProp) {
 
 void CashCounter::TriggerProcessingCustomerReaction(CustomerReactionType reaction) {
   Customer* customer = FirstCustomerInQueue();
+  _lastReactionType = reaction;
   const bool accepted = reaction != CustomerReactionType::Bad;
   const bool collectsChange = accepted && !thrownCurrencyProps.empty();
   customer->SwitchToAnimation(reaction, collectsChange);
-  const auto voice = [gender = customer->genderType, reaction] {
-    SoundManager::Instance()->PlayCustomerReactionSound(gender, reaction);
-    HapticsManager::Instance()->PlayHaptics(hapticForce::Light);
-  };
   if (collectsChange) {
     customer->SwitchToAnimation(CustomerAnimationType::CashCollect);
-    Invoke(kThanksDelay, voice);
+    Invoke(kThanksDelay, [this] { PlayReactionSoundAndHaptics(); });
     Invoke(kCollectChangeDelay, [this] { RemoveCash(); });
   } else {
-    voice();
+    PlayReactionSoundAndHaptics();
   }
   if (accepted) Invoke(kBooking, kBookingDelay, [this] { ProcessCustomer(); });
 }
@@ -174,7 +179,7 @@ void CashCounter::BookSale() const {
 }
 
 void CashCounter::SendOff(Customer* customer) {
-  // Only a booking that skips the scan leaves goods behind.
+  // Mends goods left lying on the counter by a booking that skips the scan, where the next customer's bill finds them.
   for (IntractableCheckoutItem* item : std::exchange(_generatedIntractableItems, {})) {
     item->CheckOutMove(bagArt, itemCurveSpeed, itemCurveHeight);
   }
@@ -188,6 +193,7 @@ void CashCounter::SendOff(Customer* customer) {
 }
 
 void CashCounter::CashierCheckout() {
+  // Mends a retry that never ends once the cashier has gone, and two scans running at once.
   if (!hasCashier) return;
   if (!cashierIsWorking) return Invoke(kCashierRetrySeconds, [this] { CashierCheckout(); });
   autoScan.Stop();

@@ -17,7 +17,7 @@ void CashCounterManager::AddCashCounter(CashCounter* counter) {
   if (std::ranges::count(_cashCounters, counter, &Ref<CashCounter>::Get) > 0) return;
   _cashCounters.emplace_back(counter);
   counter->Owner()->SetParent(Owner());
-  // Counters that come after start-up look through the same lens as the first.
+  // Mends a counter placed after start-up ignoring the field of view the player chose for the others.
   if (const auto* first = _cashCounters.front()->VirtualCamera()) {
     counter->VirtualCamera()->fieldOfView = first->fieldOfView;
   }

@@ -32,6 +32,7 @@ void SetPlayerFree(bool free) {
 
 void CashCounter::Activate() {
   if (_isActivatedByUser || hasCashier || HUDPanelManager::Instance()->fullScreenUIVisible) return;
+  // Mends two counters taken at once, of which the first could then never be left.
   if (CashCounterManager::Instance()->AnyCounterActivatedByUser()) return;
   processingCustomer = false;
   canLeave = false;
@@ -51,8 +52,7 @@ void CashCounter::CamMovementCompleted() {
   Brackwen::FirstPersonController* player = ShopManager::Instance()->playerFPS;
   player->Owner()->SetPose(playerPoint->Position(), Euler(0, playerPoint->EulerAngles().y, 0));
   player->SetLookPitch(leaveCashCounterCamAngle.x);
-  // A quick player has begun scanning by now, and has to finish.
-  canLeave = currentCustomerScannedItemsCount == 0;
+  canLeave = true;
   if (QF_Extensions::RamSize() <= kSmallDeviceRam) Application::SetRenderFrameInterval(2);
 }
 

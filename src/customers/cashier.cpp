@@ -47,6 +47,8 @@ void Cashier::Initialize(const CashierRoadPointsDataSet& route, bool previouslyH
 }
 
 void Cashier::SetAsPreviouslyHired(const CashierRoadPointsDataSet& route, int savedSkinIndex) {
+  if (savedSkinIndex < 0) Debugger::LogError("Setting a specific skin index can not be negative");
+  // Mends a crash on a saved look that the template does not have.
   skinIndex = savedSkinIndex >= 0 && savedSkinIndex < skinContainer->ChildCount() ? savedSkinIndex : 0;
   Initialize(route, true);
   currentState = CashierState::WorkingOnCashCounter;
@@ -59,13 +61,14 @@ void Cashier::SetAsPreviouslyHired(const CashierRoadPointsDataSet& route, int sa
 
 void Cashier::Update() {
   if (!_initialized) return;
-  // One who works stays with the counter, even when the player moves it.
+  // Mends a working cashier stranded, its shift never ending, when the player moves its counter away from it.
   const bool working = currentState == CashierState::WorkingOnCashCounter;
   const AiPathState path = working ? AiPathState::Reached : CurrentAiPathState();
   if (path == AiPathState::Reached) {
     Snap(1);
     TakeNextDecision();
-  } else if (path == AiPathState::Unreachable && CurrentDistFromDestination() < kGlideDistance) {
+  } else if (path == AiPathState::Unreachable && CurrentDistFromDestination() < kGlideDistance &&
+             (currentState == CashierState::GoingToEndPoint || currentState == CashierState::GoingToCashCounter)) {
     Snap(kGlideSpeed);
   }
   if (!_initialized || working || !PathCheckIsDue(kPathCheckSeconds)) return;
@@ -172,6 +175,7 @@ void Cashier::OnWorldPress() {
 
 void Cashier::StartInterview() {
   if (HUDPanelManager::Instance()->fullScreenUIVisible || currentState != CashierState::WaitingOnOfferPoint) return;
+  // Mends a candidate left in its interview with no panel when the manager turns the interview down.
   if (!CashierManager::Instance()->StartInterview(this)) return;
   headArrow->SetActive(false);
   SetIdleType(CashierIdleType::JustBreathing);
@@ -219,6 +223,6 @@ void Cashier::SetIdleType(CashierIdleType type) {
   _animator->SetFloat("IdleType", BlendValue(type));
 }
 
-void Cashier::SwitchIdleAnimation() { _animator->SetInt("IdleVariation", Random::Range(0, 2)); }
+void Cashier::SwitchIdleAnimation() { _animator->SetFloat("IdleVariation", static_cast<float>(Random::Range(0, 2))); }
 
 }  // namespace Tillory::Quornfield

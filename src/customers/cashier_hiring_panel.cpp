@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "core/prefs.h"
 #include "core/sound_manager.h"
 #include "customers/cash_counter_manager.h"
@@ -43,8 +45,7 @@ void CashierHiringPanel::OpenPanel(Cashier* cashier) {
 
 void CashierHiringPanel::WageAdjustmentSliderValueChanged(float value) {
   _energyToSetMinWage = _currentCashierWageDatum.EnergyToConsume(value);
-  _calculatedTotalWage =
-      RoundToCents(_currentCashierWageDatum.PerHourWage(value) * CashierManager::Instance()->workingHours);
+  _calculatedTotalWage = _currentCashierWageDatum.PerHourWage(value) * CashierManager::Instance()->workingHours;
   consumeEnergyText->SetText(std::to_string(_energyToSetMinWage));
   totalWageText->SetText(DollarText(_calculatedTotalWage));
 }
@@ -55,6 +56,7 @@ void CashierHiringPanel::AdjustValueButtonsClicked(bool isPositive) {
 
 void CashierHiringPanel::HiredCashierClicked() {
   if (!CashierManager::Instance()->interviewTransitionCooledDown) return;
+  // Mends a whole shift's wage paid for a cashier who has no counter to work at.
   if (CashCounterManager::Instance()->CountersWithoutCashier().empty()) return prompt->ShowPrompt("NoFreeCounter");
   ShopManager* shop = ShopManager::Instance();
   if (!shop->HasEnoughEnergy(_energyToSetMinWage) || !shop->HasEnoughCash(_calculatedTotalWage)) return;
@@ -82,6 +84,7 @@ void CashierHiringPanel::AnimatePanel(bool enable) {
     isActive = shown;
   };
   if (enable) {
+    Owner()->SetSiblingIndex(std::numeric_limits<int>::max());
     setShown(true);
     _bgImage->SetAlpha(0);
   }

@@ -33,8 +33,10 @@ void CashierInfoPanel::Introduce(const Cashier* person) {
 void CashierInfoPanel::RefreshTime() {
   if (!_infoPanelIsEnabled) return;
   const int minutes = cashier->remainingShiftSeconds;
-  remainingTimerText->SetText(
-      fmt::format("{:02}:{:02}", std::max(0, minutes / kMinutesInHour), std::max(0, minutes % kMinutesInHour)));
+  const int hours = minutes / kMinutesInHour;
+  // A shift that runs over, while the last customers are served, counts on below zero: "-01:00".
+  const std::string hoursText = hours < 0 ? fmt::format("-{:02}", -hours) : fmt::format("{:02}", hours);
+  remainingTimerText->SetText(fmt::format("{}:{:02}", hoursText, std::max(0, minutes % kMinutesInHour)));
 }
 
 Routine CashierInfoPanel::WatchForPlayer() {

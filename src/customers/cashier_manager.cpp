@@ -13,6 +13,7 @@
 #include "customers/cash_counter_manager.h"
 #include "customers/cashier.h"
 #include "customers/cashier_hiring_panel.h"
+#include "engine/base/time.h"
 #include "engine/render/virtual_camera.h"
 #include "hub/controls_panel_manager.h"
 #include "hub/ui_manager.h"
@@ -27,6 +28,8 @@ constexpr int kTicksInHour = 60;
 // A restored shift is this many ticks longer.
 constexpr int kRestoreBonus = 30;
 constexpr float kSpawnGapAfterRestore = 2;
+// A pause sooner than this after launch does not write the hired cashiers.
+constexpr float kFirstSaveAfterSeconds = 2;
 }  // namespace
 
 void CashierManager::OnAwake() {
@@ -83,7 +86,7 @@ Cashier* CashierManager::TakeCashier(GenderType gender) {
 }
 
 void CashierManager::DeactivateCashier(Cashier* cashier) {
-  // A restored cashier borrowed a route without taking it off the list.
+  // Mends two candidates sharing one offer point: a restored cashier borrowed its route without taking it off the list.
   const bool listed = std::ranges::any_of(roadPointsDataSets, [&](const CashierRoadPointsDataSet& route) {
     return route.offerPoint.Get() == cashier->roadPointsDataSet.offerPoint.Get();
   });
@@ -109,6 +112,7 @@ bool CashierManager::StartInterview(Cashier* cashier) {
   if (!interviewTransitionCooledDown) return false;
   if (_interviewingCashier) {
     Debugger::LogError("Already Interviewing " + Owner()->name + " Cashier");
+    // Mends the first candidate left waiting in an interview that no panel shows any more.
     return false;
   }
   InvokeInterviewCoolDown();
@@ -150,6 +154,7 @@ bool CashierManager::CashierHired(Cashier* cashier) {
   if (!counter) return false;
   cashier->remainingShiftSeconds = static_cast<int>(workingHours) * kTicksInHour - 1;
   Assign(cashier, counter);
+  // Mends a hire, paid in full, lost when the game ends without a pause.
   SavePrefs();
   return true;
 }
@@ -157,7 +162,11 @@ bool CashierManager::CashierHired(Cashier* cashier) {
 void CashierManager::Assign(Cashier* cashier, CashCounter* counter) {
   cashier->cashCounter = counter;
   counter->hasCashier = true;
-  _hiredCashiers.emplace_back(cashier);
+  if (std::ranges::count(_hiredCashiers, cashier, &Ref<Cashier>::Get) > 0) {
+    Debugger::LogError("Rehiring a hired Cahshier");
+  } else {
+    _hiredCashiers.emplace_back(cashier);
+  }
   if (counter->HasWaitingCustomersInQueue()) counter->CashierCheckout();
 }
 
@@ -169,12 +178,13 @@ void CashierManager::CashierShiftEnded(Cashier* cashier) {
   cashier->cashCounter->hasCashier = false;
   cashier->cashCounter->cashierIsWorking = false;
   if (std::erase(_hiredCashiers, cashier) == 0) Debugger::LogError("Shift ending Cashier was not hired");
+  // Mends a finished shift coming back, 30 ticks longer, when the game ends without a pause.
   SavePrefs();
 }
 
 void CashierManager::OnApplicationPause(bool paused) {
-  // Before that, the list does not yet hold those who were saved.
-  if (paused && StaticDataManager::AllDataLoaded()) SavePrefs();
+  // Mends hired cashiers lost by a pause that writes the list before the saved ones are back in it.
+  if (paused && Time::RealNow() > kFirstSaveAfterSeconds && StaticDataManager::AllDataLoaded()) SavePrefs();
 }
 
 void CashierManager::SavePrefs() { ItemManager::Instance()->SaveCashiers(_hiredCashiers); }
@@ -186,6 +196,7 @@ void CashierManager::FetchSavedCashier(const std::vector<CashierData>& cashiersD
 }
 
 void CashierManager::Restore(const CashierData& record) {
+  // Mends two cashiers at one counter, where the first to end its shift leaves the other working unseen by the rules.
   const std::vector<CashCounter*> free = CashCounterManager::Instance()->CountersWithoutCashier();
   const auto counter =
       std::ranges::find(free, static_cast<CashCounterType>(record.cashCounterAssigned), &CashCounter::cashCounterType);
@@ -193,7 +204,11 @@ void CashierManager::Restore(const CashierData& record) {
 
   OverrideSpawnTimer(kSpawnGapAfterRestore);
   Cashier* cashier = TakeCashier(EnumFromInt<GenderType>(record.gender).value_or(GenderType::Male));
+  if (std::ranges::count(_hiredCashiers, cashier, &Ref<Cashier>::Get) > 0) {
+    return Debugger::LogError("Rehiring a hired Cahshier");
+  }
   cashier->displayingName = record.displayName;
+  // Mends an overflow on a damaged save.
   cashier->remainingShiftSeconds = std::min(record.remainingShiftTime, INT_MAX - kRestoreBonus) + kRestoreBonus;
   (*counter)->cashierIsWorking = true;
   Assign(cashier, *counter);

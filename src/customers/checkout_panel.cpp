@@ -126,7 +126,7 @@ void CheckoutPanel::Update() {
 }
 
 void CheckoutPanel::FollowWithGuide() {
-  if (_isActive && _isGuiding && continuesGuideForSingleCheckout) return CheckoutGuide();
+  if (showGuide && continuesGuideForSingleCheckout && _isGuiding) return CheckoutGuide();
   ResetGuideTimer();
 }
 

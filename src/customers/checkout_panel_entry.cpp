@@ -17,6 +17,7 @@
 namespace Tillory::Quornfield {
 
 void CheckoutPanel::PosKeyPressed(PosKeyType key) {
+  // Mends keys typed on a hidden keypad rewriting the change counted on the tray, or judging a card not yet shown.
   if (!keypad.shown) return;
   SoundManager::Instance()->PlaySound(SoundType::POS_ButtonTap, hapticForce::Light);
   PosKeyOperation(key);
@@ -62,6 +63,7 @@ void CheckoutPanel::JudgeCard() {
 }
 
 void CheckoutPanel::CashPanelTapped(CurrencyPanelButtonType button) {
+  // Mends tray keys pressed while the tray is away throwing change for a customer who pays by card.
   if (!tray.shown || _undoingCash) return;
   const SoundType money = IsCoin(button) ? SoundType::CurrencyCoinTap : SoundType::CurrencyNoteTap;
   SoundManager::Instance()->PlaySound(IsMoney(button) ? money : SoundType::Tap, hapticForce::Light);
@@ -92,7 +94,6 @@ Routine CheckoutPanel::UndoAll() {
     UserCounter()->UndoLastThrownCurrencyProp();
   }
   _undoingCash = false;
-  FollowWithGuide();
 }
 
 void CheckoutPanel::JudgeCash() {
@@ -106,6 +107,7 @@ void CheckoutPanel::JudgeCash() {
       UIManager::Instance()->DeductCash(extra, CashSinkType::Customer, "Extra_Change", true);
       HapticsManager::Instance()->PlayHaptics(hapticForce::Medium);
       Accept(CustomerReactionType::Good);
+      // Mends the reason for the deduction going unseen: the tray's closing would hide a prompt shown before it.
       return prompt->ShowPrompt("ExtraChangeGiven", Extensions::ToString_F2_InvariantCulture(extra));
     }
     case ChangeVerdict::TooHigh:

@@ -38,7 +38,8 @@ void Customer::BeginVisit(const AiRoadPointsDataSet& route, int routeIndex, Vec3
   PutOnNewLook();
 }
 
-void Customer::Initialize(const AiRoadPointsDataSet& roadPointsDataSet, int roadPointDataSetIndex) {
+void Customer::Initialize(const AiRoadPointsDataSet& roadPointsDataSet, int /*queueIndex*/, int /*skinIndex*/,
+                          int roadPointDataSetIndex) {
   const Object* start = roadPointsDataSet.spawnPoint;
   BeginVisit(roadPointsDataSet, roadPointDataSetIndex, start->Position(), start->Rotation());
   SetWalkType(CustomerWalkType::Simple);
@@ -48,25 +49,25 @@ void Customer::Initialize(const AiRoadPointsDataSet& roadPointsDataSet, int road
 void Customer::Update() {
   if (!_initialized) return;
   _aiPath->enableRotation = true;
-  const AiPathState path = CurrentAiPathState();
-  if (path == AiPathState::Unreachable) {
+  if (CurrentAiPathState() == AiPathState::Unreachable) {
     if (currentState == CustomerState::GoingToVisitRack && CurrentDistFromDestination() > kGiveUpRackDistance) {
       MoveToNextRack();
       return;
     }
-    if (currentState == CustomerState::GoingToCashCounter) TakeNextDecision();
     SetCanMove(true);
     Snap();
     if (PathCheckIsDue(kPathCheckSeconds)) CalculatePath();
     return;
   }
 
-  if (path == AiPathState::Reached || currentState == CustomerState::GoingToCashCounter) TakeNextDecision();
-  if (!_initialized) return;
-  if (path != AiPathState::Reached) {
+  if (CurrentAiPathState() == AiPathState::Reached) {
+    TakeNextDecision();
+    if (!_initialized) return;
+    if (CurrentAiPathState() == AiPathState::Reached) Snap();
+  } else if (currentState == CustomerState::GoingToCashCounter) {
+    TakeNextDecision();
+  } else {
     SetCanMove(true);
-  } else if (ReachedToCurrentDestination()) {
-    Snap();
   }
   if (currentState != CustomerState::VisitingRack && PathCheckIsDue(kPathCheckSeconds)) SearchPathIfLost();
 }
@@ -85,6 +86,9 @@ void Customer::TakeNextDecision() {
     case GoingToShopPoint:
       return DecideAtShopPoint();
     case GoingInShop:
+      currentState = EnteredInShop;
+      InitiatePurchasingDecision();
+      return TakeNextDecision();
     case EnteredInShop:
       return Enter();
     case GoingToVisitRack:
@@ -142,13 +146,13 @@ void Customer::BeBuyerImmediately() {
   CustomerManager::Instance()->GoInShop(this);
   _aiPath->endReachedDistance = kShopArrivalDistance;
   Owner()->SetPosition(AI_Manager::Instance()->shopDoorPoint->Position());
-  Enter();
+  currentState = CustomerState::EnteredInShop;
+  InitiatePurchasingDecision();
+  TakeNextDecision();
 }
 
 void Customer::Enter() {
-  currentState = CustomerState::EnteredInShop;
-  InitiatePurchasingDecision();
-  if (shopping._availableRacks.empty()) return LeaveTheShop();
+  if (shopping._itemCountToBuy == 0 || shopping._availableRacks.empty()) return LeaveTheShop();
 
   shopping._isInShop = true;
   SoundManager::Instance()->PlaySound(SoundType::CustomerShopEnter);
@@ -161,11 +165,7 @@ void Customer::Enter() {
 
 void Customer::HeadForCounter() {
   RackManager::Instance()->OnRackDeleted.Remove(this);
-  // Nobody follows a counter that the player is carrying about.
-  if (!cashCounter || cashCounter->IsBeingMoved()) {
-    LeaveWaitingCount();
-    cashCounter = CashCounterManager::Instance()->GetCashCounterForNextCustomer();
-  }
+  if (!cashCounter) cashCounter = CashCounterManager::Instance()->GetCashCounterForNextCustomer();
   if (!cashCounter) {
     Debugger::LogError("No Cash Counter was found");
     return LeaveTheShop();
@@ -204,18 +204,6 @@ void Customer::LeaveTheShop() {
   SwitchToAnimation(CustomerAnimationType::Walk);
   CustomerManager::Instance()->LeaveShop(this);
   SetCurrentDestinationTarget(AI_Manager::Instance()->shopDoorPoint);
-}
-
-void Customer::AbandonVisit() {
-  if (currentState == CustomerState::VisitingRack) {
-    --shopping._currentRack->customersOnRack;
-    purchasedItems = UnitsTaken();
-    shopping._currentRackExploredItems.clear();
-    for (const PurchasedItem& unit : purchasedItems) StowInBasket(unit.tempTransform);
-  }
-  if (shopping._addedToWaitingCustomers) --cashCounter->waitingCustomers;
-  if (cashCounter) cashCounter->Dequeue(this);
-  LeaveTheShop();
 }
 
 void Customer::GoToEndPoint() {

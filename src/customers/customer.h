@@ -44,11 +44,11 @@ class Customer : public WalkingAgent {
   int selectedSkinIndex = 0;
   int assignedRoadPointsIndex = 0;
 
-  void Initialize(const AiRoadPointsDataSet& roadPointsDataSet, int roadPointDataSetIndex);
+  // The queue and skin indexes are not used: the look comes from the manager.
+  void Initialize(const AiRoadPointsDataSet& roadPointsDataSet, int queueIndex, int skinIndex,
+                  int roadPointDataSetIndex);
   void BeBuyerImmediately();
   void LeaveTheShop();
-  // Leaves from wherever the visit stands, without paying.
-  void AbandonVisit();
   void GoToEndPoint();
   void DiscardGoods();
   void PayTheBill(PaymentMethod method);
@@ -98,6 +98,7 @@ class Customer : public WalkingAgent {
   void OnRackDeleted();
 
   void ResetProps();
+  void HideMoney();
   void PutOnNewLook();
   void StowInBasket(Object* unit);
 

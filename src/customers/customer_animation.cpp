@@ -18,6 +18,7 @@ void Customer::SwitchToAnimation(CustomerAnimationType type) {
   using enum CustomerAnimationType;
   switch (type) {
     case Pick:
+      _animator->ResetTrigger("PickBlend_Trigger");
       return _animator->SetTrigger("PickBlend_Trigger");
     case Reaction:
       return _animator->SetTrigger("ReactionBlend_Trigger");
@@ -46,7 +47,9 @@ void Customer::SetWalkType(CustomerWalkType type) {
   _animator->SetFloat("WalkSpeed", kWalkSpeed);
   _animator->SetBool("BasketDown", false);
   _animator->SetFloat("WalkType", BlendValue(type));
-  if (propInHand.Get() == stickInHand.Get()) TogglePropInHand(type == CustomerWalkType::Simple);
+  if (genderType == GenderType::Male && propInHand && propInHand.Get() == stickInHand.Get()) {
+    TogglePropInHand(type == CustomerWalkType::Simple);
+  }
 }
 
 void Customer::WaitingAnimSwitch(float blend) { _animator->SetFloat("WaitingType", blend); }
@@ -89,10 +92,15 @@ void Customer::StowInBasket(Object* unit) {
 }
 
 void Customer::ResetProps() {
-  for (Object* prop :
-       {cartArt, bagInHand, goodInCartArt, creditCardPropInHand, smartPhoneInHand, pencilInHand, stickInHand}) {
+  for (Object* prop : {cartArt, bagInHand, goodInCartArt, smartPhoneInHand, pencilInHand, stickInHand}) {
     prop->SetActive(false);
   }
+  HideMoney();
+}
+
+// Each cash prop is held on its own, so each is brought back to its size, as their common parent would be.
+void Customer::HideMoney() {
+  creditCardPropInHand->SetActive(false);
   for (Object* prop : randomCashPropsInHand) {
     prop->SetActive(false);
     prop->SetLocalScale(1.0f);
@@ -107,6 +115,7 @@ void Customer::PutOnNewLook() {
   propInHand = nullptr;
   if (look.type == CustomerSkinType::Special_B) propInHand = pencilInHand;
   if (look.type == CustomerSkinType::Special_E) propInHand = stickInHand;
+  TogglePropInHand(look.type == CustomerSkinType::Special_E);
 }
 
 }  // namespace Tillory::Quornfield

@@ -39,14 +39,17 @@ void CustomerManager::SpawnIfNeeded() {
   if (!canSpawnCustomer || !ShopManager::Instance()->isDayTime || existingPopulationCount >= maxPopulation) return;
   Customer* customer = TakeCustomer(DrawGender());
   const AiRoadPointsDataSet route = NextRoute();
-  customer->Initialize(route, tempRoadPoint);
+  customer->Initialize(route, 0, 0, tempRoadPoint);
 }
 
 Customer* CustomerManager::TakeCustomer(GenderType gender) {
   ++existingPopulationCount;
   ++totalSpawnedCount;
-  const Template& recipe = gender == GenderType::Male ? maleCustomerPfb : femaleCustomerPfb;
-  return activeCustomers.emplace_back(pool.Take(gender, recipe, AI_Manager::Instance()->poolContainer));
+  return activeCustomers.emplace_back(pool.Take(gender, Recipe(gender), AI_Manager::Instance()->poolContainer));
+}
+
+const Template& CustomerManager::Recipe(GenderType gender) const {
+  return gender == GenderType::Male ? maleCustomerPfb : femaleCustomerPfb;
 }
 
 AiRoadPointsDataSet CustomerManager::NextRoute() {
@@ -69,6 +72,7 @@ void CustomerManager::DeactivateCustomer(Customer* customer) {
   looks.Release(static_cast<CustomerSkinType>(customer->selectedSkinIndex));
   --existingPopulationCount;
   std::erase(activeCustomers, customer);
+  // Mends goods piling up unseen in the basket of one who left without paying, visit after visit.
   customer->DiscardGoods();
   pool.Park(customer);
 }
@@ -77,6 +81,7 @@ bool CustomerManager::NeedBuyers() const {
   const auto inside = std::ssize(_customersInShop);
   const int capacity = CashCounterManager::Instance()->MaxCustomerCapacity();
   if (inside > capacity) Debugger::LogLogicalGlitch("Customers are more than the max Capacity");
+  // Mends a shop that never lets buyers in when the wait runs out exactly on zero, where it stops.
   return _buyerTimer <= 0 && inside < capacity && ShopManager::Instance()->isOpened;
 }
 
@@ -99,7 +104,7 @@ void CustomerManager::SendCustomerImmediately() {
 
 void CustomerManager::AllExitTheShop() {
   for (Customer* customer : std::vector(_customersInShop)) {
-    if (customer->currentState != CustomerState::BeingProcessed) customer->AbandonVisit();
+    if (customer->currentState != CustomerState::BeingProcessed) customer->LeaveTheShop();
   }
 }
 

@@ -62,6 +62,8 @@ class CustomerManager : public AbstractSingleton<CustomerManager, Abst_AI_Manage
   bool IsExactReceivingCashValueType() const { return exceededToExactCashProbability.IsSecondCaseTrue(); }
 
   void SaveCustomerStateData();
+  // The records of the last save, or of the customers brought back.
+  std::vector<CustomerStateData> customerStateDatas;
   static int GetQueuePointIndex(const CashCounter* counter, const Object* point);
 
   // For development.
@@ -80,7 +82,8 @@ class CustomerManager : public AbstractSingleton<CustomerManager, Abst_AI_Manage
   Customer* TakeCustomer(GenderType gender);
   AiRoadPointsDataSet NextRoute();
   Routine RestoreCustomers();
-  void Restore(CustomerStateData record);
+  CustomerStateData Restore(CustomerStateData record);
+  const Template& Recipe(GenderType gender) const;
   void WriteCustomers(const CustomerData& data) const;
 
   AgentPool<Customer> pool;
@@ -91,7 +94,7 @@ class CustomerManager : public AbstractSingleton<CustomerManager, Abst_AI_Manage
   size_t _splashScreenPointIndex = 0;
   int tempRoadPoint = 0;
   float _buyerTimer = 0;
-  // Until then a save would overwrite customers who have not come back yet.
+  // Mends customers lost when a pause writes the file over them before they have come back.
   bool restoreFinished = false;
 };
 

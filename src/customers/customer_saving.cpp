@@ -2,6 +2,7 @@
 #include "core/item_manager.h"
 #include "core/save_files.h"
 #include "core/static_data_manager.h"
+#include "customers/ai_manager.h"
 #include "customers/cash_counter.h"
 #include "customers/cash_counter_manager.h"
 #include "customers/customer.h"
@@ -9,6 +10,7 @@
 #include "customers/intractable_checkout_item.h"
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/io/files.h"
 #include "monetization/splash_screen_manager.h"
 
@@ -16,6 +18,9 @@ namespace Tillory::Quornfield {
 namespace {
 constexpr char kFileName[] = "customer.json";
 constexpr float kSpawnGapAfterRestore = 0.5f;
+// A pause sooner than this after launch writes nothing.
+constexpr float kFirstSaveAfterSeconds = 7;
+constexpr float kRackWaitStepSeconds = 0.1f;
 
 CustomerData ReadCustomers(const std::filesystem::path& path) {
   try {
@@ -64,31 +69,44 @@ CustomerStateData Customer::StateData() const {
 
 void Customer::ReInitialize(const AiRoadPointsDataSet& roadPointsDataSet, int roadPointDataSetIndex,
                             const CustomerStateData& customerStateData) {
-  BeginVisit(roadPointsDataSet, roadPointDataSetIndex, customerStateData.position, Euler(customerStateData.rotation));
-  currentState = CustomerState::GoingToCashCounter;
+  using enum CustomerState;
+  assignedRoadPointsIndex = roadPointDataSetIndex;
+  presentingPayment = false;
+  const CustomerState saved = customerStateData.customerState;
+  currentState = saved == GoingToVisitRack || saved == VisitingRack ? GoingToCashCounter : saved;
   cashCounter = CashCounterManager::Instance()->FindMeCashCounter(customerStateData.cashCounter);
-  shopping._isInShop = true;
+
+  bagInHand->SetActive(false);
+  WakeAt(customerStateData.position, Euler(customerStateData.rotation));
+  shopping = {};
   shopping._itemTypesPurchased = customerStateData.itemTypesPurchased;
-  shopping._pickingAnItem = customerStateData.pickingAnItem;
-  // Kept only with a counter: without one, the flag would later take a count from a counter that never had it.
-  shopping._addedToWaitingCustomers = customerStateData.addedToWaitingCustomers && cashCounter;
-  if (shopping._addedToWaitingCustomers) ++cashCounter->waitingCustomers;
 
   purchasedItems = customerStateData.purchasedItems;
   for (PurchasedItem& unit : purchasedItems) {
     unit.tempTransform = ItemManager::Instance()->FindMeProduct(unit.itemType);
     StowInBasket(unit.tempTransform);
   }
-  cartArt->SetActive(true);
-  cartArt->SetLocalScale(1.0f);
-  goodInCartArt->SetActive(true);
-  SetWalkType(CustomerWalkType::WithBasket);
+  if (saved == BeingProcessed) goodInCartArt->SetActive(false);
+
+  _roadPointsDataSet = roadPointsDataSet;
+  _customerType = CustomerType::Buyers;
+  HideMoney();
 
   const int place = customerStateData.queuePointIndex;
   if (cashCounter && place >= 0 && place < std::ssize(cashCounter->QueuePoints())) {
     SetCurrentDestinationTarget(cashCounter->QueuePoints()[place]);
   }
+  SetCanMove(false);
+  PutOnNewLook();
+  TogglePropInHand(false);
   SwitchToAnimation(customerStateData.customerAnimationType);
+
+  // Kept only with a counter: without one, the flag would later take a count from a counter that never had it.
+  shopping._addedToWaitingCustomers = customerStateData.addedToWaitingCustomers && cashCounter;
+  if (shopping._addedToWaitingCustomers) ++cashCounter->waitingCustomers;
+  shopping._isInShop = true;
+  shopping._pickingAnItem = customerStateData.pickingAnItem;
+  EnableSmartPhoneProp(false);
   SetCanMove(true);
 }
 
@@ -98,17 +116,21 @@ int CustomerManager::GetQueuePointIndex(const CashCounter* counter, const Object
 
 void CustomerManager::OnApplicationPause(bool paused) {
   if (!restoreFinished) return;
-  if (paused) return SaveCustomerStateData();
-  // They are back in play, and must not return to pay once more after a run that ends without a pause.
+  if (paused) {
+    if (Time::RealNow() > kFirstSaveAfterSeconds) SaveCustomerStateData();
+    return;
+  }
+  // Mends goods sold twice: once back in play, a run that ends without a pause would bring these shoppers back to pay.
   WriteCustomers({});
 }
 
 void CustomerManager::SaveCustomerStateData() {
-  CustomerData data;
   int beingProcessed = 0;
-  const std::vector<Ref<Customer>> inShop = _customersInShop;
-  for (int i = 0; i < std::ssize(inShop); ++i) {
-    Customer* customer = inShop[i];
+  const std::vector<Ref<Customer>> _cusInShop = _customersInShop;
+  customerStateDatas.clear();
+  for (int i = 0; i < std::ssize(_cusInShop); ++i) {
+    Customer* customer = _cusInShop[i];
+    // Mends lost stock: units reserved on a rack have left its shelf, so they are kept with those in the basket.
     if (customer->UnitsTaken().empty()) continue;
     if (customer->isProcessed) {
       BookNow(customer->cashCounter);
@@ -117,24 +139,20 @@ void CustomerManager::SaveCustomerStateData() {
     if (!customer->cashCounter) customer->cashCounter = CashCounterManager::Instance()->GetCashCounterForNextCustomer();
     if (!customer->cashCounter) continue;
 
-    CustomerStateData& record = data.customerStateDatas.emplace_back(customer->StateData());
+    CustomerStateData& record = customerStateDatas.emplace_back(customer->StateData());
     if (record.customerState == CustomerState::BeingProcessed) ++beingProcessed;
     if (beingProcessed > 1) record.customerState = CustomerState::GoingToCashCounter;
     if (record.queuePointIndex == 0) record.queuePointIndex = i;
     record.cashCounterEnqueuedCustomersCount = i;
   }
-  WriteCustomers(data);
+  WriteCustomers({customerStateDatas});
 }
 
 void CustomerManager::WriteCustomers(const CustomerData& data) const {
   SaveFiles::WriteMain(
       kFileName, [data] { return data.ToText(); },
       [](const std::optional<std::string>& failure) {
-        if (failure) {
-          Log::Error("Failed to save customer data: {}", *failure);
-        } else {
-          Log::Info("Customer data saved to: {}", SaveFiles::Main(kFileName).string());
-        }
+        if (!failure) Log::Info("Customer data saved to: {}", SaveFiles::Main(kFileName).string());
       });
 }
 
@@ -145,28 +163,36 @@ void CustomerManager::Start() {
 
 Routine CustomerManager::RestoreCustomers() {
   const CustomerData data = co_await OnPool([path = SaveFiles::Main(kFileName)] { return ReadCustomers(path); });
-  // The counters come with the racks, and the length of their queues with the shop's upgrades.
-  co_await Until([] { return StaticDataManager::rackDataLoaded && StaticDataManager::shopDatalLoaded; });
+  // The counters come with the racks.
+  while (!StaticDataManager::rackDataLoaded) co_await RealSeconds(kRackWaitStepSeconds);
+  std::vector<CustomerStateData> records;
   for (const CustomerStateData& record : data.customerStateDatas) {
-    if (std::ssize(_customersInShop) < maxPopulation) Restore(record);
+    // Mends a damaged file bringing in more people than the street ever holds.
+    if (std::ssize(_customersInShop) < maxPopulation) records.push_back(Restore(record));
   }
+  customerStateDatas = std::move(records);
+  // Mends goods sold twice: a run that ends without a pause would bring the same shoppers back once more.
   if (!data.customerStateDatas.empty()) WriteCustomers({});
   restoreFinished = true;
 }
 
-void CustomerManager::Restore(CustomerStateData record) {
+CustomerStateData CustomerManager::Restore(CustomerStateData record) {
   record.position = customerRespawnPoint->Position();
   record.rotation = {};
-  // Each unit needs a place on the counter.
+  record.cashCounterEnqueuedCustomersCount = 0;
+  record.customerState = CustomerState::GoingToCashCounter;
+  // Mends a crash at the counter: a damaged file's extra units would have no item point to lie on.
   const int mostUnits = CashCounterManager::Instance()->MaxItemsPurchasingLimit();
   if (std::ssize(record.purchasedItems) > mostUnits) record.purchasedItems.resize(mostUnits);
   int route = record.roadPointDataSetIndex;
   if (route < 0 || route >= std::ssize(buyerAiRoadPointsDataSets)) route = 0;
 
-  OverrideSpawnTimer(kSpawnGapAfterRestore);
+  pool.Add(record.genderType, Recipe(record.genderType), AI_Manager::Instance()->poolContainer);
   Customer* customer = TakeCustomer(record.genderType);
+  OverrideSpawnTimer(kSpawnGapAfterRestore);
   customer->ReInitialize(buyerAiRoadPointsDataSets[route], route, record);
   _customersInShop.emplace_back(customer);
+  return record;
 }
 
 }  // namespace Tillory::Quornfield

@@ -83,6 +83,7 @@ bool Customer::BeginNextRoundIfDue() {
 }
 
 void Customer::MoveToNextRack() {
+  // Mends a crash: a customer let in at once hears no rack deletions, so its list can keep a sold rack.
   std::erase_if(shopping._availableRacks, [](const auto& rack) { return !rack; });
   if (shopping._availableRacks.empty()) return CheckOut();
   if (!shopping._isInShop) return;
@@ -103,8 +104,9 @@ void Customer::ExploreCurrentRack() {
   ++rack->customersOnRack;
   auto shelves = rack->shelves;
   for (ShelfProduct* shelf : Extensions::Shuffle(shelves)) {
+    if (!shelf->HaveItems() || Contains(shopping._itemTypesPurchased, shelf->itemType)) continue;
+    ReserveFrom(shelf);
     if (ItemsCompleted()) break;
-    if (shelf->HaveItems() && !Contains(shopping._itemTypesPurchased, shelf->itemType)) ReserveFrom(shelf);
   }
   Extensions::Shuffle(shopping._currentRackExploredItems);
   PickCurrentRackItem();
@@ -157,9 +159,10 @@ void Customer::CheckOut() {
 }
 
 void Customer::OnRackDeleted() {
+  // Mends a customer on its way out being sent back to the racks, outside the shop's list of those inside.
   if (currentState == CustomerState::LeavingShop || currentState == CustomerState::GoingToEndingPoint) return;
   shopping._availableRacks = RackManager::Instance()->availableRacks;
-  // A rack that is being picked from cannot have been the one sold, even if it has just run out of stock.
+  // Mends a customer walking off mid-pick from a rack it emptied, which left that rack locked against lifting.
   if (currentState == CustomerState::VisitingRack) return;
   if (!Contains(shopping._availableRacks, shopping._currentRack.Get())) MoveToNextRack();
 }

@@ -13,17 +13,13 @@ namespace Tillory::Quornfield {
 namespace {
 constexpr float kLayOutSpeed = 5;
 constexpr float kLayOutHeight = 1;
-// Even a bar of chocolate must be easy to hit with a thumb.
-constexpr float kSmallestTapSize = 0.12f;
 constexpr int kTutorialDone = 2;
 }  // namespace
 
 void IntractableCheckoutItem::Initialize(int itemIndex, Object* point, CashCounter* counter) {
   cashCounter = counter;
   index = itemIndex;
-  const Vec3 start = Owner()->Position();
-  Owner()->SetParent(nullptr, false);
-  Owner()->SetLocalPose(start, point->Rotation());
+  Owner()->SetParent(nullptr);
   Owner()->SetLocalScale(1.0f);
   Owner()->SetActive(true);
   FitTapArea();
@@ -39,7 +35,7 @@ void IntractableCheckoutItem::FitTapArea() {
   const MeshRenderer* renderer = Owner()->GetInChildren<MeshRenderer>();
   const Mat4 toItem = glm::inverse(Owner()->WorldMatrix()) * renderer->Owner()->WorldMatrix();
   const Bounds bounds = renderer->GetMesh()->Extent().Transformed(toItem);
-  tapArea = Owner()->Add<BoxCollider>(glm::max(bounds.Size(), Vec3(kSmallestTapSize)), bounds.Center());
+  tapArea = Owner()->Add<BoxCollider>(bounds.Size(), bounds.Center());
   tapArea->SetTrigger(true);
 }
 
@@ -51,8 +47,8 @@ void IntractableCheckoutItem::SetIsActive(bool active) {
 }
 
 void IntractableCheckoutItem::OnWorldPress() {
-  if (!IsActive() || !cashCounter->IsActivated() || InteractionSystem::Instance()->IsAnyExtraGUIPanelOn()) return;
-  cashCounter->ScanItem(this, true);
+  if (!IsActive() || InteractionSystem::Instance()->IsAnyExtraGUIPanelOn()) return;
+  if (CashCounter* userCounter = CashCounterManager::Instance()->userCounter) userCounter->ScanItem(this, true);
   if (Preferences::GetInt("SelectItems") < kTutorialDone) UIManager::Instance()->CompleteTutorialItem("SelectItems");
 }
 

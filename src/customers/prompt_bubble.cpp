@@ -14,18 +14,18 @@ constexpr float kShownSeconds = 2;
 void PromptBubble::Awake() { Owner()->SetLocalScale(0.0f); }
 
 void PromptBubble::ShowPrompt(std::string_view term, std::string_view value) {
+  const bool fullyShown = Owner()->LocalScale() == Vec3(1);
+  if (!fullyShown) SoundManager::Instance()->PlaySound(SoundType::Prompt_Negative, hapticForce::Light);
   promptText->SetParameter("VALUE", value);
   promptText->SetTerm(term);
-  if (std::exchange(shown, true)) return;
-  SoundManager::Instance()->PlaySound(SoundType::Prompt_Negative, hapticForce::Light);
+  if (fullyShown) return;
   Tween::StopAll(Owner());
   Tween::Scale(Owner(), 1.0f, kPopSeconds);
   Invoke(kHide, kShownSeconds, [this] { HidePrompt(); });
 }
 
 void PromptBubble::HidePrompt() {
-  if (!std::exchange(shown, false)) return;
-  CancelInvoke(kHide);
+  if (Owner()->LocalScale() == Vec3(0)) return;
   Tween::StopAll(Owner());
   Tween::Scale(Owner(), 0.0f, kPopSeconds);
 }

@@ -21,8 +21,6 @@ class PromptBubble : public Component {
 
  private:
   void Awake() override;
-
-  bool shown = false;
 };
 
 }  // namespace Tillory::Quornfield

@@ -11,9 +11,6 @@
 namespace Tillory::Quornfield {
 namespace {
 constexpr float kArrivalDistance = 0.15f;
-// Closer than this the snap is over, and someone who stands costs nothing.
-constexpr float kSettledDistance = 0.005f;
-constexpr float kSettledDegrees = 0.5f;
 }  // namespace
 
 float BlendValue(int index, int count) {
@@ -76,13 +73,10 @@ void WalkingAgent::ShowOnlySkin(int index) {
 
 void WalkingAgent::SnapToDestination(float speedFactor) {
   if (!_currentDestinationTarget) return;
-  const float t = Clamp01(CustomerManager::Instance()->destinationSnappingSpeed * speedFactor * Time::Delta());
-  const Vec3 way = Flat(_currentDestinationTarget->Position() - Owner()->Position());
-  if (glm::length(way) > kSettledDistance) Owner()->SetPosition(Owner()->Position() + way * t);
-  const Quat facing = _currentDestinationTarget->Rotation();
-  if (AngleBetween(Owner()->Rotation(), facing) > kSettledDegrees) {
-    Owner()->SetRotation(Slerp(Owner()->Rotation(), facing, t));
-  }
+  const float t = CustomerManager::Instance()->destinationSnappingSpeed * speedFactor * Time::Delta();
+  Owner()->SetRotation(Slerp(Owner()->Rotation(), _currentDestinationTarget->Rotation(), t));
+  Owner()->SetPosition(Owner()->Position() +
+                       Flat(_currentDestinationTarget->Position() - Owner()->Position()) * Clamp01(t));
 }
 
 bool WalkingAgent::PathCheckIsDue(float interval) {

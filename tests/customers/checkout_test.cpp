@@ -26,16 +26,18 @@ class Checkout : public ShopTest {
   }
 };
 
-TEST_F(Checkout, AnItemIsScannedOnceAndAQuickScanLocksThePlayerIn) {
+TEST_F(Checkout, AnItemIsScannedOnceAndTheWayOutOpensWhenTheViewArrives) {
   const Customer* customer = AwaitCustomer(CustomerState::BeingProcessed);
   Counter().Activate();
   IntractableCheckoutItem* item = Counter().Items().front();
   Counter().ScanItem(item, true);
   Counter().ScanItem(item, true);
+  EXPECT_FLOAT_EQ(Counter().TotalBillAmount(), customer->purchasedItems.front().price);
+  Counter().LeaveCounter();
+  EXPECT_TRUE(Counter().IsActivated()) << "the view is still on its way";
   driver.Wait(1.5f);
   Counter().LeaveCounter();
-  EXPECT_TRUE(Counter().IsActivated());
-  EXPECT_FLOAT_EQ(Counter().TotalBillAmount(), customer->purchasedItems.front().price);
+  EXPECT_FALSE(Counter().IsActivated());
 }
 
 TEST_F(Checkout, OnADesktopThePointerIsFreeToClickTheGoods) {

@@ -115,7 +115,7 @@ TEST_F(CustomerSaving, APauseWhileLoadingKeepsTheFileAndNobodyReturnsTwice) {
   Play("pause\nresume\ncrash\nbot start\nexpect customers == 0");
 }
 
-TEST_F(CustomerSaving, AFailedWriteIsReportedAndLeavesTheOldFile) {
+TEST_F(CustomerSaving, AFailedWriteIsSilentAndLeavesTheOldFile) {
   OpenShop();
   AwaitCustomer(CustomerState::BeingProcessed);
   Customers().SaveCustomerStateData();
@@ -124,7 +124,7 @@ TEST_F(CustomerSaving, AFailedWriteIsReportedAndLeavesTheOldFile) {
   Files::FailNthOperation(2);
   Customers().SaveCustomerStateData();
   FileQueue::Drain();
-  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_TRUE(log.TakeErrors().empty());
   EXPECT_EQ(RecordsOnDisk(), records);
 }
 

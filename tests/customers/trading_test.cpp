@@ -116,7 +116,7 @@ TEST_F(Trading, OneWhoLeavesEmptyHandedIsNotCalledBackByASale) {
   Await("the customer to be parked", [&] { return customer->Parked(); });
 }
 
-TEST_F(Trading, CustomersTurnToAnotherCounterWhenTheirsIsLifted) {
+TEST_F(Trading, CustomersTurnToAnotherCounterWhenTheirsIsLiftedAsTheyReachIt) {
   CashCounter& moveable = AddCounter();
   AI_Manager::Instance()->ScanPath();
   const Customer* customer = AwaitCustomer(CustomerState::GoingToCashCounter);
@@ -124,7 +124,8 @@ TEST_F(Trading, CustomersTurnToAnotherCounterWhenTheirsIsLifted) {
   ASSERT_TRUE(moveable.CanPick());
   moveable.PickAsset();
   driver.Step();
-  EXPECT_EQ(customer->cashCounter.Get(), &Counter());
+  EXPECT_EQ(customer->cashCounter.Get(), &moveable) << "it walks on to where the counter stood";
+  Await("the turn to the other counter", [&] { return customer->cashCounter.Get() == &Counter(); });
   moveable.PlaceAsset();
 
   Await("a queue at the second counter", [&] { return moveable.HasCustomersInQueue(); });

@@ -14,7 +14,7 @@ void HoldCv(Stance& stance) { stance.hands[kLeft] = {{-0.17f, 1.05f, 0.23f}, kFi
 
 void CashierIdles(Stance& stance, const Animator& animator, float phase) {
   const auto type = Variant<CashierIdleType>(animator, "IdleType");
-  const bool restless = type != CashierIdleType::JustBreathing && animator.Bool("IdleVariation");
+  const bool restless = type != CashierIdleType::JustBreathing && animator.Float("IdleVariation") > 0.5f;
   if (type != CashierIdleType::Normal) HoldCv(stance);
   if (restless && type == CashierIdleType::CV_Holding) {
     stance.MoveHand(kRight, {0.37f + 0.06f * Wave(phase, 7), 1.52f, 0.14f}, Swell(phase));

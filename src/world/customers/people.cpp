@@ -83,6 +83,12 @@ void BuildCustomer(Object* root, GenderType gender, int variant) {
   for (int notes : {1, 2, 3}) {
     customer->randomCashPropsInHand.emplace_back(AddPayment(body, "CustomerCash", FanOfNotesMesh(notes)));
   }
+  // Each comes out when its moment does: the basket on entering, the bag after paying.
+  for (Object* prop : {customer->cartArt, customer->bagInHand, customer->smartPhoneInHand, customer->pencilInHand,
+                       customer->stickInHand, customer->creditCardPropInHand}) {
+    prop->SetActive(false);
+  }
+  for (Object* prop : customer->randomCashPropsInHand) prop->SetActive(false);
 }
 
 CashierInfoPanel* AddInfoPanel(Object* root) {
