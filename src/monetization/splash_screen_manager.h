@@ -34,6 +34,7 @@ class SplashScreenManager : public Component {
   void EndTheSplash();
 
   bool _fillImmediately = false;
+  bool _firstTimeLoad = false;
   bool _needToLogSplashEvents = false;
 };
 
