@@ -38,7 +38,8 @@ bool MemoryAllowsMediation() {
 void AdsManager::OnAwake() {
   Owner()->KeepAcrossReloads();
   const AdsSetting& settings = *AdsSetting::Instance();
-  EventsTracker::Instance()->SetSettings(settings.eventsSdkType, settings.showLogsOnDevice);
+  EventsTracker::Instance()->SetSettings(settings.eventsSdkType, settings.showLogsOnEditor, settings.showLogsOnDevice,
+                                         settings.showLogsOnAndroidToast);
   ResetAdTimer();
   canShowNextAppOpen = QF_Extensions::ShowAppOpenAfterwards();
   _showAppOpenOnLoad = settings.showAppOpenOnLoad;
