@@ -270,19 +270,19 @@ TEST_F(AdsTest, TheGapHoldsInterstitialsBackAndALongFrameCannotJumpItsEnd) {
   EXPECT_FALSE(Ads().adsGapOver);
 }
 
-TEST_F(AdsTest, AFailingCollapsibleBannerGivesUpUntilTheNextShow) {
+TEST_F(AdsTest, AFailingCollapsibleBannerTriesItsUnitAgainUntilItLoads) {
   Setting().useAdmobCollapsableBanner = true;
   StandIns().failing = {ServiceFault::AdMobFill};
   StartNetworks();
-  StandIns().failing = {};
   driver.Wait(1);
   EXPECT_FALSE(Shows(AdFormat::Banner));
-
-  Ads().ShowBanner(AdCallLocation::Banner);
-  driver.Wait(0.5f);
+  StandIns().failing = {};
+  driver.Wait(1);
   EXPECT_TRUE(Shows(AdFormat::Banner));
+
   Ads().HideBanner();
   EXPECT_FALSE(Shows(AdFormat::Banner));
+  EXPECT_FALSE(AdsManager::BannerIsVisible);
 }
 
 TEST_F(AdsTest, AFormatThatTheGameCannotPlaceEndsItsReportEarly) {
