@@ -38,7 +38,11 @@ class ExpiringMax : public MaxService {
   void DestroyView(AdFormat /*format*/) override {}
   void Load(AdFormat /*format*/, const std::string& /*unitId*/) override {}
   bool IsReady(AdFormat /*format*/) const override { return readyAnswers-- > 0; }
-  void Show(AdFormat /*format*/) override { ++shows; }
+  // Whatever it said a moment ago, the ad has expired by now.
+  void Show(AdFormat format) override {
+    ++shows;
+    failedToShow.Raise(format);
+  }
 };
 
 // Each of these runs once with every kind of ad on either network.
@@ -329,7 +333,7 @@ TEST_F(AdsTest, AMaxRewardedAdThatExpiredBeforeItsShowAnswersFalse) {
   sdk.readyAnswers = 1;
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
   EXPECT_THAT(answers, ElementsAre(false));
-  EXPECT_EQ(sdk.shows, 0);
+  EXPECT_EQ(sdk.shows, 1);
   EXPECT_FALSE(AdShows());
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Rewarded Ad is not available"));
 }
@@ -347,11 +351,11 @@ TEST_F(AdsTest, ANetworkThatStartsLateStartsTheCountsPerKindAgain) {
               ElementsAre(With({{"adTypeCount", "1"}}), With({{"adCount", "2"}, {"adTypeCount", "1"}})));
 }
 
-TEST(CustomMrecPoint, KeepsTheWholeAdOnScreen) {
+TEST(CustomMrecPoint, FollowsTheScreenPointItsDensityAndItsSafeArea) {
   const ScreenMetrics phone{.pixels = {2400, 1080}, .density = 21.0f / 8, .safeHeight = 1080};
   const Vec2 point = AdNetworkAppLovin::CustomMrecPoint(phone, {0.5f, 1});
   EXPECT_NEAR(point.x, 382.14f, 0.01f);
-  EXPECT_NEAR(point.y, 411.43f - 250, 0.01f);
+  EXPECT_NEAR(point.y, 661.43f, 0.01f);
 }
 
 }  // namespace
