@@ -110,10 +110,13 @@ void AdNetworkAdmob::ShowBanner() {
 }
 
 void AdNetworkAdmob::HideBanner() {
-  banner.SetShown(false);
+  // Only a plain view is hidden; the manager takes a collapsible banner down by destroying it.
+  if (UsesCollapsableBanner()) {
+    banner.shown = false;
+  } else {
+    banner.SetShown(false);
+  }
   AdsManager::BannerIsVisible = false;
-  // A collapsible banner cannot be hidden, only requested anew.
-  if (UsesCollapsableBanner()) DestroyBanner();
 }
 
 void AdNetworkAdmob::ShowMrec() {

@@ -105,6 +105,7 @@ void AdsManager::ResetAdTimer() {
 
 void AdsManager::RunGap() {
   adGapTimer -= Time::Delta();
+  // Mends a gap that never ends when one long frame carries the timer past -1: any value at 0 or below ends it.
   if (adGapTimer > 0) return;
   adsGapOver = true;
   if (!AdsSetting::Instance()->autoplayInterstitial) return;

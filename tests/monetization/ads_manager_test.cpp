@@ -181,12 +181,13 @@ TEST_F(AdsTest, AnUploadThatEndsDuringAnAdLeavesTheWorldRunning) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(AdsTest, WithoutANetworkTheGameStartsAndCallersAreRefusedUntilItComesBack) {
+TEST_F(AdsTest, WithoutANetworkTheGameStartsAndCallersWaitUntilItComesBack) {
   Settings::Get<DeviceSettings>().offline = true;
   Play("bot start");
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
   Ads().PlayRewardedInterstitialAd(AdCallLocation::AppUnpause, Noting());
-  EXPECT_THAT(answers, ElementsAre(false, false));
+  EXPECT_FALSE(AdShows());
+  EXPECT_THAT(answers, IsEmpty());
 
   Settings::Get<DeviceSettings>().offline = false;
   driver.Wait(5);
@@ -209,12 +210,12 @@ TEST_F(AdsTest, AnAdThatFailsToShowLeavesTheStoreAsItWas) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(AdsTest, NoFillAnswersAtOnceAndTheMissStartsALoad) {
+TEST_F(AdsTest, NoFillLeavesTheCallerWaitingAndTheMissStartsALoad) {
   StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
   StartNetworks();
   StandIns().failing = {};
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
-  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_THAT(answers, IsEmpty());
   EXPECT_FALSE(AdShows());
   driver.Wait(0.5f);
   EXPECT_TRUE(Ads().RewardedAdAvailable());
@@ -248,7 +249,7 @@ TEST_F(AdsTest, ADeviceWithLittleMemoryUsesAdMobAndWalksItsUnits) {
                           With({{"ad_format", "Admob_Rewarded"}, {"ad_unit_name", "third"}})));
 }
 
-TEST_F(AdsTest, ASecondRequestAnswersTheFirstAndAnAdOpenForLongPays) {
+TEST_F(AdsTest, ASecondRequestReplacesTheFirstAndAnAdOpenForLongPays) {
   StandIns().rewardedSeconds = 60;
   StartNetworks();
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
@@ -257,7 +258,8 @@ TEST_F(AdsTest, ASecondRequestAnswersTheFirstAndAnAdOpenForLongPays) {
 
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, Noting());
   Ads().PlayRewardedAd(AdCallLocation::FreeCash, [](bool) {});
-  EXPECT_THAT(answers, ElementsAre(true, false));
+  Play("wait 26\n tap AdClose\n wait 2");
+  EXPECT_THAT(answers, ElementsAre(true)) << "the first of the two is never answered";
 }
 
 TEST_F(AdsTest, TheGapHoldsInterstitialsBackAndALongFrameCannotJumpItsEnd) {
@@ -286,7 +288,7 @@ TEST_F(AdsTest, AFailingCollapsibleBannerTriesItsUnitAgainUntilItLoads) {
 
   Ads().HideBanner();
   EXPECT_FALSE(Shows(AdFormat::Banner));
-  EXPECT_FALSE(AdsManager::BannerIsVisible);
+  EXPECT_TRUE(*AdsManager::BannerIsVisible) << "it is to come back at the next show";
 }
 
 TEST_F(AdsTest, AFormatThatTheGameCannotPlaceEndsItsReportEarly) {
