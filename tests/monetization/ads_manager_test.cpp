@@ -223,7 +223,8 @@ TEST_F(AdsTest, NoFillLeavesTheCallerWaitingAndTheMissStartsALoad) {
 
 TEST_F(AdsTest, ARewardedButtonSpinsWhileThereIsNoAdAndStopsOnceOneIsReady) {
   StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
-  Play("stage level 3\n tap ShopButton\n tap OffersButton\n tap FreeCash\n wait 1");
+  // The click pauses the checks for 3 s, so the spinner comes with the first check after that.
+  Play("stage level 3\n tap ShopButton\n tap OffersButton\n tap FreeCash\n wait 4");
   const Image& icon = *Object::FindByName("FreeCash")->Get<RewardedAdButton>()->adIconImage;
   EXPECT_EQ(icon.GetSprite(), Pictures::Get(Setting().adLoadingIcon));
 
