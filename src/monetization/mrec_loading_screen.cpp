@@ -7,6 +7,7 @@
 
 namespace Tillory::QuornfieldMonetization::AdsManagement {
 void MrecLoadingScreen::Awake() {
+  bar.ReadStartingPosition();
   _instance = this;
   isLoading = true;
   // Counted by loads, as the splash's is.

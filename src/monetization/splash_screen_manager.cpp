@@ -48,6 +48,8 @@ void SplashScreenManager::OnAttached() {
   _firstTimeLoad = Application::WorldLoadCount() == 1;
 }
 
+void SplashScreenManager::Awake() { bar.ReadStartingPosition(); }
+
 void SplashScreenManager::Start() {
   Owner()->SetSiblingIndex(std::numeric_limits<int>::max());  // The last sibling, in front.
   versionText->SetText("V" + Service<Device>().AppVersion());
@@ -72,12 +74,12 @@ void SplashScreenManager::Update() {
 
 float SplashScreenManager::Speed() const {
   if (!StaticDataManager::AllDataLoaded()) return kWaitingSpeed;
-  return _fillImmediately && bar.fill < kHurryUntilFill ? kHurriedSpeed : 1;
+  return _fillImmediately && bar._lastFill < kHurryUntilFill ? kHurriedSpeed : 1;
 }
 
 void SplashScreenManager::ReportFunnel() const {
   for (const FunnelMark& mark : kFunnel) {
-    if (bar.fill < mark.fill || Prefs::UserSplashScreenProgress() >= mark.fill) continue;
+    if (bar._lastFill < mark.fill || Prefs::UserSplashScreenProgress() >= mark.fill) continue;
     Prefs::SetUserSplashScreenProgress(mark.fill);
     EventsTracker::Instance()->TrackEvent(mark.event, SDKType::Both);
     Log::Info("{}", mark.event);

@@ -26,6 +26,7 @@ class SplashScreenManager : public Component {
 
  private:
   void OnAttached() override;
+  void Awake() override;
   void Start() override;
   void Update() override;
 
