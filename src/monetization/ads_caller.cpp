@@ -211,6 +211,11 @@ void AdsCaller::AdBreakCountDown(int value) { ShowPrompt(value); }
 
 void AdsCaller::ShowPrompt(int secondsLeft) {
   Object* prompt = SelectedPrompt();
+  // Mends a countdown nobody sees when the remote value arrives after play starts: the chosen variant is switched on.
+  if (!prompt->ActiveSelf()) {
+    promptRt->SetActive(prompt == promptRt.Get());
+    promptDoubleRewardRt->SetActive(prompt == promptDoubleRewardRt.Get());
+  }
   SelectedPromptText()->SetParameter("VALUE", secondsLeft);
   if (IsScale(prompt, 1)) return;
   SoundManager::Instance()->PlaySound(SoundType::Prompt_Negative, hapticForce::Light);

@@ -124,6 +124,16 @@ TEST_F(PacingTest, AnAnnouncedInterstitialPaysTwoEnergyUnlessItIsClosedAtOnce) {
   EXPECT_EQ(Object::FindByName("BlackCircle"), nullptr);
 }
 
+TEST_F(PacingTest, ThePaidPromptShowsThoughItsRemoteValueCameAfterPlayStarted) {
+  ServeRemoteValues(R"({"interstitialReward": true})");
+  StartAt(3);
+  ASSERT_TRUE(ABTestData::RewardsForInterstitial());
+  Caller().PlayAutoInterstitial(false);
+  Play("wait 0.5\n sees AD break in : 5");
+  EXPECT_TRUE(Caller().promptDoubleRewardRt->ActiveInHierarchy());
+  EXPECT_FALSE(Caller().promptRt->ActiveSelf());
+}
+
 TEST_F(PacingTest, TheAdBreakPanelWithNothingToShowWaitsForThePlayerToCloseIt) {
   ServeRemoteValues(R"({"interstitialReward": true})");
   StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
