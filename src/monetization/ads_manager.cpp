@@ -41,9 +41,13 @@ void AdsManager::OnAwake() {
   EventsTracker::Instance()->SetSettings(settings.eventsSdkType, settings.showLogsOnEditor, settings.showLogsOnDevice,
                                          settings.showLogsOnAndroidToast);
   ResetAdTimer();
+  CanCheckAdButtonAdAvailability = true;
   canShowNextAppOpen = QF_Extensions::ShowAppOpenAfterwards();
+  ShowingAppOpen = false;
   _showAppOpenOnLoad = settings.showAppOpenOnLoad;
   BlockInterstitials = settings.blockInterstitials;
+  BannerIsVisible = false;
+  MrecIsVisible = false;
   BlockBanner = settings.blockBanner;
 }
 
