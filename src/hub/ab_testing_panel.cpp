@@ -147,7 +147,7 @@ bool ABTestingPanel::ApplyToABIntegration(const ABTestCardDatum& card, const std
       DoubleTimedProfitHandler::StartOffer(on);
       return true;
     case DeliveryTimeCalculation:
-      ABTestData::SetValue(test, RemoteConfig_ABManager::GetMappedValue(text));
+      ABTestData::SetValue(test, RemoteConfig_ABManager::Instance()->GetMappedValue(text));
       return true;
     case ImmersiveAdsWaterfall: {
       // A name that is no group would store a waterfall that no placement can follow.

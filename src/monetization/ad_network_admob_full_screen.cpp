@@ -76,6 +76,7 @@ void AdNetworkAdmob::Keep(FullScreenSlot& slot, std::shared_ptr<AdMobAd> ad, std
   ReportRevenueOf(ad->paid, {std::move(unitId), slot.units.kind});
   ad->rewardEarned.Add(this, [] { AdsManager::Instance()->OnRewardedAdDismissed(true); });
   ad->closed.Add(this, [this, &slot] { OnClosed(slot); });
+  // Mends a caller left waiting for its answer, or the app-open flag left set, when an ad fails to present.
   ad->failedToShow.Add(this, [this, &slot] { OnFailedToShow(slot); });
   slot.ready = std::move(ad);
 }

@@ -49,6 +49,8 @@ bool AdNetworkAdmob::CreateView(ViewSlot& slot, AdViewOptions options, void (AdN
   slot.view = Service<AdMobService>().CreateView(options);
   slot.view->SetVisible(slot.shown);
   slot.view->loadFailed.Add(this, [this, &slot, requestAgain] {
+    // The collapsible banner tries its own unit again, without limit.
+    if (requestAgain == &AdNetworkAdmob::RequestCollapsableBanner) return (this->*requestAgain)();
     if (slot.units.Advance()) {
       (this->*requestAgain)();
     } else {
@@ -108,10 +110,13 @@ void AdNetworkAdmob::ShowBanner() {
 }
 
 void AdNetworkAdmob::HideBanner() {
-  // A collapsible banner cannot be hidden, only requested anew.
-  if (UsesCollapsableBanner()) return DestroyBanner();
+  // Only a plain view is hidden; the manager takes a collapsible banner down by destroying it.
+  if (UsesCollapsableBanner()) {
+    banner.shown = false;
+  } else {
+    banner.SetShown(false);
+  }
   AdsManager::BannerIsVisible = false;
-  banner.SetShown(false);
 }
 
 void AdNetworkAdmob::ShowMrec() {

@@ -12,16 +12,6 @@ namespace {
 
 MaxService& Max() { return Service<MaxService>(); }
 
-void Load(AdFormat format) {
-  const AdsSetting& settings = *AdsSetting::Instance();
-  if (format == AdFormat::AppOpen) {
-    QF_Extensions::LogDebug("Applovin: Loading App open");
-    Max().Load(format, settings.maxAppOpen);
-  } else {
-    Max().Load(format, format == AdFormat::Rewarded ? settings.maxRewarded : settings.maxInterstitial);
-  }
-}
-
 std::optional<AdType> KindOfFormat(std::string_view name) {
   static constexpr std::pair<std::string_view, AdType> kKinds[] = {{"BANNER", AdType::Banner},
                                                                    {"MREC", AdType::Mrec},
@@ -39,10 +29,24 @@ std::optional<AdType> KindOfFormat(std::string_view name) {
 
 }  // namespace
 
+void AdNetworkAppLovin::Load(AdFormat format) const {
+  if (format == AdFormat::AppOpen) {
+    QF_Extensions::LogDebug("Applovin: Loading App open");
+    Max().Load(format, _appOpenID);
+  } else {
+    Max().Load(format, format == AdFormat::Rewarded ? _rewardedID : _interstitialID);
+  }
+}
+
 void AdNetworkAppLovin::Initialize() {
   ResetCountsPerType();
   const AdsSetting& settings = *AdsSetting::Instance();
   if (settings.testAds && !settings.maxTestGoogleAdvIds.empty()) Max().SetTestDevices(settings.maxTestGoogleAdvIds);
+  _bannerID = settings.maxBanner;
+  _mrecID = settings.maxMrecId;
+  _interstitialID = settings.maxInterstitial;
+  _rewardedID = settings.maxRewarded;
+  _appOpenID = settings.maxAppOpen;
   Listen(Max().initialized, &AdNetworkAppLovin::OnSdkInitialized);
   Max().Initialize(settings.maxSDKKey);
   QF_Extensions::LogDebug("Applovin: Initializing");
@@ -53,6 +57,7 @@ void AdNetworkAppLovin::OnSdkInitialized() {
   QF_Extensions::LogDebug("Applovin: Initialized");
   Max().loaded.Add(this, &AdNetworkAppLovin::OnLoaded);
   Max().hidden.Add(this, &AdNetworkAppLovin::OnHidden);
+  // Mends a caller left waiting for its answer, or the app-open flag left set, when an ad fails to present.
   Max().failedToShow.Add(this, &AdNetworkAppLovin::OnFailedToShow);
   Max().rewardEarned.Add(this, &AdNetworkAppLovin::OnRewardEarned);
   Max().paid.Add(this, &AdNetworkAppLovin::OnPaid);
@@ -74,10 +79,7 @@ bool AdNetworkAppLovin::Has(AdFormat format, bool doRequest) const {
 void AdNetworkAppLovin::ShowInterstitial() { Max().Show(AdFormat::Interstitial); }
 
 void AdNetworkAppLovin::ShowRewardedAd() {
-  if (!HasRewarded(true)) {
-    QF_Extensions::LogError("Rewarded Ad is not available");
-    return AdsManager::Instance()->AdFailedToShow(AdFormat::Rewarded);
-  }
+  if (!HasRewarded(true)) QF_Extensions::LogError("Rewarded Ad is not available");
   rewardRequest = AdsManager::Instance()->RewardedRequests();
   Max().Show(AdFormat::Rewarded);
 }
@@ -102,8 +104,8 @@ void AdNetworkAppLovin::ShowAppOpen() {
 void AdNetworkAppLovin::OnLoaded(AdFormat format) {
   AdsManager& manager = *AdsManager::Instance();
   if (format == AdFormat::AppOpen) manager.CheckFirstTimeAppOpen();
-  if (format != AdFormat::Banner || AdsManager::BannerNetwork() != AdSdkType::Applovin) return;
-  manager.CheckShowBannerOnLoad();
+  if (format != AdFormat::Banner) return;
+  if (AdsSetting::Instance()->bannerAdSdkType == AdSdkType::Applovin) manager.CheckShowBannerOnLoad();
   if (AdsManager::BannerIsVisible) ShowBanner();
 }
 
@@ -114,12 +116,16 @@ void AdNetworkAppLovin::OnRewardEarned() {
 }
 
 void AdNetworkAppLovin::OnHidden(AdFormat format) {
+  if (format == AdFormat::Interstitial) {
+    AdsManager::Instance()->AdClosed(format);
+    return Load(format);
+  }
   if (format != AdFormat::Rewarded) {
     Load(format);
     return AdsManager::Instance()->AdClosed(format);
   }
-  HandOff(kLongHandOff, [request = rewardRequest] {
-    Load(AdFormat::Rewarded);
+  HandOff(kLongHandOff, [self = Ref(this), request = rewardRequest] {
+    if (self) self->Load(AdFormat::Rewarded);
     if (request == AdsManager::Instance()->RewardedRequests()) AdsManager::Instance()->AdClosed(AdFormat::Rewarded);
   });
 }

@@ -24,13 +24,14 @@ class AdNetworkAppLovin : public AdNetworkBase {
   void HideMrec() override;
   void DestroyMrec() override;
 
-  // The MREC's top left corner for a point given in fractions of the screen, kept so that all of the ad shows.
+  // Where the MREC goes for a point given in fractions of the screen.
   static Vec2 CustomMrecPoint(const ScreenMetrics& screen, Vec2 fraction);
 
  private:
   void OnSdkInitialized();
   void CreateViews();
   bool Has(AdFormat format, bool doRequest) const;
+  void Load(AdFormat format) const;
 
   void OnLoaded(AdFormat format);
   void OnHidden(AdFormat format);
@@ -38,9 +39,11 @@ class AdNetworkAppLovin : public AdNetworkBase {
   void OnRewardEarned();
   void OnPaid(const MaxImpression& paid);
 
+  // Copied from the settings at initialization.
+  std::string _bannerID, _mrecID, _interstitialID, _rewardedID, _appOpenID;
   bool _bannerStatus = false;
   bool _mrecStatus = false;
-  // Which request the last rewarded ad was shown for: its late reports must not answer a newer one.
+  // Mends a late reward or close of one rewarded ad answering the next one's request: each answers its own.
   int rewardRequest = 0;
 };
 

@@ -18,7 +18,7 @@ void AdNetworkAppLovin::CreateViews() {
   MaxService& max = Service<MaxService>();
   if (!settings.useAdmobCollapsableBanner) {
     QF_Extensions::LogDebug("Applovin: Initializing & Creating Banner");
-    max.CreateView(AdFormat::Banner, settings.maxBanner, settings.applovinBannerPos);
+    max.CreateView(AdFormat::Banner, _bannerID, settings.applovinBannerPos);
   }
 
   QF_Extensions::LogDebug("Applovin: Initializing & Creating MRec");
@@ -26,15 +26,14 @@ void AdNetworkAppLovin::CreateViews() {
   if (settings.useCustomApplovinMrecPos) {
     place = CustomMrecPoint(max.Screen(), {settings.screenRectPointX, settings.screenRectPointY});
   }
-  max.CreateView(AdFormat::Mrec, settings.maxMrecId, place);
+  max.CreateView(AdFormat::Mrec, _mrecID, place);
 }
 
 Vec2 AdNetworkAppLovin::CustomMrecPoint(const ScreenMetrics& screen, Vec2 fraction) {
   const Vec2 size = screen.pixels / screen.density;
   const float margin = screen.density * (screen.pixels.y - screen.safeHeight) * kSafeAreaShare;
-  const Vec2 point{fraction.x * (size.x - kMrecSize.x / 2),
-                   fraction.y * (size.y + kMrecSize.y) + (2 * Clamp01(fraction.y) - 1) * margin};
-  return glm::max(Vec2(0), glm::min(point, size - kMrecSize));
+  return {fraction.x * size.x - kMrecSize.x / 2 * fraction.x,
+          fraction.y * size.y + (2 * Clamp01(fraction.y) - 1) * margin + kMrecSize.y * fraction.y};
 }
 
 void AdNetworkAppLovin::ShowBanner() {

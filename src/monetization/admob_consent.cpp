@@ -22,8 +22,8 @@ constexpr char kOutsideEuropeKey[] = "IsNotEuorup";
 
 constexpr auto kConsentCountries = std::to_array<std::string_view>(
     {"AL", "AD", "AM", "AT", "AZ", "BY", "BE", "BG", "BA", "CH", "CY", "CZ", "DE", "DK", "EE", "ES",
-     "FI", "FR", "GB", "GE", "GR", "HR", "HU", "IS", "IE", "IT", "LV", "LI", "LT", "LU", "MT", "MD",
-     "MC", "ME", "NL", "NO", "PL", "PT", "RO", "RU", "SM", "RS", "SK", "SI", "SE", "UA", "XK"});
+     "FI", "FR", "GB", "GE", "GR", "HU", "IS", "IE", "IT", "LV", "LI", "LT", "LU", "MT", "MD", "MC",
+     "ME", "NL", "NO", "PL", "PT", "RO", "RU", "SM", "RS", "SK", "SI", "SE", "UA", "XK"});
 
 Task<std::optional<std::string>> LookUpCountry() {
   const AdsSetting& settings = *AdsSetting::Instance();
@@ -74,6 +74,8 @@ Task<bool> MayStart() {
   if (settled || !AdsSetting::Instance()->showConsentMsg) co_return true;
 
   const std::optional<std::string> country = co_await LookUpCountry();
+  // Mends a sign-in page or an empty answer being stored for good as a country outside the list: it counts as no
+  // answer.
   if (!country) co_return false;
   if (std::ranges::find(kConsentCountries, *country) != kConsentCountries.end()) co_return co_await AskForConsent();
   Preferences::SetInt(kOutsideEuropeKey, 1);
@@ -83,15 +85,11 @@ Task<bool> MayStart() {
 void RememberStarted() { Preferences::SetInt(kStartedKey, 1); }
 
 std::optional<std::string> ParseCountryCode(std::string_view answer) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = answer.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return std::nullopt;
-
-  std::string code(answer.substr(first, answer.find_last_not_of(kBlanks) - first + 1));
-  for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  const auto isLetter = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+  const size_t last = answer.find_last_not_of("\r\n");
+  const std::string_view code = last == std::string_view::npos ? std::string_view() : answer.substr(0, last + 1);
+  const auto isLetter = [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; };
   if (code.size() != 2 || !std::ranges::all_of(code, isLetter)) return std::nullopt;
-  return code;
+  return std::string(code);
 }
 
 }  // namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent

@@ -15,7 +15,8 @@ Task<bool> MayStart();
 // From now on this install is never asked again.
 void RememberStarted();
 
-// The two letters, in capitals. Nothing for any other answer, such as the sign-in page of a Wi-Fi network.
+// The two letters as they came, without the line ends after them; matched exactly, so "de" is not "DE". Nothing for
+// any other answer, such as the sign-in page of a Wi-Fi network.
 std::optional<std::string> ParseCountryCode(std::string_view answer);
 
 }  // namespace Tillory::QuornfieldMonetization::AdsManagement::AdmobConsent

@@ -20,31 +20,58 @@ using namespace Quornfield;
 
 namespace {
 
-constexpr int kCountDownFrom = 5;
+constexpr int kCountDownFrom = 6;
 constexpr float kPromptSeconds = 0.2f;
 constexpr float kBlackCircleSeconds = 0.6f;
 constexpr float kBlackCircleLingers = 1;
-
-bool InterstitialsAllowed() { return Prefs::IntroduceAds() && !AdsManager::InterstitialsBlocked(); }
+constexpr float kPanelScaleSeconds = 0.5f;
 
 bool CarriesRack() {
   const Interactable* carried = InteractionSystem::Instance()->InteractionPicked;
   return carried && carried->interactionType == InteractionType::Rack;
 }
 
+bool IsScale(const Object* prompt, float scale) {
+  const Vec3 off = prompt->LocalScale() - Vec3(scale);
+  return glm::dot(off, off) < 1e-10f;
+}
+
 }  // namespace
 
-void AdsCaller::Start() { HidePrompt(true); }
+void AdsCaller::OnAwake() {
+  _customerCountForAds = 0;
+  _oneSecondTimer = 0;
+  _autoAdsGapTimer = ABTestData::IdleAdsIntervalValue();
+  _autoAdInvoked = false;
+}
+
+void AdsCaller::Start() {
+  HidePrompt(false);
+  const bool rewards = ABTestData::RewardsForInterstitial();
+  promptDoubleRewardRt->SetActive(rewards);
+  promptRt->SetActive(!rewards);
+}
+
+void AdsCaller::Update() {
+  if (_oneSecondTimer < 0) {
+    _autoAdsGapTimer -= 1;
+    _oneSecondTimer = 1;
+  } else {
+    _oneSecondTimer -= Time::Delta();
+  }
+}
 
 void AdsCaller::ResetAdsGapTimer() {
-  idleUntil = Time::Now() + static_cast<float>(ABTestData::IdleAdsIntervalValue());
+  _autoAdsGapTimer = ABTestData::IdleAdsIntervalValue();
   _autoAdInvoked = false;
 }
 
 bool AdsCaller::MayPlayAutoAd() const {
-  if (Time::Now() < idleUntil) return false;
+  if (_autoAdsGapTimer > 0) return false;
   if (CashCounterManager::Instance()->AnyCounterActivatedByUser() && !ABTestData::SimplifiedIntersValue()) return false;
-  return AdsManager::Instance()->adsGapOver && InterstitialsAllowed();
+  if (!AdsManager::Instance()->adsGapOver) return false;
+  // Mends a countdown to an interstitial that the ad layer's own block (settings, developer panel) then refuses.
+  return !AdsManager::InterstitialsBlocked() && Prefs::IntroduceAds();
 }
 
 void AdsCaller::PlayAutoInterstitial(bool fromCashCounter) {
@@ -58,32 +85,44 @@ void AdsCaller::PlayAutoInterstitial(bool fromCashCounter) {
   } else if (CarriesRack()) {
     WaitForRack();
   } else {
-    TriggerAddCalling();
+    ResetAdsGapTimer();
+    HidePrompt(false);
+    AdsManager::Instance()->PlayInterstitialAd(AdCallLocation::Auto);
     simplfiedInter = true;
   }
 }
 
 Routine AdsCaller::StartCountDown() {
   onCountDownStarted.Raise();
-  for (int secondsLeft = kCountDownFrom; secondsLeft > 0; --secondsLeft) {
-    ShowPrompt(secondsLeft);
-    co_await Seconds(1);
-  }
-  ShowPrompt(0);
-  if (CarriesRack()) co_return WaitForRack();
-  if (!ABTestData::RewardsForInterstitial() || !AdsManager::Instance()->InterstitialAdAvailable()) {
-    co_return TriggerAddCalling();
-  }
+  int countDownTime = kCountDownFrom;
+  while (countDownTime > 0 && _autoAdInvoked) {
+    countDownTime -= 1;
+    AdBreakCountDown(countDownTime);
+    if (countDownTime != 0) {
+      co_await Seconds(1);
+      continue;
+    }
+    if (CarriesRack()) co_return WaitForRack();
 
-  ShowBlackCircle(blackCircleAnimator, true);
-  co_await Seconds(kBlackCircleSeconds);
-  TriggerAddCalling();
-  co_await Seconds(kBlackCircleLingers);
-  ShowBlackCircle(blackCircleAnimator, false);
+    const bool rewards = ABTestData::RewardsForInterstitial();
+    if (rewards && AdsManager::Instance()->InterstitialAdAvailable()) {
+      ShowBlackCircleImage(true);
+      co_await Seconds(kBlackCircleSeconds);
+    }
+    ResetAdsGapTimer();
+    HidePrompt(false);
+    AdsManager::Instance()->PlayInterstitialAd(AdCallLocation::Auto);
+    if (rewards) {
+      co_await Seconds(kBlackCircleLingers);
+      ShowBlackCircleImage(false);
+    }
+  }
 }
 
 void AdsCaller::WaitForRack() {
   HidePrompt(false);
+  // One subscription at a time, so that a placement never asks for two interstitials.
+  rackWait.End();
   rackWait = Lifetime::Begin();
   InteractionSystem& hands = *InteractionSystem::Instance();
   for (Event<>* putDown :
@@ -93,17 +132,16 @@ void AdsCaller::WaitForRack() {
 }
 
 void AdsCaller::TriggerAddCalling() {
-  StopWaitingForRack();
+  rackWait.End();
   ResetAdsGapTimer();
   HidePrompt(false);
   AdsManager::Instance()->PlayInterstitialAd(AdCallLocation::Auto);
 }
 
+// A cancelled wait for a rack keeps its four subscriptions: the interstitial still follows the next placement.
 void AdsCaller::CancelInvokedAutoAd() {
   _autoAdInvoked = false;
   countDown.Stop();
-  StopWaitingForRack();
-  ShowBlackCircle(blackCircleAnimator, false);
   HidePrompt(true);
 }
 
@@ -114,11 +152,12 @@ bool AdsCaller::CustomerCountOverForAds() const {
 bool AdsCaller::CustomerProcessed() {
   ++_customerCountForAds;
   AdsManager& ads = *AdsManager::Instance();
-  return InterstitialsAllowed() && CustomerCountOverForAds() && ads.InterstitialAdAvailable() && ads.adsGapOver;
+  return CustomerCountOverForAds() && ads.InterstitialAdAvailable() && ads.adsGapOver;
 }
 
 bool AdsCaller::NeedToPlayInterstitial(bool playAd) {
-  if (!InterstitialsAllowed()) return false;
+  // Mends a scan lost for an interstitial that the ad layer then refuses, or that comes before ads are introduced.
+  if (!Prefs::IntroduceAds() || AdsManager::InterstitialsBlocked()) return false;
   AdsManager& ads = *AdsManager::Instance();
   const bool due = CustomerCountOverForAds() && ads.InterstitialAdAvailableIfNotDoRequest() && ads.adsGapOver;
   // Simplified pacing counts no customers: each try is a request on the idle timer, without a countdown.
@@ -137,7 +176,7 @@ bool AdsCaller::NeedToPlayInterstitial(bool playAd) {
 
 bool AdsCaller::NeedToPlayInterstitialAfterGoal(bool playAd) {
   AdsManager& ads = *AdsManager::Instance();
-  const bool due = ads.InterstitialAdAvailableIfNotDoRequest() && ads.adsGapOver && InterstitialsAllowed();
+  const bool due = ads.InterstitialAdAvailableIfNotDoRequest() && ads.adsGapOver && Prefs::IntroduceAds();
   if (due && playAd) PlayAnnounced(AdCallLocation::Auto);
   return due;
 }
@@ -153,30 +192,47 @@ void AdsCaller::PlayAnnounced(AdCallLocation location) {
 void AdsCaller::ShowAdBreakPanel(AdCallLocation adCallLocation) {
   currentAdCallLocation = adCallLocation;
   adBreakPanel->SetActive(true);
+  Object* content = adBreakPanel->Child(0);
+  content->SetLocalScale(0.0f);
+  Tween::Scale(content, 1.0f, kPanelScaleSeconds);
 }
 
-const AdsCaller::Prompt& AdsCaller::CurrentPrompt() const {
-  return ABTestData::RewardsForInterstitial() ? rewardPrompt : plainPrompt;
+void AdsCaller::ShowBlackCircleImage(bool show) { ShowBlackCircle(blackCircleAnimator, show); }
+
+Object* AdsCaller::SelectedPrompt() const {
+  return ABTestData::RewardsForInterstitial() ? promptDoubleRewardRt.Get() : promptRt.Get();
 }
+
+Text* AdsCaller::SelectedPromptText() const {
+  return ABTestData::RewardsForInterstitial() ? promptDoubleRewardText.Get() : promptText.Get();
+}
+
+void AdsCaller::AdBreakCountDown(int value) { ShowPrompt(value); }
 
 void AdsCaller::ShowPrompt(int secondsLeft) {
-  const Prompt& prompt = CurrentPrompt();
-  prompt.text->SetParameter("VALUE", secondsLeft);
-  if (std::exchange(promptShown, true)) return;
+  Object* prompt = SelectedPrompt();
+  // Mends a countdown nobody sees when the remote value arrives after play starts: the chosen variant is switched on.
+  if (!prompt->ActiveSelf()) {
+    promptRt->SetActive(prompt == promptRt.Get());
+    promptDoubleRewardRt->SetActive(prompt == promptDoubleRewardRt.Get());
+  }
+  SelectedPromptText()->SetParameter("VALUE", secondsLeft);
+  if (IsScale(prompt, 1)) return;
   SoundManager::Instance()->PlaySound(SoundType::Prompt_Negative, hapticForce::Light);
-  prompt.root->SetActive(true);
-  Tween::StopAll(prompt.root);
-  Tween::Scale(prompt.root, 1.0f, kPromptSeconds);
+  Tween::StopAll(prompt);
+  Tween::Scale(prompt, 1.0f, kPromptSeconds);
 }
 
 void AdsCaller::HidePrompt(bool forceHide) {
-  if (!std::exchange(promptShown, false) && !forceHide) return;
-  // Both, since the remote value that chooses between them can arrive while one is up.
-  for (Object* root : {plainPrompt.root.Get(), rewardPrompt.root.Get()}) {
-    Tween::StopAll(root);
-    const Tween shrink = Tween::Scale(root, 0.0f, kPromptSeconds).OnComplete(root, [root] { root->SetActive(false); });
-    if (forceHide) shrink.Complete();
+  Object* prompt = SelectedPrompt();
+  if (forceHide) {
+    Tween::StopAll(prompt);
+    prompt->SetLocalScale(0.0f);
+    return;
   }
+  if (IsScale(prompt, 0)) return;
+  Tween::StopAll(prompt);
+  Tween::Scale(prompt, 0.0f, kPromptSeconds);
 }
 
 }  // namespace Tillory

@@ -12,14 +12,11 @@ namespace Tillory {
 class AdsCaller : public Quornfield::AbstractSingleton<AdsCaller> {
  public:
   // Shown by scaling it up from nothing. The text takes the seconds left as its VALUE.
-  struct Prompt {
-    Ref<Object> root;
-    Ref<Text> text;
-  };
-
-  Prompt plainPrompt;
+  Ref<Object> promptRt;
+  Ref<Text> promptText;
   // These three take over while interstitials pay a reward.
-  Prompt rewardPrompt;
+  Ref<Object> promptDoubleRewardRt;
+  Ref<Text> promptDoubleRewardText;
   Ref<Animator> blackCircleAnimator;
   Ref<Object> adBreakPanel;
 
@@ -40,29 +37,34 @@ class AdsCaller : public Quornfield::AbstractSingleton<AdsCaller> {
   bool NeedToPlayInterstitial(bool playAd);
   bool NeedToPlayInterstitialAfterGoal(bool playAd);
   void ShowAdBreakPanel(QuornfieldMonetization::EventsTracking::AdCallLocation adCallLocation);
+  // Shows the prompt with the seconds left.
+  void AdBreakCountDown(int value);
 
  private:
-  void OnAwake() override { ResetAdsGapTimer(); }
+  void OnAwake() override;
   void Start() override;
+  void Update() override;
 
   bool MayPlayAutoAd() const;
   Routine StartCountDown();
   void WaitForRack();
-  void StopWaitingForRack() { rackWait.End(); }
   void TriggerAddCalling();
   void PlayAnnounced(QuornfieldMonetization::EventsTracking::AdCallLocation location);
 
-  const Prompt& CurrentPrompt() const;
+  Object* SelectedPrompt() const;
+  Text* SelectedPromptText() const;
   void ShowPrompt(int secondsLeft);
   void HidePrompt(bool forceHide);
+  void ShowBlackCircleImage(bool show);
 
-  // The game time from which an automatic interstitial may start.
-  float idleUntil = 0;
+  // Whole seconds until an automatic interstitial may start; keeps counting below 0.
+  int32_t _autoAdsGapTimer = 0;
+  // Time to the next tick of the idle timer.
+  float _oneSecondTimer = 0;
   // One is pending: its countdown runs, or it waits for the player to put a rack down.
   bool _autoAdInvoked = false;
   RoutineHandle countDown;
   Lifetime rackWait;
-  bool promptShown = false;
   uint8_t _customerCountForAds = 0;
   // The last request started an interstitial at once.
   bool simplfiedInter = false;

@@ -38,11 +38,16 @@ bool MemoryAllowsMediation() {
 void AdsManager::OnAwake() {
   Owner()->KeepAcrossReloads();
   const AdsSetting& settings = *AdsSetting::Instance();
-  EventsTracker::Instance()->SetSettings(settings.eventsSdkType, settings.showLogsOnDevice);
+  EventsTracker::Instance()->SetSettings(settings.eventsSdkType, settings.showLogsOnEditor, settings.showLogsOnDevice,
+                                         settings.showLogsOnAndroidToast);
   ResetAdTimer();
+  CanCheckAdButtonAdAvailability = true;
   canShowNextAppOpen = QF_Extensions::ShowAppOpenAfterwards();
+  ShowingAppOpen = false;
   _showAppOpenOnLoad = settings.showAppOpenOnLoad;
   BlockInterstitials = settings.blockInterstitials;
+  BannerIsVisible = false;
+  MrecIsVisible = false;
   BlockBanner = settings.blockBanner;
 }
 
@@ -104,6 +109,7 @@ void AdsManager::ResetAdTimer() {
 
 void AdsManager::RunGap() {
   adGapTimer -= Time::Delta();
+  // Mends a gap that never ends when one long frame carries the timer past -1: any value at 0 or below ends it.
   if (adGapTimer > 0) return;
   adsGapOver = true;
   if (!AdsSetting::Instance()->autoplayInterstitial) return;

@@ -40,7 +40,11 @@ void AdsManager::ShowBanner(AdCallLocation callLocation) {
   Network(BannerNetwork()).ShowBanner();
 }
 
-void AdsManager::HideBanner() { Network(BannerNetwork()).HideBanner(); }
+// AdMob's collapsible banner cannot be hidden: it goes, and comes anew at the next show. Whether it is to be up stays.
+void AdsManager::HideBanner() {
+  if (AdsSetting::Instance()->useAdmobCollapsableBanner) return Network(AdSdkType::Admob).DestroyBanner();
+  Network(BannerNetwork()).HideBanner();
+}
 
 void AdsManager::HideAndBlockBanner() {
   BlockBanner = true;

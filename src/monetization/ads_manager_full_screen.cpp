@@ -64,26 +64,23 @@ void AdsManager::PlayInterstitialAd(AdCallLocation callLocation) {
   if (!adsGapOver) return;
   ShowFullScreen(AdType::Interstitial, callLocation);
   PostponeResumeOffer();
-  _interstitialAdStartTime = Time::RealNow();
+  if (ABTestData::RewardsForInterstitial()) _interstitialAdStartTime = Time::RealNow();
 }
 
+// With no ad to show the callback stays pending, to be replaced by the next request.
 void AdsManager::PlayRewardedAd(AdCallLocation callLocation, RewardCallback callback) {
   PauseAdButtonCheck(kButtonCheckPause);
-  Settle(RewardCompleted, false);
   RewardCompleted = std::move(callback);
+  ShowFullScreen(AdType::Rewarded, callLocation);
   _rewardedAdStartTime = Time::RealNow();
-  if (!ShowFullScreen(AdType::Rewarded, callLocation)) Settle(RewardCompleted, false);
   PostponeResumeOffer();
 }
 
 void AdsManager::PlayRewardedInterstitialAd(AdCallLocation callLocation, RewardCallback callback) {
-  Settle(RewardedInterRewardCompleted, false);
+  if (InterstitialsBlocked()) return QF_Extensions::LogDebug("Interstitial is blocked");
+  lastCallLocations[AdType::Interstitial] = callLocation;
   RewardedInterRewardCompleted = std::move(callback);
-  if (InterstitialsBlocked()) {
-    QF_Extensions::LogDebug("Interstitial is blocked");
-    return AnswerRewardedInterstitial(false);
-  }
-  if (!ShowFullScreen(AdType::Interstitial, callLocation)) AnswerRewardedInterstitial(false);
+  ShowFullScreen(AdType::Interstitial, callLocation);
   _rewardedInterstitialAdStartTime = Time::RealNow();
 }
 

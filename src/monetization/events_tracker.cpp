@@ -29,6 +29,7 @@ void EventsTracker::OnAwake() {
   sessionCount = Prefs::Plus(SessionCountPrefs(), 1);
   totalPlayTime = Preferences::GetInt(kPlayTimeKey);
   _userTransactionCountSoFar = Preferences::GetInt(kTransactionCountKey);
+  _adCountsPerType.fill(0);
 }
 
 void EventsTracker::Start() {
@@ -37,10 +38,12 @@ void EventsTracker::Start() {
 }
 
 void EventsTracker::Update() {
-  _oneSecondTimer -= Time::Delta();
-  if (_oneSecondTimer > 0) return;
-  _oneSecondTimer += 1;
-  totalPlayTime = Prefs::Plus(totalPlayTime, 1);
+  if (_oneSecondTimer <= 0) {
+    totalPlayTime = Prefs::Plus(totalPlayTime, 1);
+    _oneSecondTimer = 1;
+  } else {
+    _oneSecondTimer -= Time::Delta();
+  }
 }
 
 void EventsTracker::OnApplicationPause(bool paused) {
@@ -57,10 +60,18 @@ void EventsTracker::SaveCounters() const {
   Preferences::SetInt(kTransactionCountKey, _userTransactionCountSoFar);
 }
 
-void EventsTracker::SetSettings(SDKType eventsSdkType, bool showLogsOnDevice) {
+void EventsTracker::SetSettings(SDKType eventsSdkType, bool showLogsOnEditor, bool showLogsOnDevice,
+                                bool /*showLogsOnAndroidToast*/) {
   _sdkType = eventsSdkType;
+  _showLogsOnEditor = showLogsOnEditor;
   _showLogsOnDevice = showLogsOnDevice;
 }
+
+int EventsTracker::UserCash() { return Prefs::UserCash_int(); }
+
+int EventsTracker::UserLevel() { return Prefs::UserLevel(); }
+
+int EventsTracker::UserEnergy() { return Prefs::UserEnergy(); }
 
 bool EventsTracker::LogOnByteBrew() const { return Includes(_sdkType, SDKType::ByteBrew); }
 
@@ -94,17 +105,16 @@ void EventsTracker::SetUserProperty(std::string_view key, const EventValue& valu
 }
 
 EventParameters EventsTracker::WithCommonParameters(EventParameters rest) const {
-  return Joined({{"level", Prefs::UserLevel()},
-                 {"currencyBalanceCash", Prefs::UserCash_int()},
-                 {"currencyBalanceEnergy", Prefs::UserEnergy()},
+  return Joined({{"level", UserLevel()},
+                 {"currencyBalanceCash", UserCash()},
+                 {"currencyBalanceEnergy", UserEnergy()},
                  {"playtime", totalPlayTime}},
                 std::move(rest));
 }
 
 EventParameters EventsTracker::WithProgress(EventParameters rest) const {
-  return Joined(
-      {{"level", Prefs::UserLevel()}, {"currencyBalanceCash", Prefs::UserCash_int()}, {"playtime", totalPlayTime}},
-      std::move(rest));
+  return Joined({{"level", UserLevel()}, {"currencyBalanceCash", UserCash()}, {"playtime", totalPlayTime}},
+                std::move(rest));
 }
 
 void EventsTracker::LogEventSent(SDKType backEnd, std::string_view eventName, const EventParameters& parameters) const {

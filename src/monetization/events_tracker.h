@@ -2,7 +2,7 @@
 // launches and play time. Process-wide.
 #pragma once
 
-#include <map>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,9 +29,13 @@ class EventsTracker : public AbstractSingleton<EventsTracker> {
   // 1 during the first launch.
   int sessionCount = 0;
 
-  void SetSettings(SDKType eventsSdkType, bool showLogsOnDevice);
+  // Android toasts are not the tracker's: that switch is taken and left.
+  void SetSettings(SDKType eventsSdkType, bool showLogsOnEditor, bool showLogsOnDevice, bool showLogsOnAndroidToast);
   bool LogOnByteBrew() const;
   bool LogOnGoogleAnalytics() const;
+  static int UserCash();
+  static int UserLevel();
+  static int UserEnergy();
   // The launches saved so far.
   static int SessionCountPrefs();
 
@@ -95,9 +99,11 @@ class EventsTracker : public AbstractSingleton<EventsTracker> {
   void LogError(std::string_view message) const;
 
   SDKType _sdkType = SDKType::None;
+  bool _showLogsOnEditor = false;
   bool _showLogsOnDevice = false;
   int _adCount = 0;
-  std::map<AdType, int> _adCountsPerType;
+  // Indexed by the position of the kind in `AdType`.
+  std::array<int, 9> _adCountsPerType{};
   int _userTransactionCountSoFar = 0;
   float _oneSecondTimer = 0;
 };

@@ -153,7 +153,7 @@ void EventsTracker::TrackTransaction(const Transaction& transaction) {
 
 void EventsTracker::AdShown(AdType type, AdCallLocation location, std::string adUnitId, std::string networkName) {
   ++_adCount;
-  ++_adCountsPerType[type];
+  ++_adCountsPerType[QF_Extensions::EnumIndex(type)];
   TrackEvent("adShown",
              {{"type", NameAsIs(type)},
               {"location", LoweredName(location)},
@@ -174,7 +174,7 @@ void EventsTracker::TrackAdImpressionCompletedStatus(AdType type, AdCallLocation
                            {"network", std::move(network)},
                            {"location", LoweredName(location)},
                            {"adCount", _adCount},
-                           {"adTypeCount", _adCountsPerType[type]},
+                           {"adTypeCount", _adCountsPerType[QF_Extensions::EnumIndex(type)]},
                            {"type", LoweredName(type)}}),
              SDKType::ByteBrew);
 }

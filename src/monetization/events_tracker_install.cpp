@@ -43,7 +43,8 @@ const AppStore& StoreOf(std::string_view package) {
 
 Routine EventsTracker::SetPropertiesWhenReady() {
   while (!QF_Extensions::InternetAvailable()) co_await RealSeconds(1);
-  while (!FirebaseManager::IsInitialized || !Service<ByteBrewService>().IsInitialized()) co_await RealSeconds(0.5f);
+  while (!FirebaseManager::IsInitialized) co_await RealSeconds(0.5f);
+  while (!Service<ByteBrewService>().IsInitialized()) co_await RealSeconds(0.5f);
   SetFirstLaunchProperties();
   SetGameStartProperties();
 }

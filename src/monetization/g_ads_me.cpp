@@ -46,6 +46,7 @@ void GAdsMe::Start() {
   if (!mainCamera && Camera::Main()) mainCamera = Camera::Main()->Owner();
   Placements().SetCamera(mainCamera);
   Placements().Initialize();
+  _adjustAdRevenue = {.source = "Gadsme"};
   Placements().SetInteractions(true);
   Placements().SetMaxActiveContents(kMaxActiveContents);
 }

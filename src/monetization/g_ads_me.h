@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/abstract_singleton.h"
+#include "platform/analytics.h"
 
 namespace Tillory {
 struct PlacementFormat;
@@ -27,6 +28,8 @@ class GAdsMe : public AbstractSingleton<GAdsMe> {
 
   void OnImpression(const PlacementFormat& format, double netRevenue);
 
+  // Made at start for the in-world boards' revenue; nothing reports through it yet.
+  AdRevenue _adjustAdRevenue;
   int countBanner = 0;
 };
 

@@ -6,16 +6,20 @@
 
 namespace Tillory::Quornfield {
 
+// The fill slides in from the left: it stands at `_startingFillXPos` when empty and at 0 when full.
 struct LoadingBar {
-  Ref<Image> loadingFill;
+  Ref<Object> loadingFillRT;
   float splashTime = 7;
   float slowDownAtFill = 0.7f;
-  // It goes on growing past 1.
-  float fill = 0;
+  float _startingFillXPos = 0;
+  // It goes on growing past 1; only the fill's place stops there.
+  float _lastFill = 0;
 
+  // At creation, once the fill is in place.
+  void ReadStartingPosition();
   // One frame's worth, times `speed`.
   void Advance(float speed = 1);
-  bool Full() const { return fill >= 1; }
+  bool Full() const { return _lastFill >= 1; }
 };
 
 }  // namespace Tillory::Quornfield

@@ -10,6 +10,7 @@ namespace Tillory::QuornfieldMonetization::AdsManagement {
 
 class MrecLoadingScreen : public Component {
  public:
+  static inline Ref<MrecLoadingScreen> _instance;
   static inline AppStatic<bool> isLoading{false};
 
   LoadingBar bar;
@@ -18,12 +19,13 @@ class MrecLoadingScreen : public Component {
   Event<> onLoadingScreenEnded;
 
  private:
-  void Awake() override { isLoading = true; }
+  void Awake() override;
   void Start() override;
   void Update() override;
 
   void EndTheScreen();
 
+  bool _firstTimeLoad = false;
   bool _mrecShown = false;
 };
 

@@ -16,29 +16,29 @@ void RewardedAdButton::Start() {
   _myDefaultAdIconColor = adIconImage->GetColor();
   _adIconDefaultRotation = adIconImage->Owner()->LocalRotation();
   _recheckingTimer = recheckingTime;
+  CheckAdAvailability();
   if (useSameColor) loadingIconColor = _myDefaultAdIconColor;
-  SetEnabled(false);  // Until the first click.
+  if (clockWiseLoadingIconRotation) loadingAdRotationAngle = -loadingAdRotationAngle;
 }
 
 void RewardedAdButton::EnableAdLoadingIcon() {
-  SetEnabled(true);
+  _canShowLoadingIcon = true;
   CheckAdAvailability();
-  ShowIcon();
 }
 
 void RewardedAdButton::Update() {
+  if (!_canShowLoadingIcon) return;
   _recheckingTimer -= Time::Delta();
   if (_recheckingTimer <= 0) {
     _recheckingTimer = recheckingTime;
     CheckAdAvailability();
   }
   if (_adAvailable) return;
-  const float turn = loadingDegreesPerSecond * Time::Delta();
-  adIconImage->Owner()->Rotate({0, 0, clockWiseLoadingIconRotation ? -turn : turn});
+  adIconImage->Owner()->Rotate({0, 0, loadingAdRotationAngle});
 }
 
 void RewardedAdButton::CheckAdAvailability() {
-  if (!AdsManager::CanCheckAdButtonAdAvailability) return;
+  if (!AdsManager::CanCheckAdButtonAdAvailability || !_canShowLoadingIcon) return;
   _adAvailable = QF_Extensions::InternetAvailable() && AdsManager::Instance()->RewardedAdAvailable();
   ShowIcon();
 }

@@ -16,7 +16,8 @@ class RewardedAdButton : public Component {
   Color loadingIconColor;
   bool clockWiseLoadingIconRotation = true;
   float recheckingTime = 1;
-  float loadingDegreesPerSecond = 600;
+  // Degrees each frame.
+  float loadingAdRotationAngle = 10;
 
  private:
   void Start() override;
@@ -31,6 +32,8 @@ class RewardedAdButton : public Component {
   Quat _adIconDefaultRotation;
   float _recheckingTimer = 0;
   bool _adAvailable = false;
+  // Set by the first click.
+  bool _canShowLoadingIcon = false;
 };
 
 }  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -22,26 +22,24 @@ void ShowBlackCircle(Animator* circle, bool show) {
   if (show) circle->SetTrigger("adPromptTrigger");
 }
 
-Routine SimpleAdBreak::RunBreak() {
-  Object* content = Owner()->Child(0);
-  content->SetLocalScale(0.0f);
-  if (ABTestData::RewardsForInterstitial() && AdsManager::Instance()->InterstitialAdAvailable()) {
-    Tween::Scale(content, 1.0f, kScaleSeconds).WithEase(Ease::OutBack);
-    co_await PlayAd();
-    co_await Tween::Scale(content, 0.0f, kScaleSeconds);
-  } else {
-    co_await NextFrame();  // The panel is still being switched on.
-  }
-  Owner()->SetActive(false);
+void SimpleAdBreak::OnEnable() {
+  if (!ABTestData::RewardsForInterstitial()) return;
+  showBreakPanelRoutine.Stop();
+  showBreakPanelRoutine = StartRoutine(ShowBreakPanel());
 }
 
-Routine SimpleAdBreak::PlayAd() {
+Routine SimpleAdBreak::ShowBreakPanel() {
+  // With nothing to show the panel stays open, for its close button.
+  if (!ABTestData::RewardsForInterstitial() || !AdsManager::Instance()->InterstitialAdAvailable()) co_return;
   co_await Seconds(kReadingSeconds);
   ShowBlackCircle(blackCircleAnimator, true);
   co_await Seconds(kBlackCircleSeconds);
   AdsManager::Instance()->PlayInterstitialAd(AdsCaller::Instance()->currentAdCallLocation);
   co_await Seconds(kBlackCircleLingers);
   ShowBlackCircle(blackCircleAnimator, false);
+  Object* content = Owner()->Child(0);
+  content->SetLocalScale(1.0f);
+  Tween::Scale(content, 0.0f, kScaleSeconds).OnComplete(this, [this] { Owner()->SetActive(false); });
 }
 
 }  // namespace Tillory::Quornfield

@@ -11,12 +11,13 @@ void ShowBlackCircle(Animator* circle, bool show);
 class SimpleAdBreak : public Component {
  public:
   Ref<Animator> blackCircleAnimator;
+  // The running ad-break routine, if any.
+  RoutineHandle showBreakPanelRoutine;
 
  private:
-  void OnEnable() override { StartRoutine(RunBreak()); }
+  void OnEnable() override;
 
-  Routine RunBreak();
-  Routine PlayAd();
+  Routine ShowBreakPanel();
 };
 
 }  // namespace Tillory::Quornfield

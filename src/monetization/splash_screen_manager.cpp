@@ -1,5 +1,7 @@
 #include "monetization/splash_screen_manager.h"
 
+#include <limits>
+
 #include "core/prefs.h"
 #include "core/social_media_type.h"
 #include "core/static_data_manager.h"
@@ -29,6 +31,7 @@ constexpr FunnelMark kFunnel[] = {
     {0.05f, "SplashScreen_Started"}, {0.5f, "SplashScreen_Half"}, {1, "SplashScreen_Completed"}};
 
 // On the first launch, with nothing played yet: the tutorial is at its welcome or its first real step.
+// Mends funnel events never sent: at the splash's first frame a new player's tutorial still stands at its welcome.
 bool IsNewPlayer() {
   const AlertSystem* tutorial = AlertSystem::Instance();
   return Prefs::UserXp() <= 0 && tutorial && tutorial->activeAlert <= AlertName::Instruction &&
@@ -38,11 +41,17 @@ bool IsNewPlayer() {
 }  // namespace
 
 void SplashScreenManager::OnAttached() {
+  _fillImmediately = false;
   instance = this;
   isLoading = true;
+  // Mends a first world made more than 3 s after launch (a slow phone) never starting play: counted by loads.
+  _firstTimeLoad = Application::WorldLoadCount() == 1;
 }
 
+void SplashScreenManager::Awake() { bar.ReadStartingPosition(); }
+
 void SplashScreenManager::Start() {
+  Owner()->SetSiblingIndex(std::numeric_limits<int>::max());  // The last sibling, in front.
   versionText->SetText("V" + Service<Device>().AppVersion());
   _needToLogSplashEvents = Prefs::UserSplashScreenProgress() < 1 && IsNewPlayer();
 }
@@ -65,15 +74,16 @@ void SplashScreenManager::Update() {
 
 float SplashScreenManager::Speed() const {
   if (!StaticDataManager::AllDataLoaded()) return kWaitingSpeed;
-  return _fillImmediately && bar.fill < kHurryUntilFill ? kHurriedSpeed : 1;
+  return _fillImmediately && bar._lastFill < kHurryUntilFill ? kHurriedSpeed : 1;
 }
 
 void SplashScreenManager::ReportFunnel() const {
   for (const FunnelMark& mark : kFunnel) {
-    if (bar.fill < mark.fill || Prefs::UserSplashScreenProgress() >= mark.fill) continue;
+    if (bar._lastFill < mark.fill || Prefs::UserSplashScreenProgress() >= mark.fill) continue;
     Prefs::SetUserSplashScreenProgress(mark.fill);
     EventsTracker::Instance()->TrackEvent(mark.event, SDKType::Both);
     Log::Info("{}", mark.event);
+    return;
   }
 }
 
@@ -84,11 +94,10 @@ void SplashScreenManager::EndTheSplash() {
   instance = nullptr;
   // The loaders' scratch is freed by now, much of it in the heaps of pool threads that do little else.
   if (ShopManager* shop = ShopManager::Instance()) shop->CollectGarbage();
-  // First, so that the splash goes even if a listener fails.
+  if (_firstTimeLoad || invokeSplashScreenEndedOnSceneLoad) onSplashScreenEnded.Raise();
   HUDPanelManager::Instance()->FadePanel(kFadeSeconds, [screen = Ref(Owner())] {
     if (screen) screen->Destroy();
   });
-  if (Application::WorldLoadCount() == 1 || invokeSplashScreenEndedOnSceneLoad) onSplashScreenEnded.Raise();
 }
 
 }  // namespace Tillory::QuornfieldMonetization::AdsManagement

@@ -26,6 +26,7 @@ class SplashScreenManager : public Component {
 
  private:
   void OnAttached() override;
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -34,6 +35,7 @@ class SplashScreenManager : public Component {
   void EndTheSplash();
 
   bool _fillImmediately = false;
+  bool _firstTimeLoad = false;
   bool _needToLogSplashEvents = false;
 };
 

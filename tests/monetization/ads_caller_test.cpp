@@ -27,8 +27,10 @@ class PacingTest : public AdsTest {
 
   void ExpectNoAdFor(float seconds) { EXPECT_FALSE(driver.WaitFor(seconds, AdShows)); }
 
+  // The customers are counted all the same; the counter only saves the racks for a due interstitial.
   void ExpectNoInterruptions() {
-    EXPECT_FALSE(ServeTwo());
+    Caller().CustomerProcessed();
+    Caller().CustomerProcessed();
     EXPECT_FALSE(Caller().NeedToPlayInterstitial(true));
     Caller().PlayAutoInterstitial(false);
     Play("wait 0.5\n sees-no AD break");
@@ -72,14 +74,16 @@ TEST_F(PacingTest, AnIdleRequestCountsDownAndTheNextMustWait) {
   ExpectNoAdFor(7);
 }
 
-TEST_F(PacingTest, ACarriedRackHoldsTheAdUntilItIsPutDownOrTheAdIsCancelled) {
+TEST_F(PacingTest, ACarriedRackHoldsTheAdUntilItIsPutDownEvenAfterACancel) {
   StartAt(3);
   CountDownWithARackInHand();
-  Caller().CancelInvokedAutoAd();
-  InteractionSystem::Instance()->OnInteractionPlaced.Raise();
-  EXPECT_FALSE(AdShows());
+  InteractionSystem::Instance()->OnAssetPlaceClick.Raise();
+  EXPECT_TRUE(AdShows());
+  Play("bot watch-ad\n wait 6");
 
   CountDownWithARackInHand();
+  Caller().CancelInvokedAutoAd();
+  EXPECT_FALSE(AdShows());
   InteractionSystem::Instance()->OnInteractionPlaced.Raise();
   EXPECT_TRUE(AdShows());
 }
@@ -120,12 +124,22 @@ TEST_F(PacingTest, AnAnnouncedInterstitialPaysTwoEnergyUnlessItIsClosedAtOnce) {
   EXPECT_EQ(Object::FindByName("BlackCircle"), nullptr);
 }
 
-TEST_F(PacingTest, TheAdBreakPanelClosesWhenThereIsNothingToShow) {
+TEST_F(PacingTest, ThePaidPromptShowsThoughItsRemoteValueCameAfterPlayStarted) {
+  ServeRemoteValues(R"({"interstitialReward": true})");
+  StartAt(3);
+  ASSERT_TRUE(ABTestData::RewardsForInterstitial());
+  Caller().PlayAutoInterstitial(false);
+  Play("wait 0.5\n sees AD break in : 5");
+  EXPECT_TRUE(Caller().promptDoubleRewardRt->ActiveInHierarchy());
+  EXPECT_FALSE(Caller().promptRt->ActiveSelf());
+}
+
+TEST_F(PacingTest, TheAdBreakPanelWithNothingToShowWaitsForThePlayerToCloseIt) {
   ServeRemoteValues(R"({"interstitialReward": true})");
   StandIns().failing = {ServiceFault::AdMobFill, ServiceFault::MaxFill};
   StartAt(3);
   Caller().ShowAdBreakPanel(AdCallLocation::Auto);
-  Play("touchable ShopButton");
+  Play("wait 3\n sees short break\n tap AdBreakClose\n touchable ShopButton");
 }
 
 }  // namespace

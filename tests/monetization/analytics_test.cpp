@@ -17,7 +17,7 @@ TEST_F(AnalyticsTest, AnEventReachesTheBackEndsThatCallAndSettingBothName) {
   EventsTracker& tracker = *EventsTracker::Instance();
   const auto all = {SDKType::None, SDKType::ByteBrew, SDKType::GoogleAnalytics, SDKType::Both};
   for (const SDKType setting : all) {
-    tracker.SetSettings(setting, false);
+    tracker.SetSettings(setting, false, false, false);
     for (const SDKType target : all) {
       const std::string name = fmt::format("{} to {}", EnumName(setting), EnumName(target));
       tracker.TrackEvent(name, target);
@@ -38,7 +38,7 @@ TEST(EventParameters, TakeEachBackEndsForm) {
 TEST_F(AnalyticsTest, ABackEndThatIsNotReadyDropsTheEventAndTheOtherStillGetsIt) {
   StandIns().failing = {ServiceFault::Firebase};
   StartNetworks();
-  EventsTracker::Instance()->SetSettings(SDKType::Both, true);
+  EventsTracker::Instance()->SetSettings(SDKType::Both, false, true, false);
   EventsTracker::Instance()->TrackEvent("probe", SDKType::Both);
   EXPECT_THAT(Sent("ByteBrew", "probe"), SizeIs(1));
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Event Tracker: Error: LogEvent: Firebase Not Initialized"));

@@ -57,16 +57,13 @@ Object* BuildABTestWindow(Object* parent) {
   const Kit::ListParts list = Kit::GridList(window.body, "ABTestList", {466, 212});
   list.view.Height(460);
   panel->scrollViewContentRt = list.content;
+  // The remote tests' manager fills the cards as it comes up.
   panel->testCardRefRT = Instantiate(panel->testCard, list.content);
-  panel->SetTestCarsAttributes();
 
   auto footer = Kit::Row(window.body);
   panel->firebaseStatusText = Kit::PlainLabel(footer, "", Theme::kCaption).Align(Anchor::kLeft).Grow();
   DeveloperButton(footer, "ABTestsApplyAll", "Apply all")->onClick.Add(panel, &ABTestingPanel::UpdateAllNewValues);
 
-  RemoteConfig_ABManager& remote = *RemoteConfig_ABManager::Instance();
-  remote.onStatusChanged.Add(panel, &ABTestingPanel::UpdateFirebaseStatus);
-  remote.onValueApplied.Add(panel, &ABTestingPanel::UpdateAppliedValueOnUI);
   return window.root;
 }
 

@@ -57,7 +57,7 @@ void AddBeatingClock(Object* prompt, AdsCaller* caller) {
   });
 }
 
-AdsCaller::Prompt AddPrompt(Object* screen, std::string name) {
+Node<Text> AddPrompt(Object* screen, std::string name) {
   const Node plate = Kit::Plate(screen, Theme::kInk.WithAlpha(0.92f), 30)
                          .Named(std::move(name))
                          .Height(60)
@@ -65,7 +65,7 @@ AdsCaller::Prompt AddPrompt(Object* screen, std::string name) {
                          .At(Anchor::kTop, kPromptOffset)
                          .Hidden();
   plate.Owner()->SetLocalScale(0.0f);
-  return {plate, Kit::Label(plate, "AdBreakCountDown", Theme::kHeading.Colored(kWhite))};
+  return Kit::Label(plate, "AdBreakCountDown", Theme::kHeading.Colored(kWhite));
 }
 
 Object* AddAdBreakPanel(Object* screen) {
@@ -75,6 +75,10 @@ Object* AddAdBreakPanel(Object* screen) {
   Kit::Label(card, "AdBreakTitle", Theme::kTitle);
   Kit::Label(card, "AdBreakReward");
   AddRewardPill(Kit::Row(card), 56);
+  // With no interstitial to play the panel stays open until the player closes it.
+  Kit::IconButton(card.Owner(), "AdBreakClose", "icon-bold/x", Theme::kQuietButton, Key::Escape, 56)
+      .At(Anchor::kTopRight, {-16, -16})
+      ->onClick.Add(panel.Owner(), [panel = Ref(panel.Owner())] { panel->SetActive(false); });
   panel.Owner()->Add<SimpleAdBreak>()->blackCircleAnimator = AddBlackCircle(panel);
   return panel;
 }
@@ -84,10 +88,12 @@ Object* AddAdBreakPanel(Object* screen) {
 void BuildAdBreaks() {
   const Node screen = Kit::Screen("AdBreaks", ScreenOrder::kToast + 1);
   auto* caller = screen.Owner()->Add<AdsCaller>();
-  caller->plainPrompt = AddPrompt(screen, "AdPrompt");
-  caller->rewardPrompt = AddPrompt(screen, "AdRewardPrompt");
-  AddRewardPill(caller->rewardPrompt.root, 44);
-  AddBeatingClock(caller->rewardPrompt.root, caller);
+  caller->promptText = AddPrompt(screen, "AdPrompt");
+  caller->promptRt = caller->promptText->Owner()->Parent();
+  caller->promptDoubleRewardText = AddPrompt(screen, "AdRewardPrompt");
+  caller->promptDoubleRewardRt = caller->promptDoubleRewardText->Owner()->Parent();
+  AddRewardPill(caller->promptDoubleRewardRt, 44);
+  AddBeatingClock(caller->promptDoubleRewardRt, caller);
   caller->blackCircleAnimator = AddBlackCircle(screen);
   caller->adBreakPanel = AddAdBreakPanel(screen);
 }

@@ -11,18 +11,22 @@ namespace {
 
 constexpr float kShiftBesideMrec = -230;
 
-// Gives the fill of the bar.
-Image* BuildCover(Object* screen, float shift) {
+constexpr float kBarWidth = 460;
+constexpr float kFramePadding = 5;
+
+// Gives the fill of the bar, which slides in from the left.
+Object* BuildCover(Object* screen, float shift) {
   Kit::Backdrop(screen, "Cover", kClear);
   PaintSplashArt(screen, shift);
 
-  const Node column = Kit::Column(screen, 6).Width(460).At(Anchor::kBottom, {shift, 20});
+  const Node column = Kit::Column(screen, 6).Width(kBarWidth).At(Anchor::kBottom, {shift, 20});
   Kit::Label(column, "SplashLoading", Theme::kCaption.Colored(Theme::kInk));
-  const Node frame = Kit::Plate(column, Theme::kPaper, 16).AsColumn(0, 5);
+  const Node frame = Kit::Plate(column, Theme::kPaper, 16).AsColumn(0, kFramePadding);
   frame->SetShadow(Theme::kShadow, 6, {0, -2});
   const Kit::BarParts bar = Kit::Bar(frame, Theme::kGreen, 22);
-  bar.fill->SetFillAmount(0);
-  return bar.fill;
+  bar.track.Transform()->SetClipsChildren(true);
+  bar.fill.Transform()->SetAnchoredPosition({-(kBarWidth - 2 * kFramePadding), 0});
+  return bar.fill.Owner();
 }
 
 }  // namespace
@@ -30,7 +34,7 @@ Image* BuildCover(Object* screen, float shift) {
 void BuildSplashScreen() {
   const Node screen = Kit::Screen("SplashScreen", ScreenOrder::kSplash);
   auto* splash = screen.Owner()->Add<SplashScreenManager>();
-  splash->bar.loadingFill = BuildCover(screen, 0);
+  splash->bar.loadingFillRT = BuildCover(screen, 0);
   // The tutorial and the walk graph of a reloaded world wait for it too.
   splash->invokeSplashScreenEndedOnSceneLoad = true;
   // Behind it the world's models and pictures are made, a slice in each frame of the bar, and the splash waits for
@@ -49,7 +53,7 @@ void BuildSplashScreen() {
 void BuildLoadingScreen() {
   const Node screen = Kit::Screen("LoadingScreen", ScreenOrder::kSplash + 1);
   auto* loading = screen.Owner()->Add<MrecLoadingScreen>();
-  loading->bar.loadingFill = BuildCover(screen, kShiftBesideMrec);
+  loading->bar.loadingFillRT = BuildCover(screen, kShiftBesideMrec);
   loading->showMrec = true;
 }
 
