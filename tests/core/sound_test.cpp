@@ -94,22 +94,25 @@ TEST(Sounds, EverySoundIsHeardOnAPhoneWithoutClipping) {
   Speakers speakers;
   const auto check = [&](std::string_view name, std::vector<float> samples, float gain) {
     SCOPED_TRACE(name);
-    const std::vector<float> out = speakers.Play(std::move(samples), gain);
+    std::vector<float> out = speakers.Play(std::move(samples), gain);
     const Loudness::Signal heard{out, 2, Speakers::kRate};
     EXPECT_LT(Loudness::TruePeak(heard), -3);
     EXPECT_GT(Loudness::HighPassLoss(heard), -6);
     EXPECT_GT(Loudness::Integrated(heard), -32);
-    return heard;
+    return out;
+  };
+  const auto onsetMs = [](const std::vector<float>& out) {
+    return Loudness::OnsetMs(Loudness::Signal{out, 2, Speakers::kRate});
   };
   for (const auto& [type, sound] : bank.effects) {
     const auto heard = check(EnumName(type), sound.score.Render(), sound.volume * Speakers::kFirstEffectsVolume);
-    if (type == SoundType::Order_Placed) EXPECT_LT(Loudness::OnsetMs(heard), 10);
+    if (type == SoundType::Order_Placed) EXPECT_LT(onsetMs(heard), 10);
   }
   for (const auto& [name, sound] : bank.clips) {
     std::vector<float> samples = sound.score.Render();
     for (float& sample : samples) sample *= sound.volume;
     const auto heard = check(name, std::move(samples), Speakers::kFirstEffectsVolume);
-    if (name != "BallBounce" && name != "BallStreakLost") EXPECT_LT(Loudness::OnsetMs(heard), 10);
+    if (name != "BallBounce" && name != "BallStreakLost") EXPECT_LT(onsetMs(heard), 10);
   }
   for (const auto& [type, sound] : bank.loops) {
     const bool music = sound.category == SoundCategory::Music;
