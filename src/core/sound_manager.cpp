@@ -114,7 +114,8 @@ void SoundManager::Update() {
   GetContinuesSoundDatum(ContinuesSoundType::BirdsChirping).SetMute(!IsBirdsChirpingTime());
 }
 
-// The new world's player stands still, empty-handed, at no cabinet.
+// The new world's player stands still, empty-handed, at no cabinet: the old world's flags would keep the wheels or
+// the steps of a player who is gone sounding until the new one walks.
 void SoundManager::OnSceneLoaded() {
   worldSeen = Application::WorldLoadCount();
   playerIsWalking = false;
