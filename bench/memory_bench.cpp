@@ -82,7 +82,7 @@ void TwentyReloadsOfTheFullStore(benchmark::State& state) {
   Driver driver;
   StageFullStore(driver);
   MeasureRounds(state, [&driver] {
-    Quornfield::StaticDataManager::ReloadWorld();
+    StaticDataManager::ReloadWorld();
     driver.Step();
     driver.WaitUntil("the reloaded shop", 60, [] { return !*Quornfield::SplashScreenManager::isLoading; });
     driver.Wait(1);

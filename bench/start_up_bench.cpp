@@ -33,8 +33,8 @@ BENCHMARK(LaunchToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseManualTim
 void SlowestFrameOfTheSplash(benchmark::State& state, bool shadows) {
   Driver driver;
   StageFullStore(driver);
-  const bool shadowsBefore = Quornfield::Prefs::ShadowsEnabled();
-  Quornfield::Prefs::SetShadowsEnabled(shadows);
+  const bool shadowsBefore = Prefs::ShadowsEnabled();
+  Prefs::SetShadowsEnabled(shadows);
   Pool::Get().lockstep = false;
   int frames = 0;
   Seconds firstWorldFrame{};
@@ -56,7 +56,7 @@ void SlowestFrameOfTheSplash(benchmark::State& state, bool shadows) {
     state.SetIterationTime(slowest.count());
   }
   Pool::Get().lockstep = true;
-  Quornfield::Prefs::SetShadowsEnabled(shadowsBefore);
+  Prefs::SetShadowsEnabled(shadowsBefore);
   state.counters = {{"splashFrames", frames}, {"firstWorldFrameMs", firstWorldFrame.count() * 1000}};
 }
 BENCHMARK_CAPTURE(SlowestFrameOfTheSplash, NoShadows, false)

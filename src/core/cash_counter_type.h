@@ -3,8 +3,8 @@
 
 #include "engine/base/enums.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 TILLORY_ENUM(CashCounterType, Fixed, Moveable)
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

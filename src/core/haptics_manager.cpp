@@ -23,11 +23,11 @@ void HapticsManager::PlayHaptics(hapticForce force) {
   }
 }
 
-void HapticsManager::PlayHaptics(int intensity) {
+void HapticsManager::PlayHaptics(long intensity) {
   if (!_hapticsDelayed || !Prefs::HapticsEnabled()) return;
   _hapticsDelayed = false;
   Invoke("DelayHaptics", continuesHapticsDelay, [this] { DelayHaptics(); });
-  Service<Device>().Vibrate(intensity);
+  Service<Device>().Vibrate(static_cast<int>(intensity));
 }
 
 }  // namespace Tillory::Quornfield

@@ -13,7 +13,7 @@ class HapticsManager : public AbstractSingleton<HapticsManager> {
 
   void PlayHaptics(hapticForce force);
   // `intensity` is the length in milliseconds.
-  void PlayHaptics(int intensity);
+  void PlayHaptics(long intensity);
 
  private:
   void OnAwake() override { Owner()->KeepAcrossReloads(); }

@@ -109,17 +109,29 @@ const CashCounterData& ItemManager::FindMeCashCounter(CashCounterType cashCounte
   return *found;
 }
 
-LevelBand ItemManager::FindMeLevelBand() const {
+int ItemManager::FindMeLevel(int& min, int& max) const {
   const auto xp = static_cast<float>(Prefs::UserXp());
   for (int level = 1; level <= FindMeMaxLevel(); ++level) {
-    if (shop->shop.levels[level - 1].xps.y > xp) return FindMeLevelBand(level);
+    if (shop->shop.levels[level - 1].xps.y > xp) {
+      FindMeLevel(level, min, max);
+      return level;
+    }
   }
-  return {FindMeMaxLevel() + 1};
+  min = 0;
+  max = 0;
+  return FindMeMaxLevel() + 1;
 }
 
-LevelBand ItemManager::FindMeLevelBand(int lvl) const {
+void ItemManager::FindMeLevel(int lvl, int& min, int& max) const {
   const Vec2 xps = shop->shop.levels.at(lvl - 1).xps;
-  return {lvl, static_cast<int>(xps.x), static_cast<int>(xps.y)};
+  min = static_cast<int>(xps.x);
+  max = static_cast<int>(xps.y);
+}
+
+int ItemManager::FindMeLevel() const {
+  int min = 0;
+  int max = 0;
+  return FindMeLevel(min, max);
 }
 
 const ShopService& ItemManager::GetServiceLicense(ServicesType type) const {

@@ -19,13 +19,6 @@ struct CustomizationData;
 struct CustomizationMaterialData;
 struct ShopCustomizationSO;
 
-// A level with the XP at which it begins and ends. Past the last level both are 0.
-struct LevelBand {
-  int level = 0;
-  int min = 0;
-  int max = 0;
-};
-
 class ItemManager : public AbstractSingleton<ItemManager> {
  public:
   ItemSO* product = nullptr;
@@ -72,13 +65,14 @@ class ItemManager : public AbstractSingleton<ItemManager> {
   const Template* GetSpecialFurnitureTemplate(int specialFurnitureIndex) const;
   const CashCounterData& FindMeCashCounter(CashCounterType cashCounterType) const;
 
-  // Levels. Without an argument they are about the player's XP.
-  int FindMeLevel() const { return FindMeLevelBand().level; }
-  LevelBand FindMeLevelBand() const;
-  LevelBand FindMeLevelBand(int lvl) const;
+  // Levels, with the XP at which they begin and end. Without a level they are about the player's XP; past the last
+  // level both bounds are 0.
+  int FindMeLevel(int& min, int& max) const;
+  void FindMeLevel(int lvl, int& min, int& max) const;
+  int FindMeLevel() const;
   int FindMeMaxLevel() const { return static_cast<int>(shop->shop.levels.size()); }
   // `_level` is counted from 0.
-  int FindMeLevelMaxExp(int _level) const { return FindMeLevelBand(_level + 1).max; }
+  int FindMeLevelMaxExp(int _level) const { return static_cast<int>(shop->shop.levels.at(_level).xps.y); }
 
   // Licences, expansions, upgrades and services. Every purchase saves.
   const License& FindMeLicense(int index) const { return shop->shop.licenses.at(index); }

@@ -1,7 +1,6 @@
 #include "core/notification_manager.h"
 
 #include "engine/base/time.h"
-#include "engine/text/localization.h"
 #include "platform/notifications.h"
 #include "platform/service.h"
 
@@ -9,6 +8,7 @@ namespace Tillory::Quornfield {
 namespace {
 
 constexpr char kChannelId[] = "default_channel";
+constexpr std::string_view kPostNotifications = "android.permission.POST_NOTIFICATIONS";
 
 NotificationService& Notifications() { return Service<NotificationService>(); }
 
@@ -22,19 +22,29 @@ void NotificationManager::Start() {
 }
 
 void NotificationManager::InitializeNotifications() {
-  if (!Notifications().HasPermission()) Notifications().RequestPermission();
+  RequestAndroidNotificationPermission();
   Notifications().RegisterChannel(
       {.id = kChannelId, .name = "Default Channel", .description = "Generic notifications"});
+}
+
+void NotificationManager::RequestAndroidNotificationPermission() {
+  if (!HasAndroidPermission(kPostNotifications)) Notifications().RequestPermission();
+}
+
+bool NotificationManager::HasAndroidPermission(std::string_view permission) {
+  return permission == kPostNotifications && Notifications().HasPermission();
 }
 
 void NotificationManager::CheckAndCancelNotifications() { Notifications().CancelAll(); }
 
 void NotificationManager::SetDeliveryNotification(int afterMinutes) {
-  ScheduleNotification(Localization::Translate("DeliveryNoticeTitle"), Localization::Translate("DeliveryNoticeText"),
-                       afterMinutes);
+  ScheduleNotification("Your items are here!",
+                       "Delivery complete! Your new items are now ready to be stocked in your shop.", afterMinutes,
+                       false, -1);
 }
 
-void NotificationManager::ScheduleNotification(std::string title, std::string text, int minutesFromNow) {
+void NotificationManager::ScheduleNotification(std::string title, std::string text, int minutesFromNow,
+                                               bool /*repeated*/, int /*repeatTime*/) {
   if (minutesFromNow <= 0) return;
   Notifications().Schedule({.channelId = kChannelId,
                             .title = std::move(title),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/abstract_singleton.h"
 
@@ -18,7 +19,11 @@ class NotificationManager : public AbstractSingleton<NotificationManager> {
   void Start() override;
 
   void InitializeNotifications();
-  void ScheduleNotification(std::string title, std::string text, int minutesFromNow);
+  void RequestAndroidNotificationPermission();
+  // The device grants this game one permission only, the posting of notifications.
+  static bool HasAndroidPermission(std::string_view permission);
+  // The notice never repeats, whatever `repeated` and `repeatTime` say.
+  void ScheduleNotification(std::string title, std::string text, int minutesFromNow, bool repeated, int repeatTime);
 };
 
 }  // namespace Tillory::Quornfield

@@ -12,8 +12,10 @@
 #include "hub/ui_manager.h"
 #include "platform/link_settings.h"
 
-namespace Tillory::Quornfield::Prefs {
+namespace Tillory::Prefs {
 namespace {
+
+using namespace Quornfield;
 
 using namespace Preferences;
 
@@ -76,6 +78,7 @@ int Plus(int saved, int change) {
 
 float UserCash() { return GetFloat("UserCash", Defaults().cash); }
 void SetUserCash(float value) { SetFloat("UserCash", NotNegative(value, "UserCash")); }
+// A float past the int range has no truncation; such a balance answers the nearest end of the range.
 int UserCash_int() { return static_cast<int>(std::clamp<double>(UserCash(), INT_MIN, INT_MAX)); }
 int UserEnergy() { return GetInt("UserEnergy", Defaults().energy); }
 void SetUserEnergy(int value) { SetInt("UserEnergy", NotNegative(value, "UserEnergy")); }
@@ -149,6 +152,7 @@ void SetDefaultRemainingTime(int value) {
   if (!HasKey("RemainingDayTime")) SetRemainingDayTime(value);
 }
 
+// A stored number that names no language reads as English, since the language indexes the text tables.
 LanguageType SelectedLanguage() {
   return EnumFromInt<LanguageType>(GetInt("SelectedLanguage")).value_or(LanguageType::English);
 }
@@ -179,4 +183,4 @@ void SetSavedCashierGender(GenderType value) { SetCashierField(kGender, static_c
 std::string SavedCashierName() { return CashierRecord()[kName]; }
 void SetSavedCashierName(std::string_view value) { SetCashierField(kName, value); }
 
-}  // namespace Tillory::Quornfield::Prefs
+}  // namespace Tillory::Prefs

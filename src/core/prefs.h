@@ -9,7 +9,11 @@
 #include "core/social_media_type.h"
 #include "engine/io/preferences.h"
 
-namespace Tillory::Quornfield::Prefs {
+namespace Tillory::Prefs {
+
+using Quornfield::GenderType;
+using Quornfield::LanguageType;
+using Quornfield::SocialMediaType;
 
 // A saved count plus a change, held at the ends of the int range: a damaged file may hold any count.
 int Plus(int saved, int change);
@@ -111,4 +115,4 @@ void SetSavedCashierGender(GenderType value);
 std::string SavedCashierName();
 void SetSavedCashierName(std::string_view value);
 
-}  // namespace Tillory::Quornfield::Prefs
+}  // namespace Tillory::Prefs

@@ -74,6 +74,8 @@ std::string QF_Extensions::InstallDateTimeStr() {
   return Preferences::GetString(kInstallDateKey);
 }
 
+// In one fixed format: a date written in one language's format and read back in another's (day and month swapped)
+// would give a wrong time since installation.
 std::string QF_Extensions::CurrentDateTimeString() { return Invariant(Now()); }
 
 std::chrono::seconds QF_Extensions::TimeSpanFromInstall() {

@@ -19,7 +19,6 @@ FirebaseFileStorageHandler& Cloud() { return *FirebaseFileStorageHandler::Instan
 
 void SignInPanel::OnAwake() {
   Cloud().OnUserSignInStatusChanged.Add(this, &SignInPanel::UserSignInStatusChanged);
-  Cloud().OnSignInFailed.Add(this, &SignInPanel::SignInFailed);
   Cloud().OnDataUploadingStarted.Add(this, &SignInPanel::StartSaveLoadingAnimation);
   Cloud().OnDataUploadingCompleted.Add(this, &SignInPanel::StopSaveLoadingAnimation);
   Cloud().OnAccountStandingChanged.Add(this, &SignInPanel::ShowAccountStanding);
@@ -47,7 +46,7 @@ void SignInPanel::OpenSaveAndLoadPanel() {
   userIdTxt->SetText(Cloud().userId);
   signInContent->SetActive(false);
   saveAndLoadContent->SetActive(true);
-  ShowSaving(isSaving);
+  ShowSaving(false);
   ShowAccountStanding();
   loadRefusedNotice->SetActive(false);
 }
@@ -75,8 +74,6 @@ void SignInPanel::UserSignInStatusChanged(bool signedIn) {
   OpenSaveAndLoadPanel();
 }
 
-void SignInPanel::SignInFailed() { ShowSigningIn(false); }
-
 void SignInPanel::SaveButton() {
   if (!QF_Extensions::InternetAvailable()) return;
   FirebaseFileStorageHandler::IsConnecterThisSession = false;
@@ -84,16 +81,19 @@ void SignInPanel::SaveButton() {
 }
 
 void SignInPanel::LoadButton() {
+  if (!QF_Extensions::InternetAvailable()) return;
   loadRefusedNotice->SetActive(false);
   Cloud().DownLoadServerDataClicked();
 }
 
 void SignInPanel::StartSaveLoadingAnimation() {
+  isSaving = true;
   Time::SetScale(0);
   ShowSaving(true);
 }
 
 void SignInPanel::StopSaveLoadingAnimation() {
+  isSaving = false;
   Time::SetScale(1);
   ShowSaving(false);
 }
@@ -105,7 +105,6 @@ void SignInPanel::ShowSigningIn(bool waiting) {
 }
 
 void SignInPanel::ShowSaving(bool waiting) {
-  isSaving = waiting;
   saveButtonHolder->SetActive(!waiting);
   saveLoadingHolder->SetActive(waiting);
 }

@@ -36,7 +36,6 @@ class SignInPanel : public Quornfield::AbstractSingleton<SignInPanel> {
   void OpenSaveAndLoadPanel();
   void OpenSignInPanel();
   void UserSignInStatusChanged(bool signedIn);
-  void SignInFailed();
   void ShowAccountStanding();
   void CloudLoadRefused();
   void StartSaveLoadingAnimation();
@@ -45,7 +44,7 @@ class SignInPanel : public Quornfield::AbstractSingleton<SignInPanel> {
   void ShowSaving(bool waiting);
 
   bool _isSigningIn = false;
-  bool isSaving = false;
+  bool isSaving = false;  // An upload of all files runs, and holds the world still.
 };
 
 }  // namespace Tillory

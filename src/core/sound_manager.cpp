@@ -9,7 +9,6 @@
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
-#include "engine/base/time.h"
 #include "hub/ui_manager.h"
 #include "monetization/splash_screen_manager.h"
 
@@ -115,7 +114,8 @@ void SoundManager::Update() {
   GetContinuesSoundDatum(ContinuesSoundType::BirdsChirping).SetMute(!IsBirdsChirpingTime());
 }
 
-// The new world's player stands still, empty-handed, at no cabinet.
+// The new world's player stands still, empty-handed, at no cabinet: the old world's flags would keep the wheels or
+// the steps of a player who is gone sounding until the new one walks.
 void SoundManager::OnSceneLoaded() {
   worldSeen = Application::WorldLoadCount();
   playerIsWalking = false;
@@ -133,8 +133,6 @@ void SoundManager::PlaySound(SoundType soundType) {
   SoundDatum& datum = soundsData.at(static_cast<size_t>(soundType));
   if (!datum.audioClip)
     return Debugger::LogError(fmt::format("No Audio Clip found for SoundType {}", EnumName(soundType)));
-  // Two copies that start together are only heard as one that is too loud.
-  if (std::exchange(datum.lastPlayedFrame, Time::FrameCount()) == Time::FrameCount()) return;
   (*idle)->clip = datum.audioClip;
   (*idle)->SetVolume(datum.volume * _sfxVolume);
   (*idle)->Play();

@@ -24,7 +24,6 @@ struct SoundDatum {
   std::shared_ptr<AudioClip> audioClip;
   float volume = 1;
   float pitch = 1;
-  int64_t lastPlayedFrame = -1;
 
   // A preview for whoever tunes the sounds, and the only use of `pitch`.
   void TestSound() const;

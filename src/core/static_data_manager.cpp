@@ -2,7 +2,7 @@
 
 #include "engine/application.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 void StaticDataManager::ReloadWorld() {
   rackDataLoaded = false;
@@ -11,4 +11,4 @@ void StaticDataManager::ReloadWorld() {
   Application::ReloadWorld();
 }
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

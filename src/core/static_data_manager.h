@@ -4,7 +4,7 @@
 
 #include "engine/base/app_static.h"
 
-namespace Tillory::Quornfield {
+namespace Tillory {
 
 struct StaticDataManager {
   static inline AppStatic<bool> rackDataLoaded{false};
@@ -18,4 +18,4 @@ struct StaticDataManager {
   static void ReloadWorld();
 };
 
-}  // namespace Tillory::Quornfield
+}  // namespace Tillory

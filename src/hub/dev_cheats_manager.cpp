@@ -45,13 +45,15 @@ void DevCheatsManager::Level50() { Prefs::SetUserXp(kLevel50Xp); }
 void DevCheatsManager::SkipTut() { AlertSystem::Instance()->SkipAlerts(); }
 
 void DevCheatsManager::LevelUp() {
-  const LevelBand band = ItemManager::Instance()->FindMeLevelBand();
+  int min = 0;
+  int max = 0;
+  ItemManager::Instance()->FindMeLevel(min, max);
   const int xp = Prefs::UserXp();
   // Past the last level there is no band to fill, and writing its end of 0 would wipe the experience.
-  if (band.max <= xp) return;
-  Log::Info("Debug :: {} XP in {}..{}, {} missing", xp, band.min, band.max, band.max - xp);
+  if (max <= xp) return;
+  Log::Info("Debug :: {} XP in {}..{}, {} missing", xp, min, max, max - xp);
   // Past Prefs, whose event would start a second level-up.
-  Preferences::SetInt("UserXP", band.max);
+  Preferences::SetInt("UserXP", max);
   HUDPanelManager::Instance()->LevelUp();
 }
 

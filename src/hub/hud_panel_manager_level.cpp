@@ -24,9 +24,9 @@ constexpr float kSlideSeconds = 1;
 constexpr float kBeatSeconds = 0.2f;
 constexpr float kRowSeconds = 0.1f;
 
-float FillOf(const LevelBand& band) {
-  if (band.min == band.max) return 0;
-  return Clamp01(static_cast<float>(Prefs::UserXp() - band.min) / static_cast<float>(band.max - band.min));
+float FillOf(int min, int max) {
+  if (min == max) return 0;
+  return Clamp01(static_cast<float>(Prefs::UserXp() - min) / static_cast<float>(max - min));
 }
 
 void Badge(Object* badge) {
@@ -54,21 +54,22 @@ Routine HUDPanelManager::LevelFilling(bool forced) {
   for (bool barFull = false;; forced = false) {
     levelUpObjs.clear();
     const ItemManager& catalogue = *ItemManager::Instance();
-    LevelBand band = catalogue.FindMeLevelBand();
-    const int lvl = band.level;
+    int min = 0;
+    int max = 0;
+    const int lvl = catalogue.FindMeLevel(min, max);
     levelParamLocal->SetParameter("VALUE", lvl);
     const bool barEmpty = !barFull && Approximately(levelFill->FillAmount(), 0);
-    const bool onBoundary = !barEmpty && Prefs::UserXp() == band.min && lvl > 1;
+    const bool onBoundary = !barEmpty && Prefs::UserXp() == min && lvl > 1;
     // Experience that jumps over a band's beginning still announces the level: silently raised, its unlocks, badges,
     // level events and level-gated doors would wait for the next start.
     const bool jumped = announcedLevel != 0 && lvl > announcedLevel && !onBoundary && !forced;
     const int firstLevel = jumped ? announcedLevel + 1 : lvl;
     // At level 1 there is no band before: a forced pop-up there fills the first one.
-    if ((forced || onBoundary) && lvl > 1) band = catalogue.FindMeLevelBand(lvl - 1);
+    if ((forced || onBoundary) && lvl > 1) catalogue.FindMeLevel(lvl - 1, min, max);
     Prefs::SetUserLevel(lvl);
     if (Prefs::UserLevel() > kLastLevelWithoutAds) AdsManager::Instance()->IntroduceAds();
 
-    float fill = jumped ? 1 : FillOf(band);
+    float fill = jumped ? 1 : FillOf(min, max);
     if (!forced) co_await SlideBar(fill, kSlideSeconds);
     levelFill->SetFillAmount(fill);
     // Past the table, only the end of the last band counts, and only once: from an empty bar, as at every start, not.

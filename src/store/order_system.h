@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/abstract_singleton.h"
+#include "core/cash_counter_type.h"
 #include "store/order_data.h"
 #include "store/order_item.h"
 
 namespace Tillory::Quornfield {
 
 class Box;
-enum class CashCounterType;
 enum class ElectronicEquipmentType;
 enum class ItemType;
 

@@ -74,7 +74,10 @@ TEST_F(Catalogue, ALevelEndsWhereTheNextBegins) {
   shop.levels = {{"1", {0, 100}}, {"2", {100, 250}}};
   for (const auto& [xp, level, min, max] : {std::tuple{99, 1, 0, 100}, {100, 2, 100, 250}, {250, 3, 0, 0}}) {
     Preferences::SetInt("UserXP", xp);
-    EXPECT_THAT(items->FindMeLevelBand(), FieldsAre(level, min, max));
+    int from = -1;
+    int to = -1;
+    EXPECT_EQ(items->FindMeLevel(from, to), level) << xp;
+    EXPECT_EQ(std::pair(from, to), std::pair(min, max)) << xp;
   }
 }
 

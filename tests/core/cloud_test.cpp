@@ -336,11 +336,16 @@ TEST_F(Cloud, NoAccountReachesAnothersFiles) {
   EXPECT_TRUE(std::filesystem::is_empty(bucket.path));
 }
 
-TEST_F(Cloud, AFailedSignInOffersTheButtonAgain) {
+// The panel hears of no failure: it waits until it is closed, and offers the button again when it is next opened.
+TEST_F(Cloud, AFailedSignInWaitsUntilThePanelIsClosed) {
   Playtest::StartGame(driver);
-  SignInPanel::Instance()->OpenPanel();
   const auto attempt = [&] {
-    Play("tap SignInButton\n untouchable SignInButton\n text-fits\n touchable SignInButton 3");
+    SignInPanel::Instance()->OpenPanel();
+    Play("tap SignInButton\n untouchable SignInButton\n text-fits\n wait 3\n untouchable SignInButton");
+    SignInPanel::Instance()->ClosePanel();
+    SignInPanel::Instance()->OpenPanel();
+    Play("touchable SignInButton");
+    SignInPanel::Instance()->ClosePanel();
   };
   for (AccountFault fault : {AccountFault::PlayGames, AccountFault::SignIn}) {
     Account().failing = {fault};

@@ -205,16 +205,20 @@ class SoundService : public EngineTest {
 };
 
 TEST_F(SoundService, OneShotsShareAPoolThatNeverInterrupts) {
+  sounds->PlaySound(SoundType::Tap);
+  sounds->PlaySound(SoundType::Tap);  // A second copy takes a source of its own.
+  EXPECT_THAT(Playing(), ElementsAre("Tap", "Tap", "Main_BGMusic"));
+  Play(0.3f);
   sounds->PlaySound(SoundType::PlayerJump);  // Has no entry here.
-  sounds->PlaySound(SoundType::Tap);
-  sounds->PlaySound(SoundType::Tap);
   sounds->PlaySound(SoundType::LevelUp);
+  sounds->PlaySound(SoundType::Tap);
   sounds->PlaySound(SoundType::ItemScan);
-  EXPECT_THAT(Playing(), ElementsAre("Tap", "LevelUp", "Main_BGMusic"));
-  EXPECT_FLOAT_EQ(sounds->Owner()->Child(0)->Get<AudioSource>()->Volume(), sounds->soundsData[0].volume * 0.5f);
+  EXPECT_THAT(Playing(), ElementsAre("LevelUp", "Tap", "Main_BGMusic"));
+  const auto levelUp = static_cast<size_t>(SoundType::LevelUp);
+  EXPECT_FLOAT_EQ(sounds->Owner()->Child(0)->Get<AudioSource>()->Volume(), sounds->soundsData[levelUp].volume * 0.5f);
   Play(0.3f);
   sounds->PlayCustomerReactionSound(GenderType::Female, CustomerReactionType::Bad);
-  EXPECT_THAT(Playing(), ElementsAre("Reaction_Female_Bad", "LevelUp", "Main_BGMusic"));
+  EXPECT_THAT(Playing(), ElementsAre("LevelUp", "Reaction_Female_Bad", "Main_BGMusic"));
 }
 
 TEST_F(SoundService, TheSplashAndZeroVolumeDropTheSoundButNotTheVibration) {

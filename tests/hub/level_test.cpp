@@ -8,7 +8,12 @@ using testing::ElementsAre;
 
 class Levels : public HubTest {
  protected:
-  static int StartOf(int level) { return ItemManager::Instance()->FindMeLevelBand(level).min; }
+  static int StartOf(int level) {
+    int min = 0;
+    int max = 0;
+    ItemManager::Instance()->FindMeLevel(level, min, max);
+    return min;
+  }
   void ClosePopUp() { Play("touchable LevelUpClose 5\ntext-fits\ntap LevelUpClose\nwait 3"); }
   // As customers bring it: the bar has filled a little before the experience lands on `xp`.
   void Approach(int xp) {

@@ -172,7 +172,7 @@ void Place(Script& script, Arguments& arguments) {
 void StageShadows(Script&, Arguments& arguments) {
   const std::string state = arguments.Word();
   if (state != "on" && state != "off") Fail("shadows are on or off, not \"{}\"", state);
-  Quornfield::Prefs::SetShadowsEnabled(state == "on");
+  Prefs::SetShadowsEnabled(state == "on");
   if (const auto& panel = Quornfield::SettingsPanel::Instance()) panel->ShadowsToggle(state == "on");
 }
 

@@ -44,7 +44,9 @@ void StageLevel(Driver& driver, int level) {
   hud.AddUpdate_UserEnergy(kAmpleEnergy - Prefs::UserEnergy());
 
   const bool rises = level > Prefs::UserLevel();
-  const int xp = ItemManager::Instance()->FindMeLevelBand(level).min;
+  int xp = 0;
+  int end = 0;
+  ItemManager::Instance()->FindMeLevel(level, xp, end);
   // A level is announced when the experience lands on its beginning with some of the bar before it filled.
   if (rises) {
     Prefs::SetUserXp(xp - kLastCustomerXp);
