@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/render/graphics.h"
@@ -21,7 +22,15 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr int kFrames = 120;
+// FRAMES sets another count, as for a count of instructions under callgrind: run it for 4 and for 24 frames and divide
+// the difference by 20, so that the staging drops out.
+int Frames() {
+  static const int frames = [] {
+    const char* set = std::getenv("FRAMES");
+    return set ? std::max(1, std::atoi(set)) : 120;
+  }();
+  return frames;
+}
 constexpr int kMostDrawCalls = 150;
 constexpr int kMostTriangles = 200'000;
 
@@ -42,15 +51,13 @@ void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
   double processorMs = 0;
   for ([[maybe_unused]] auto run : state) {
     const double before = ProcessorMs();
-    cost = Measure(driver, kFrames);
-    processorMs = (ProcessorMs() - before) / (kFrames + 1);
+    cost = Measure(driver, Frames());
+    processorMs = (ProcessorMs() - before) / (Frames() + 1);
     state.SetIterationTime(cost.frameMs / 1000);
   }
-  state.counters = {{"updateMs", cost.updateMs},
-                    {"updateP99Ms", cost.updateP99Ms},
-                    {"drawCalls", cost.drawCalls},
-                    {"triangles", cost.triangles},
-                    {"peakRssMb", cost.peakRssMb}};
+  state.counters = {{"updateMs", cost.updateMs},   {"updateP99Ms", cost.updateP99Ms},
+                    {"drawCalls", cost.drawCalls}, {"triangles", cost.triangles},
+                    {"peakRssMb", cost.peakRssMb}, {"samples", Graphics::Stats().samples}};
   state.counters["processorMsPerFrame"] = processorMs;
   if (cost.drawCalls > kMostDrawCalls || cost.triangles > kMostTriangles) state.SkipWithError(cost.Line().c_str());
 }
@@ -80,8 +87,8 @@ void DrawFullStoreLeavingOut(benchmark::State& state, LeftOut leftOut) {
   double processorMs = 0;
   for ([[maybe_unused]] auto run : state) {
     const double before = ProcessorMs();
-    cost = Measure(driver, kFrames);
-    processorMs = (ProcessorMs() - before) / (kFrames + 1);
+    cost = Measure(driver, Frames());
+    processorMs = (ProcessorMs() - before) / (Frames() + 1);
     state.SetIterationTime(cost.frameMs / 1000);
   }
   state.counters = {{"drawCalls", cost.drawCalls}, {"triangles", cost.triangles}};
@@ -154,15 +161,15 @@ void DrawFullStoreRedrawingShadows(benchmark::State& state, Redraw redraw) {
                     {"triangles", Graphics::Stats().triangles}};
 }
 BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, NoShadows, Redraw::NoShadows)
-    ->Iterations(kFrames)
+    ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SwitchedOn, Redraw::SwitchedOn)
-    ->Iterations(kFrames)
+    ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SinkingWall, Redraw::SinkingWall)
-    ->Iterations(kFrames)
+    ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

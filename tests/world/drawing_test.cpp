@@ -164,6 +164,22 @@ TEST_F(DrawingTest, LeavesOutOnlyWhatAWallHidesWholly) {
   EXPECT_EQ(Seen({}), kBlue) << "nor does the unseen back of a face";
 }
 
+TEST_F(DrawingTest, SmoothsTheWorldsEdgesWithSeveralSamplesAPixel) {
+  AddCube({}, kRed)->Owner()->SetEulerAngles({0, 0, 30});
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_GT(Graphics::Stats().samples, 1);
+  const Bitmap seen = Graphics::ReadScreen();
+  const Color background = seen.At(0, 0).ToColor();
+  int between = 0;
+  for (int y = 0; y < kScreen.y; ++y) {
+    for (int x = 0; x < kScreen.x; ++x) {
+      const Color pixel = seen.At(x, y).ToColor();
+      between += pixel != kRed && pixel != background;
+    }
+  }
+  EXPECT_GT(between, 20) << "a slanted edge blends into what lies behind it";
+}
+
 TEST_F(DrawingTest, ShowsNewPixelsOfATexture) {
   const Sprite screen = Texture::From(Bitmap(8, 8, kRed));
   AddPicture({}, screen);

@@ -8,6 +8,8 @@ namespace Tillory::Graphics {
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  // Of the world's picture, as the renderer gave them.
+  int samples = 0;
 };
 
 // The size at which the world is drawn, as a share of the screen's. Canvases on the screen stay sharp.

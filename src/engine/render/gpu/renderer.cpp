@@ -71,7 +71,11 @@ class Renderer {
   // A frame that is not drawn prepares nothing, so then there is nothing to wait for.
   bool WorldPrepared() const { return prepared || preparedInFrame < Time::FrameCount() - 1; }
 
-  Graphics::FrameStats Stats() const { return device.stats; }
+  Graphics::FrameStats Stats() const {
+    Graphics::FrameStats stats = device.stats;
+    stats.samples = target ? target->Samples() : 0;
+    return stats;
+  }
 
  private:
   void DrawWorld(const Camera& camera) {

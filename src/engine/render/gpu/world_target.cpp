@@ -3,12 +3,17 @@
 namespace Tillory {
 namespace {
 
+// Samples a pixel. A renderer rounds a count up to one that it has, and 1 is not a multisampled count: asking for 1
+// gives the next, 4 under the software renderer; only 0 draws one sample a pixel. Samples() says what was given.
 constexpr int kSamples = 4;
 
-void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
+int Attach(GLuint renderbuffer, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+  GLint given = 0;
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &given);
+  return given;
 }
 
 void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
@@ -30,7 +35,7 @@ GLenum ScreenFormat() {
 
 WorldTarget::WorldTarget(glm::ivec2 pixels) : size(pixels), format(ScreenFormat()) {
   glBindFramebuffer(GL_FRAMEBUFFER, sampled);
-  Attach(colors, GL_COLOR_ATTACHMENT0, format, kSamples, size);
+  samples = Attach(colors, GL_COLOR_ATTACHMENT0, format, kSamples, size);
   Attach(depths, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples, size);
 }
 

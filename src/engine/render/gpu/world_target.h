@@ -13,6 +13,8 @@ class WorldTarget {
   explicit WorldTarget(glm::ivec2 pixels);
 
   glm::ivec2 Size() const { return size; }
+  // What the renderer gave for each pixel, which may be more than was asked.
+  int Samples() const { return samples; }
   void Bind() const;
   // Stretches it over the screen, which it leaves bound.
   void Present(glm::ivec2 screenSize);
@@ -25,6 +27,7 @@ class WorldTarget {
 
   glm::ivec2 size;
   GLenum format;
+  int samples = 0;
   GlRenderbuffer colors;
   GlRenderbuffer depths;
   GlFramebuffer sampled;
