@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
+
 #include "engine/anim/animation_system.h"
 #include "engine/base/app_static.h"
 #include "engine/base/guarded.h"
@@ -52,9 +54,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  const auto entry = parameters.find(name);
+  const auto entry = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
   if (entry == parameters.end()) {
-    parameters.emplace(name, value);
+    parameters.emplace_back(name, value);
   } else if (std::exchange(entry->second, value) == value) {
     return;
   }
@@ -62,7 +64,7 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 float Animator::Float(std::string_view name, float unset) const {
-  const auto entry = parameters.find(name);
+  const auto entry = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
   return entry == parameters.end() ? unset : entry->second;
 }
 

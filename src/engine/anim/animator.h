@@ -3,11 +3,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -95,7 +95,8 @@ class Animator : public Component {
   void Wake();
 
   std::shared_ptr<const AnimatorController> controller;
-  std::map<std::string, float, std::less<>> parameters;
+  // Side by side, not in a tree: an animator has a handful, read by name many times a frame.
+  std::vector<std::pair<std::string, float>> parameters;
   std::vector<Ref<Object>> joints;
   std::vector<JointPose> restPose;
   std::vector<JointPose> pose;
