@@ -89,6 +89,8 @@ class Animator : public Component {
   friend class AnimationSystem;
 
   void Advance(float seconds);
+  // The transitions that can leave the current state, in their order, found when it is entered.
+  void FindWaysOut();
   void TakeTransition();
   void FireEvents(const AnimatorState& state, float from, float to);
   void ApplyPose();
@@ -102,6 +104,7 @@ class Animator : public Component {
   std::vector<JointPose> pose;
   std::vector<JointPose> fadeFrom;
   const AnimatorState* current = nullptr;
+  std::vector<size_t> waysOut;
   float phase = 0;
   float fadeLeft = 0;
   float fadeLength = 0;
