@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
+
 #include "engine/anim/animation_system.h"
 #include "engine/base/app_static.h"
 #include "engine/base/guarded.h"
@@ -46,15 +48,16 @@ void Animator::SetJoints(const std::vector<Object*>& objects) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
   controller = std::move(value);
   current = controller && !controller->states.empty() ? &controller->states.front() : nullptr;
+  FindWaysOut();
   phase = 0;
   fadeLeft = 0;
   Wake();
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  const auto entry = parameters.find(name);
+  const auto entry = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
   if (entry == parameters.end()) {
-    parameters.emplace(name, value);
+    parameters.emplace_back(name, value);
   } else if (std::exchange(entry->second, value) == value) {
     return;
   }
@@ -62,7 +65,7 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 float Animator::Float(std::string_view name, float unset) const {
-  const auto entry = parameters.find(name);
+  const auto entry = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
   return entry == parameters.end() ? unset : entry->second;
 }
 
@@ -71,6 +74,7 @@ void Animator::Play(std::string_view state, float fadeSeconds, float startPhase)
   const auto found = std::ranges::find(controller->states, state, &AnimatorState::name);
   if (found == controller->states.end()) throw std::logic_error("No animator state \"" + std::string(state) + "\"");
   current = &*found;
+  FindWaysOut();
   phase = startPhase;
   fadeFrom = pose;
   fadeLeft = fadeLength = fadeSeconds;
@@ -103,11 +107,22 @@ void Animator::Advance(float seconds) {
   FireEvents(state, before, phase);
 }
 
-void Animator::TakeTransition() {
-  for (const AnimatorTransition& transition : controller->transitions) {
+void Animator::FindWaysOut() {
+  waysOut.clear();
+  if (!current) return;
+  for (size_t i = 0; i < controller->transitions.size(); ++i) {
+    const AnimatorTransition& transition = controller->transitions[i];
     const bool leavesThis = transition.from.empty() ? transition.to != current->name || !transition.trigger.empty()
                                                     : transition.from == current->name;
-    if (!leavesThis || (transition.atClipEnd && phase < 1)) continue;
+    if (leavesThis) waysOut.push_back(i);
+  }
+}
+
+void Animator::TakeTransition() {
+  // By index: Play finds the ways out of the state that it enters.
+  for (size_t i = 0; i < waysOut.size(); ++i) {
+    const AnimatorTransition& transition = controller->transitions[waysOut[i]];
+    if (transition.atClipEnd && phase < 1) continue;
     if (!transition.trigger.empty() && !Bool(transition.trigger)) continue;
     if (transition.when && !transition.when(*this)) continue;
 

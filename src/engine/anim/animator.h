@@ -3,11 +3,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -89,18 +89,22 @@ class Animator : public Component {
   friend class AnimationSystem;
 
   void Advance(float seconds);
+  // The transitions that can leave the current state, in their order, found when it is entered.
+  void FindWaysOut();
   void TakeTransition();
   void FireEvents(const AnimatorState& state, float from, float to);
   void ApplyPose();
   void Wake();
 
   std::shared_ptr<const AnimatorController> controller;
-  std::map<std::string, float, std::less<>> parameters;
+  // Side by side, not in a tree: an animator has a handful, read by name many times a frame.
+  std::vector<std::pair<std::string, float>> parameters;
   std::vector<Ref<Object>> joints;
   std::vector<JointPose> restPose;
   std::vector<JointPose> pose;
   std::vector<JointPose> fadeFrom;
   const AnimatorState* current = nullptr;
+  std::vector<size_t> waysOut;
   float phase = 0;
   float fadeLeft = 0;
   float fadeLength = 0;
