@@ -54,6 +54,14 @@ std::string PieceName(const Interactable* thing) {
   return {};
 }
 
+// A crate and the piece it holds are told apart: a piece set down must not come back in its crate, nor the other way.
+std::string CrateName(const Interactable* thing) { return "crate " + PieceName(thing); }
+
+bool KeptAsCrate(const ShopAsset* piece) {
+  const BoxManager* boxes = BoxManager::Instance();
+  return boxes && piece && boxes->IsKeptAsCrate(piece);
+}
+
 std::string Content(const StockBox& box) {
   const auto* product = dynamic_cast<const ProductBox*>(&box);
   return fmt::format("{}:{}", product ? EnumName(product->type) : "Battery", box.ItemsCount());
@@ -108,10 +116,10 @@ std::string MomentLine() {
       }
     }
     for (const auto& counter : racks->allCashCounters) {
-      if (counter) pieces.push_back(PieceName(counter.Get()));
+      if (counter) pieces.push_back(KeptAsCrate(counter.Get()) ? CrateName(counter.Get()) : PieceName(counter.Get()));
     }
     for (const auto& stand : racks->allSpecialFurnitures) {
-      if (stand) pieces.push_back(PieceName(stand.Get()));
+      if (stand) pieces.push_back(KeptAsCrate(stand.Get()) ? CrateName(stand.Get()) : PieceName(stand.Get()));
     }
   }
   std::vector<std::string> boxes;
@@ -121,7 +129,7 @@ std::string MomentLine() {
       if (const auto* stock = box.As<StockBox>()) {
         boxes.push_back(Content(*stock));
       } else {
-        pieces.push_back(PieceName(box.Get()));
+        pieces.push_back(CrateName(box.Get()));
       }
     }
   }
@@ -135,7 +143,7 @@ std::string MomentLine() {
                                       }) ||
                   std::ranges::any_of(racks->allCashCounters, [held](const auto& c) { return c.Get() == held; }) ||
                   std::ranges::any_of(racks->allSpecialFurnitures, [held](const auto& s) { return s.Get() == held; }));
-    if (held && !listed) pieces.push_back(PieceName(held));
+    if (held && !listed) pieces.push_back(CrateName(held));
   }
   moment["shelves"] = shelves;
   moment["boxes"] = Sorted(boxes);
