@@ -185,7 +185,7 @@ void NavWorld::Walk(NavAgent& agent, float seconds) {
 
   const Vec3 step = remaining < speed * seconds ? heading * remaining : agent.velocity * seconds;
   // Near its goal the agent may come as close as it must, so that two who share a spot still get there.
-  const Vec3 wanted = route.position + step + Separation(agent) * InverseLerp(0.05f, 0.35f, remaining);
+  const Vec3 wanted = route.position + step + Separation(agent) * InverseLerp(0.5f, 0.9f, remaining);
   route.corridor.movePosition(&wanted.x, &graph->query, &graph->filter);
   route.secondsToShortcut -= seconds;
   if (route.secondsToShortcut < 0) {
