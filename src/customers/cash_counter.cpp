@@ -5,6 +5,7 @@
 #include "core/layers.h"
 #include "customers/customer.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "hub/alert_system.h"
@@ -17,7 +18,14 @@
 namespace Tillory::Quornfield {
 namespace {
 constexpr float kLongestTap = 0.5f;
+// A press that turned the view this far was a look around, not a tap.
+constexpr float kLookedAroundDegrees = 2;
+
+Quat ViewRotation() {
+  const Camera* view = Camera::Main();
+  return view ? view->Owner()->Rotation() : Quat{};
 }
+}  // namespace
 
 void CashCounter::Awake() {
   _virtualCamera = Owner()->GetInChildren<Tillory::VirtualCamera>();
@@ -109,12 +117,16 @@ void CashCounter::BaseInteract(bool status) {
 
 void CashCounter::OnWorldPress() {
   _mouseDownTime = Time::Now();
+  _viewAtPress = ViewRotation();
   if (isPickable) InteractionSystem::Instance()->RackMouseDown(mainTransform);
 }
 
 void CashCounter::OnWorldRelease() {
   InteractionSystem::Instance()->RackMouseUp();
-  if (Time::Now() - _mouseDownTime < kLongestTap) InteractionSystem::Instance()->CashCounterClicked(this, true);
+  // A quick swipe that begins on the counter would otherwise seat the player at the till when they only looked around.
+  const bool looked = AngleBetween(_viewAtPress, ViewRotation()) > kLookedAroundDegrees;
+  if (Time::Now() - _mouseDownTime < kLongestTap && !looked)
+    InteractionSystem::Instance()->CashCounterClicked(this, true);
 }
 
 void CashCounter::PickAsset() {

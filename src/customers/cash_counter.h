@@ -143,6 +143,7 @@ class CashCounter : public FurnitureAsset {
   Ref<Tillory::VirtualCamera> _virtualCamera;
   bool _isActivatedByUser = false;
   float _mouseDownTime = 0;
+  Quat _viewAtPress{};
 
   std::vector<Ref<IntractableCheckoutItem>> _generatedIntractableItems;
   int currentCustomerScannedItemsCount = 0;

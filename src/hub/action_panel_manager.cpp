@@ -56,10 +56,13 @@ void ActionPanelManager::ShowCarryButtons(const InteractionProperties& propertie
   }
   if (type == Rack || type == CashCounter || type == SpecialFurniture) return HideCarryButtons();
 
-  PutBackButton->SetActive(interaction.InteractionPicked.As<ProductBox>() && KnowsBoxes());
+  // While a box is being set down neither button can do anything, and a button that does nothing when tapped
+  // leaves the player tapping on: the box panel's own place and cancel buttons stand in for them.
+  const bool placingBox = UIManager::Instance()->sBPBox->ActiveInHierarchy();
+  PutBackButton->SetActive(interaction.InteractionPicked.As<ProductBox>() && KnowsBoxes() && !placingBox);
   if (type == BasketBall) return;
-  BoxPlaceButton->SetActive(KnowsBoxes());
-  ThrowButton->SetActive(!UIManager::Instance()->sBPBox->ActiveInHierarchy());
+  BoxPlaceButton->SetActive(KnowsBoxes() && !placingBox);
+  ThrowButton->SetActive(!placingBox);
 }
 
 void ActionPanelManager::ShowLidButtons(const InteractionProperties& properties) {

@@ -65,6 +65,8 @@ void ShopPanelManager::ShowStorePanel() {
   GAdsMe::SetPlacementsOn(false);
   CancelCounterPlacement();
   StorePanel->SetActive(true);
+  // The prompt that led here ("Tap to use the laptop") would otherwise stay over the goods, asking for what is done.
+  UIManager::Instance()->PopOutToastMsg();
   HideTabHands();
   HidePageHands();
   TutorialShopBtnHand->SetActive(false);

@@ -72,6 +72,11 @@ void UIManager::ShowStoreBuildPanel(BuildPanelType type) {
   sBPFurniture->SetActive(type == BuildPanelType::SpecialFurniture);
   sBPCashCounter->SetActive(type == BuildPanelType::CashCounter);
   actionPanelManager->SetThrowButton(false);
+  // Neither does anything to a box that is being set down: hidden, they cannot be tapped in vain.
+  if (type == BuildPanelType::Box) {
+    actionPanelManager->PutBackButton->SetActive(false);
+    actionPanelManager->BoxPlaceButton->SetActive(false);
+  }
 }
 
 void UIManager::CloseStoreBuildPanel(bool showThrow) {

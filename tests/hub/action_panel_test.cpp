@@ -16,7 +16,8 @@ class ActionPanel : public HubTest {
     ActionPanelManager& panel = *Hub().actionPanelManager;
     panel.OnInteractionInView(report);
     std::string shown;
-    for (const Object* button : {panel.BoxPlaceButton, panel.ThrowButton, panel.OpenButton, panel.CloseButton}) {
+    for (const Object* button :
+         {panel.PutBackButton, panel.BoxPlaceButton, panel.ThrowButton, panel.OpenButton, panel.CloseButton}) {
       if (button->ActiveSelf()) shown += button->name.substr(0, button->name.find("Button")) + " ";
     }
     return shown;
@@ -31,8 +32,12 @@ TEST_F(ActionPanel, ShowsTheButtonsForWhatIsCarried) {
   Preferences::SetInt("FirstTimeBoxOpen", 1);
   EXPECT_EQ(ButtonsAfter({.isHolding = true, .isOpen = true, .isCloseable = true, .interactionType = Shelf}),
             "BoxPlace Throw Close ");
+  // While the box is being set down only its panel's buttons act on it, so the carrying buttons are gone at once.
   Hub().ShowStoreBuildPanel(BuildPanelType::Box);
-  EXPECT_EQ(ButtonsAfter(closedBox), "BoxPlace Open ");
+  const ActionPanelManager& panel = *Hub().actionPanelManager;
+  EXPECT_FALSE(panel.PutBackButton->ActiveSelf() || panel.BoxPlaceButton->ActiveSelf() ||
+               panel.ThrowButton->ActiveSelf());
+  EXPECT_EQ(ButtonsAfter(closedBox), "Open ");
   Hub().CloseStoreBuildPanel(true);
   EXPECT_EQ(ButtonsAfter(closedBox), "BoxPlace Throw Open ");
   EXPECT_EQ(ButtonsAfter({.isHolding = true, .isOpen = true, .interactionType = Rack}), "");

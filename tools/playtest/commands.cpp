@@ -324,6 +324,7 @@ const std::vector<Command>& Commands() {
          const std::string second = a.Word();
          ExpectWithin(first, second, a.Number());
        }},
+      {"keep-apart", [](Script& s, Arguments& a) { KeepPeopleApart(s.driver, a.Number()); }},
   };
   return commands;
 }

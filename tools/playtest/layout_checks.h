@@ -5,10 +5,15 @@
 
 namespace Tillory::Playtest {
 
+class Driver;
+
 // Fails unless the two lie apart on the screen. A control counts with its rectangle, a world object as the point
 // where it is seen; a world object must be in view.
 void ExpectApart(std::string_view first, std::string_view second);
 // Fails unless the two world objects are within that many metres of each other.
 void ExpectWithin(std::string_view first, std::string_view second, float metres);
+// From now on, fails as soon as two people who walk the floor, or one of them and the player, have stood closer than
+// that many metres to each other for longer than a moment.
+void KeepPeopleApart(Driver& driver, float metres);
 
 }  // namespace Tillory::Playtest

@@ -157,6 +157,23 @@ Vec3 NavWorld::Sidestep(const NavAgent& agent, Vec3 heading) const {
   return right * std::clamp(swerve, -1.0f, 1.0f);
 }
 
+// Swerving steers clear of most; whoever still stands in the agent's room is stepped back from at once, the whole
+// way from one who stands and half of it from one who walks too, so that no two bodies pass through each other.
+Vec3 NavWorld::Separation(const NavAgent& agent) const {
+  Vec3 push{};
+  for (const NavAgent* other : agents) {
+    const Vec3 fromOther = Flat(agent.route->position - other->route->position);
+    const float room = agent.radius + other->radius;
+    const float distance = glm::length(fromOther);
+    if (other == &agent || distance >= room) continue;
+    const bool walks = other->canMove && other->route->valid && !other->ReachedEndOfPath();
+    // Two on the very same spot part sideways, each to its own right.
+    const Vec3 away = distance > 0.001f ? fromOther / distance : glm::cross(kUp, Normalized(Flat(agent.velocity)));
+    push += away * (room - distance) * (walks ? 0.5f : 1.0f);
+  }
+  return push;
+}
+
 void NavWorld::Walk(NavAgent& agent, float seconds) {
   if (seconds <= 0) return;
   Detail::NavRoute& route = *agent.route;
@@ -167,7 +184,8 @@ void NavWorld::Walk(NavAgent& agent, float seconds) {
   agent.velocity = MoveTowards(agent.velocity, direction * speed, kAcceleration * agent.maxSpeed * seconds);
 
   const Vec3 step = remaining < speed * seconds ? heading * remaining : agent.velocity * seconds;
-  const Vec3 wanted = route.position + step;
+  // Near its goal the agent may come as close as it must, so that two who share a spot still get there.
+  const Vec3 wanted = route.position + step + Separation(agent) * InverseLerp(0.5f, 0.9f, remaining);
   route.corridor.movePosition(&wanted.x, &graph->query, &graph->filter);
   route.secondsToShortcut -= seconds;
   if (route.secondsToShortcut < 0) {

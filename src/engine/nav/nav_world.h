@@ -30,6 +30,7 @@ class NavWorld {
   void Search(NavAgent& agent);
   void Walk(NavAgent& agent, float seconds);
   Vec3 Sidestep(const NavAgent& agent, Vec3 heading) const;
+  Vec3 Separation(const NavAgent& agent) const;
 
   NavSettings settings;
   std::shared_ptr<NavGraph> graph;
