@@ -153,6 +153,7 @@ Routine FirebaseFileStorageHandler::CheckAccountStanding() {
 }
 
 std::string FirebaseFileStorageHandler::CloudPath(FileType fileType) const {
+  // An id that held a slash or ".." would read or write another account's files.
   if (!IsPlainPathStep(userId)) throw AccountError("The user's id cannot name a folder");
   return fmt::format("users/{}/{}", userId, FileName(fileType));
 }

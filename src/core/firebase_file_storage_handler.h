@@ -69,7 +69,6 @@ class FirebaseFileStorageHandler : public Quornfield::AbstractSingleton<Firebase
   bool TakesAccountSet();
 
   // Signing in.
-  Event<> OnSignInFailed;
   void InitializeFirebase();
   void InitializeGooglePlayGamesSignIn();
   void InitializeGooglePlayGamesSignInManually();

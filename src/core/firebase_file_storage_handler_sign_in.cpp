@@ -67,18 +67,17 @@ void FirebaseFileStorageHandler::AuthStateChanged() {
   const std::optional<AccountUser>& user = Auth().CurrentUser();
   const std::optional<std::string> id = user ? std::optional(user->id) : std::nullopt;
   if (id == currentUser) return;
-  if (id) {
-    Step("AuthStateChanged Signed in user:" + *id);
-    Log::Info("Signed in user: {}", *id);
-  } else {
+  if (!id) {
     Step("AuthStateChanged Signed out user:" + *currentUser);
     Log::Info("Signed out user: {}", *currentUser);
   }
   currentUser = id;
   userId = id.value_or(kSignedOutId);
   SetUserSignedIn(id.has_value());
-  // So that the account screen can tell at once when the account holds a game further on than this one.
   if (id) {
+    Step("AuthStateChanged Signed in user:" + *id);
+    Log::Info("Signed in user: {}", *id);
+    // So that the account screen can tell at once when the account holds a game further on than this one.
     StartAsync(CheckAccountStanding());
   } else {
     SetAccountHoldsMore(false);
@@ -132,7 +131,6 @@ Routine FirebaseFileStorageHandler::SignInManually() {
   } else {
     Step(fmt::format("Status not successful {}", EnumName(status)));
   }
-  if (!currentUser) OnSignInFailed.Raise();
 }
 
 Routine FirebaseFileStorageHandler::ContinueWithPlayGames() {

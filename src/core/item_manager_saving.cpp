@@ -71,6 +71,7 @@ Task<ShopSaveData> Load(std::filesystem::path path) {
     });
   } catch (const std::runtime_error& error) {
     Log::Error("Error loading data: {}", error.what());
+    // Kept under another name: the next save would otherwise destroy a shop that may still be recovered.
     Files::SetAside(path);
   }
   co_return {};
@@ -199,8 +200,9 @@ void ItemManager::ApplySavedState() {
   for (size_t i = 0; i < priceCount; ++i) {
     Item& item = product->items[i];
     const float saved = (*data.salePrices)[i];
+    // A damaged save's NaN, infinite or negative price would put that price on the shelves; it counts as no price.
     item.salePrice = std::isfinite(saved) && saved > 0 ? saved : 0;
-    if (item.salePrice != 0) OnItemPriceChanged.Raise(item.itemType, item.salePrice);
+    if (item.salePrice != 0) OnItemPriceChanged.Raise(item.itemType, FindMeItemSalePrice(item.itemType));
   }
   ForEachFlagList(data, shop->shop, *customize, [](const ShopSaveData::Flags& flags, auto& entries) {
     for (size_t i = 0; flags && i < std::min(flags->size(), entries.size()); ++i) entries[i].purchased = (*flags)[i];

@@ -1,5 +1,6 @@
 #include "player/first_person_controller.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/sound_manager.h"
@@ -156,7 +157,7 @@ void FirstPersonController::CameraRotation() {
 }
 
 void FirstPersonController::SetLookPitch(float pitch) {
-  cameraTargetPitch = std::clamp(pitch > 180 ? pitch - 360 : pitch, BottomClamp, TopClamp);
+  cameraTargetPitch = std::clamp(std::remainder(pitch, 360.0f), BottomClamp, TopClamp);
   CameraTarget->SetLocalEuler(kRight * cameraTargetPitch);
 }
 

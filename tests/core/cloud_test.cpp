@@ -363,16 +363,25 @@ TEST_F(Cloud, EveryWayOfSigningInIsAnnouncedOnceAndLeavesNoTokenBehind) {
   driver.Step();
   cloud->InitializeGoogleSignIn();
   std::vector<bool> announced;
-  cloud->OnUserSignInStatusChanged.Add(cloud, [&](bool signedIn) { announced.push_back(signedIn); });
+  std::vector<int> signInLinesWhenAnnounced;
+  cloud->OnUserSignInStatusChanged.Add(cloud, [&](bool signedIn) {
+    announced.push_back(signedIn);
+    signInLinesWhenAnnounced.push_back(log.Count("Signed in user: "));
+  });
   driver.Wait(5);
   for (auto signIn : {&Handler::AuthenticateWithFacebook, &Handler::AuthenticateWithGoogle,
                       &Handler::InitializeGooglePlayGamesSignIn}) {
     cloud->SignOut();
     announced.clear();
+    signInLinesWhenAnnounced.clear();
     EXPECT_FALSE(*Handler::IsConnecterThisSession);
+    const int signInLines = log.Count("Signed in user: ");
     (*cloud.*signIn)();
     driver.Wait(1);
     EXPECT_THAT(announced, ElementsAre(true));
+    // The sign-in is announced before it is logged.
+    EXPECT_THAT(signInLinesWhenAnnounced, ElementsAre(signInLines));
+    EXPECT_EQ(log.Count("Signed in user: "), signInLines + 1);
     EXPECT_EQ(cloud->userId, Account().id);
   }
   EXPECT_TRUE(*Handler::IsConnecterThisSession);

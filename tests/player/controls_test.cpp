@@ -131,6 +131,8 @@ TEST_F(ControlsTest, TheMouseIsTheDeviceWhileTheKeyboardSchemeHoldsWhetherOrNotT
 }
 
 TEST_F(ControlsTest, PitchIsWrappedAndClamped) {
+  Legs().SetLookPitch(-350);
+  EXPECT_FLOAT_EQ(Legs().LookPitch(), 10);
   Legs().SetLookPitch(350);
   EXPECT_FLOAT_EQ(Legs().LookPitch(), -10);
   Play("key press Shift \n wait 0.1 \n mouse 0 5000");
