@@ -138,11 +138,10 @@ void ArcadeMachine::TransitionInCompleted() {
 }
 
 void ArcadeMachine::LeaveArcade() {
-  if (!_canInteract || !_isActivated) return;
+  if (!_canInteract) return;
   SoundManager::Instance()->PlaySound(SoundType::Tap, hapticForce::Light);
   SoundManager::Instance()->PlayArcadeBGAudioTrack(GetContinuesSoundType(_gameName), false);
   _isActivated = false;
-  screenInput->blocksRaycasts = false;
   ScreenOFF();
   _virtualCamera->priority = 0;
   Invoke(kTransitionSeconds, [this] { TransitionOutCompleted(); });
@@ -156,6 +155,7 @@ void ArcadeMachine::TransitionOutCompleted() {
   AlertSystem::Instance()->ActivateControls();
   system.isArcadeMachineActivated = false;
   _canInteract = false;
+  screenInput->blocksRaycasts = false;
   _collider->SetEnabled(true);
 }
 

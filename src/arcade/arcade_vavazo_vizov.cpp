@@ -66,6 +66,7 @@ void ArcadeVavazoVizov::Update() {
 
 void ArcadeVavazoVizov::ApplyGravity() {
   _playerRB->Step(tuning.gravity, Time::Delta());
+  // Mends a plane that hops above the screen's top, out of sight and over every pipe, for as long as taps go on.
   if (_playerRB->Height() > ceiling) _playerRB->Place({_playerStartPos.x, ceiling});
 }
 

@@ -162,7 +162,7 @@ void CashCounter::ProcessCustomer() {
   currentCustomerScannedItemsCount = 0;
 
   AlertSystem::Instance()->OnCustomerProcessed();
-  if (_isActivatedByUser && AdsCaller::Instance()->CustomerProcessed()) RackManager::Instance()->SaveRack();
+  if (_isActivatedByUser && AdsCaller::Instance()->CustomerProcessed()) RackManager::Instance()->SaveRack(true, false);
   canLeave = true;
   processingCustomer = false;
   if (waitingCustomers == 0) return Debugger::LogLogicalGlitch("Waiting customers can't be negative");

@@ -13,7 +13,6 @@
 #include "hub/hud_panel_manager.h"
 #include "monetization/events_tracker.h"
 #include "platform/device.h"
-#include "store/shop_manager.h"
 
 namespace Tillory::QuornfieldMonetization::AdsManagement {
 namespace {
@@ -68,7 +67,7 @@ void SplashScreenManager::JoinDiscord() {
 void SplashScreenManager::Update() {
   bar.Advance(Speed());
   if (_needToLogSplashEvents) ReportFunnel();
-  // Once the world's models and pictures are made too, so that its first frame comes without a hitch.
+  // Mends a first world frame that froze for most of a second after the bar: it waits for the world to be drawn ready.
   if (bar.Full() && StaticDataManager::AllDataLoaded() && Graphics::WorldPrepared()) EndTheSplash();
 }
 
@@ -92,8 +91,6 @@ void SplashScreenManager::EndTheSplash() {
   Prefs::SetPreferServerData(false);
   isLoading = false;
   instance = nullptr;
-  // The loaders' scratch is freed by now, much of it in the heaps of pool threads that do little else.
-  if (ShopManager* shop = ShopManager::Instance()) shop->CollectGarbage();
   if (_firstTimeLoad || invokeSplashScreenEndedOnSceneLoad) onSplashScreenEnded.Raise();
   HUDPanelManager::Instance()->FadePanel(kFadeSeconds, [screen = Ref(Owner())] {
     if (screen) screen->Destroy();

@@ -193,7 +193,7 @@ bool InteractionSystem::PreparePickUp(Interactable* target) {
 }
 
 void InteractionSystem::DropClicked() {
-  if (IsHeldMoving() || isBoxCollidingWall || boxInPlacement) return;
+  if (IsHeldMoving() || isBoxCollidingWall) return;
   if (auto* box = InteractionPicked.As<Box>()) {
     SoundManager::Instance()->PlaySound(SoundType::BoxThrow, hapticForce::Light);
     box->hasThrown = true;

@@ -79,7 +79,7 @@ void InteractionSystem::PlaceRackClicked() {
   UIManager::Instance()->CloseStoreBuildPanel(false);
   if (auto* stand = InteractionPicked.As<TrolleyStand>()) RackManager::Instance()->AddSpecialFurniture(stand);
   InteractionPicked = nullptr;
-  RackManager::Instance()->SaveRack();
+  RackManager::Instance()->SaveRack(false, false);
   TriggerInteractionOutView();
   OnInteractionDroped.Raise();
   // Last, because the scan sees only furniture that stands.

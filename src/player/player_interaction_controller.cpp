@@ -64,7 +64,7 @@ void PlayerInteractionController::OnApplicationPause(bool paused) {
     UIManager::Instance()->HideSellPanel();
     OnCancelAssetBuild();
   }
-  RackManager::Instance()->SaveRack();
+  RackManager::Instance()->SaveRack(false, false);
 }
 
 bool PlayerInteractionController::IsViewRayIdle() const {

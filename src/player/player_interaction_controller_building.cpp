@@ -190,7 +190,7 @@ Routine PlayerInteractionController::FinishCancel(Ref<ShopAsset> asset, bool isN
   if (!cancelledByPause) co_return;
   // That save may have been made before this crate existed, and the piece was paid for.
   Tween::CompleteAll(crate->Owner());
-  RackManager::Instance()->SaveRack();
+  RackManager::Instance()->SaveRack(false, false);
 }
 
 void PlayerInteractionController::OnRackInteractionDelete() {

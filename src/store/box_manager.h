@@ -79,7 +79,7 @@ class BoxManager : public AbstractSingleton<BoxManager> {
   void CreateMiscellaneousBoxWithItem(int counts, int x);
 
   // One full, listed box for the caller to place. The index plays no part.
-  Task<ProductBox*> CreateBoxWithItem(ItemType type, int index);
+  Task<Box*> CreateBoxWithItem(ItemType type, int index);
   // Unlisted boxes, for storage shelves.
   Task<ProductBox*> CreateImmediateBox(ItemType type, int counts, bool isOpen);
   Task<BatteryBox*> CreateImmediateBox(int counts, bool isOpen);

@@ -1,4 +1,6 @@
 // BoxManager: deliveries, and boxes made on the spot.
+#include <typeinfo>
+
 #include "core/item_manager.h"
 #include "engine/base/log.h"
 #include "player/battery_box.h"
@@ -19,6 +21,12 @@ constexpr float kDropSpacing = 1.2f;
 constexpr float kPackingLift = 2;
 constexpr int kBulkBoxes = 100;
 constexpr int kBulkProducts = 34;
+
+// A template of another class than the one asked for stays as it came.
+template <class T, class Fill>
+void ConfigureIfExactly(Box& box, Fill& fill) {
+  if (typeid(box) == typeid(T)) fill(static_cast<T&>(box));
+}
 
 }  // namespace
 
@@ -48,17 +56,16 @@ Routine BoxManager::Deliver(Kind kind, int count, int x, Fill fill) {
   } arrived{this};
 
   for (int i = 0; i < count; ++i) {
-    T* box = co_await Make<T>(kind, [&](T& made) {
-      // The point named now: a delivery that waited for its box follows a later one to that one's point.
-      const Vec2 point = spawnPoints[pointindex];
-      made.Owner()->SetPosition({point.x, kDropHeight + kDropSpacing * static_cast<float>(i), point.y});
-      fill(made);
-    });
+    Box* box = co_await MakeBox(kind);
     if (!box) {
       // Else the boxes made stayed and the whole line came again after a restart: the entry now owes only the rest.
       OrderSystem::Instance()->BoxesNotMade(x, count - i);
       co_return;
     }
+    // The point named now: a delivery that waited for its box follows a later one to that one's point.
+    const Vec2 point = spawnPoints[pointindex];
+    box->Owner()->SetPosition({point.x, kDropHeight + kDropSpacing * static_cast<float>(i), point.y});
+    ConfigureIfExactly<T>(*box, fill);
     box->PrefSavingIndex = x;
     AddProductionBox(box);
   }
@@ -103,11 +110,13 @@ void BoxManager::CreateMiscellaneousBoxWithItem(int counts, int x) {
   }));
 }
 
-Task<ProductBox*> BoxManager::CreateBoxWithItem(ItemType type, int /*index*/) {
-  return Make<ProductBox>(Kind::Of(type), [this, type](ProductBox& box) {
-    box.SetBox(type);
-    AddProductionBox(&box);
-  });
+Task<Box*> BoxManager::CreateBoxWithItem(ItemType type, int /*index*/) {
+  Box* box = co_await MakeBox(Kind::Of(type));
+  if (!box) co_return nullptr;
+  auto fill = [type](ProductBox& made) { made.SetBox(type); };
+  ConfigureIfExactly<ProductBox>(*box, fill);
+  AddProductionBox(box);
+  co_return box;
 }
 
 Task<ProductBox*> BoxManager::CreateImmediateBox(ItemType type, int counts, bool isOpen) {

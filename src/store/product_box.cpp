@@ -42,7 +42,7 @@ StockBox::HandOut ProductBox::GetNextItem() {
   if (ItemsAvailable()) {
     needUpdate = true;
   } else if (std::exchange(needUpdate, false)) {
-    RackManager::Instance()->SaveRack();
+    RackManager::Instance()->SaveRack(false, true);
   }
   return StockBox::GetNextItem();
 }

@@ -85,8 +85,9 @@ class RackManager : public AbstractSingleton<RackManager> {
   std::optional<std::string> GetDataJsonStringToSave() const;
   void SaveData() const;
   // Replaces the main file of that name with the text, once the writer makes it. Nothing to write is logged.
-  // Writes rack.json and then box.dat.
-  void SaveRack() const;
+  // Writes rack.json and then box.dat. The flags name the caller's case (skipOnPause before an interstitial, forced
+  // when a box has been emptied); what is saved, and when, is the same for all.
+  void SaveRack(bool skipOnPause, bool forced) const;
   void UploadRackDataToFirebase();
   // A placed piece in the hands is saved where it stood until it is set down again, and sold or set down pieces are
   // forgotten. None forgets.

@@ -156,7 +156,7 @@ void RackManager::SaveData() const {
   if (savable || StaticDataManager::AllDataLoaded()) SaveSet::Request();
 }
 
-void RackManager::SaveRack() const {
+void RackManager::SaveRack(bool /*skipOnPause*/, bool /*forced*/) const {
   SaveData();
   BoxManager::Instance()->SaveData();
 }

@@ -55,6 +55,7 @@ void TrashBin::DumpItem(Object* obj) {
 Routine TrashBin::Dump(Ref<Object> obj) {
   InteractionSystem& interaction = *InteractionSystem::Instance();
   isInTransition = true;
+  // Mends the flaps and goods of a box from the hands staying on the held layer, drawn through the box and the bin.
   obj->SetLayerRecursively(Layers::kJustThrown);
   obj->SetParent(nullptr);
   const Vec3 start = obj->Position();

@@ -174,7 +174,7 @@ TEST_F(ShopTest, BuyersComeInWhenTheirWaitEndsOnTheDot) {
 
 TEST_F(ShopTest, AReloadedWorldGetsAWalkGraph) {
   OpenShop();
-  RackManager::Instance()->SaveRack();
+  RackManager::Instance()->SaveRack(false, false);
   StaticDataManager::ReloadWorld();
   driver.Step(2);
   StartGame(driver);

@@ -182,12 +182,12 @@ TEST_F(DeveloperToolsTest, SwitchTimeAdsAndCrashes) {
   EXPECT_EQ(Time::Scale(), 3);
 
   Play("stage stock\n remember shelfItems");
-  RackManager::Instance()->SaveRack();
+  RackManager::Instance()->SaveRack(false, false);
   Play("tap CheatReload");
   // The new world has loaded nothing yet: what it would save now must not reach the player's files.
   EXPECT_FALSE(StaticDataManager::rackDataLoaded || StaticDataManager::boxDataLoaded ||
                StaticDataManager::shopDatalLoaded);
-  RackManager::Instance()->SaveRack();
+  RackManager::Instance()->SaveRack(false, false);
   BoxManager::Instance()->SaveData();
   ItemManager::Instance()->SaveData();
   Play("bot start");

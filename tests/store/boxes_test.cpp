@@ -2,6 +2,7 @@
 #include "core/item_manager.h"
 #include "core/save_files.h"
 #include "engine/io/files.h"
+#include "player/battery_box.h"
 #include "player/interaction_system.h"
 #include "store/rack_box.h"
 #include "store/store_test.h"
@@ -29,6 +30,18 @@ TEST_F(BoxesTest, DeliveriesTakeThePointsInTurnAndStayNearThem) {
   for (const auto& box : Boxes().boxesWeHave) {
     EXPECT_TRUE(FloorPlan::kDeliveryBay.Grown(2).Contains(box->Owner()->Position()));
     EXPECT_GT(box->Owner()->Position().y, 0);
+  }
+}
+
+TEST_F(BoxesTest, ATemplateOfAnotherClassIsDeliveredAsItCameAndListed) {
+  for (auto& record : Boxes().productBoxes) record = {{Boxes().batteryBox.address, nullptr}, record.storageType};
+  Boxes().CreateBoxWithItem(ItemType::Milk, 2, -1);
+  driver.Step(5);
+  ASSERT_EQ(Boxes().boxesWeHave.size(), 2);
+  for (const auto& box : Boxes().boxesWeHave) {
+    EXPECT_TRUE(box.As<BatteryBox>());
+    EXPECT_EQ(box->PrefSavingIndex, -1);
+    EXPECT_EQ(Flat(box->Owner()->Position()), FloorPlan::kDeliveryPoints[0]);
   }
 }
 

@@ -249,7 +249,7 @@ TEST_F(SavesTest, ASavedCountBeyondTheBoxIsKeptWithinIt) {
 
 TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
   OpenBoxOf(ItemType::Milk);
-  Racks().SaveRack();
+  Racks().SaveRack(false, false);
   const auto files = [] {
     FileQueue::Drain();
     return std::pair{Files::Read(SaveFiles::Main(kRackFile)), Files::Read(SaveFiles::Main(kBoxFile))};
@@ -266,7 +266,7 @@ TEST_F(SavesTest, ADestroyedEntryOrAFailedWriteLeavesTheOldFiles) {
   StorageRack().Owner()->Destroy();
   Boxes().boxesWeHave.front()->Owner()->Destroy();
   driver.Step();
-  Racks().SaveRack();
+  Racks().SaveRack(false, false);
   EXPECT_EQ(files(), before);
 }
 

@@ -142,9 +142,9 @@ Rack* StageRack(RackType type, VariationType variation, DesignType design, Vec3 
 }
 
 ProductBox* StageBox(ItemType type, Vec3 position) {
-  ProductBox* box = AtOnce(BoxManager::Instance()->CreateBoxWithItem(type, 0));
+  Box* box = AtOnce(BoxManager::Instance()->CreateBoxWithItem(type, 0));
   box->Owner()->SetPosition(position);
-  return box;
+  return dynamic_cast<ProductBox*>(box);
 }
 
 void StageStock() {
