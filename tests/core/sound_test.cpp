@@ -67,15 +67,17 @@ class Speakers {
   static constexpr float kFirstEffectsVolume = 0.75f;
   static constexpr float kFirstMusicVolume = 0.5f;
 
-  std::vector<float> Play(std::vector<float> samples, float gain) {
+  // `copies` sources start it in the same moment, as a sound asked for several times in one frame does.
+  std::vector<float> Play(std::vector<float> samples, float gain, int copies = 1) {
     using Kind = AudioOutput::Request::Kind;
     const int frames = static_cast<int>(samples.size() * kRate / kSampleRate) + kRate / 20;
-    AudioOutput::Post({.kind = Kind::LoadClip, .clip = ++id, .render = [samples] { return samples; }});
-    AudioOutput::Post({Kind::Play, id + 1, id, gain, 1, false});
+    const int clip = ++id;
+    AudioOutput::Post({.kind = Kind::LoadClip, .clip = clip, .render = [samples] { return samples; }});
+    for (int copy = 1; copy <= copies; ++copy) AudioOutput::Post({Kind::Play, clip + copy, clip, gain, 1, false});
     std::vector<float> out = device.Render(frames);
-    AudioOutput::Post({.kind = Kind::FreeSource, .source = id + 1});
-    AudioOutput::Post({.kind = Kind::FreeClip, .clip = id});
-    ++id;
+    for (int copy = 1; copy <= copies; ++copy) AudioOutput::Post({.kind = Kind::FreeSource, .source = clip + copy});
+    AudioOutput::Post({.kind = Kind::FreeClip, .clip = clip});
+    id += copies;
     return out;
   }
 
@@ -118,6 +120,21 @@ TEST(Sounds, EverySoundIsHeardOnAPhoneWithoutClipping) {
     const bool music = sound.category == SoundCategory::Music;
     check(EnumName(type), sound.score.Render(),
           sound.volume * (music ? Speakers::kFirstMusicVolume : Speakers::kFirstEffectsVolume));
+  }
+}
+
+// The pool lets one sound asked for several times in a frame play as often: the copies add up in step, and the
+// limiter holds them under the ceiling.
+TEST(Sounds, CopiesOfTheLoudestEffectsTogetherStayUnderTheCeiling) {
+  const SoundBank bank = SoundBank::Load();
+  Speakers speakers;
+  using enum SoundType;
+  // The loudest effects, and those that a session asks for twice or more in a frame.
+  for (SoundType type : {CashTrayOpen, LevelUp, Box_Drop, CurrencyCoinTap, ItemScan, Tap, BoxOpening}) {
+    SCOPED_TRACE(EnumName(type));
+    const SoundBank::Sound& sound = bank.effects.at(type);
+    const std::vector<float> out = speakers.Play(sound.score.Render(), sound.volume * Speakers::kFirstEffectsVolume, 4);
+    EXPECT_LT(Loudness::TruePeak({out, 2, Speakers::kRate}), -1);
   }
 }
 
