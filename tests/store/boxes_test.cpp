@@ -1,4 +1,4 @@
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 #include "core/item_manager.h"
 #include "core/save_files.h"
 #include "engine/io/files.h"
@@ -37,7 +37,7 @@ class SlowBoxesTest : public BoxesTest {
  protected:
   void SetUp() override {
     BoxesTest::SetUp();
-    AssetLabelLoader::Instance()->framesPerLoad = 3;
+    AddressablesManager::Instance()->framesPerLoad = 3;
     for (auto& record : Boxes().productBoxes) record.box = nullptr;
     for (auto& record : Boxes().furnitureBoxes) record.box = nullptr;
   }
