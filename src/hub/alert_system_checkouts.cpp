@@ -75,7 +75,7 @@ void AlertSystem::SpawnAppleOnRackLoad() {
 Routine AlertSystem::GiveAppleBox() {
   Preferences::SetInt(kFreeBoxesKey, Prefs::Plus(Preferences::GetInt(kFreeBoxesKey), 1));
   boxOnItsWay = true;
-  const Box* box = co_await BoxManager::Instance()->CreateBoxWithItem(ItemType::Apple, 0);
+  const Box* box = co_await BoxManager::Instance()->CreateBoxWithItem(ItemType::Apple, -1);
   boxOnItsWay = false;
   if (box) box->Owner()->SetPosition(TruckBoxPoint->Position());
 }

@@ -27,6 +27,10 @@ enum class LocalizationType;
 
 class InteractionSystem : public AbstractSingleton<InteractionSystem> {
  public:
+  // A piece placed, its placement cancelled, a piece sold; a box stored whole.
+  using AssetBuild = Event<>;
+  using DropHandler = Event<>;
+
   // For the HUD.
   Event<InteractionProperties> OnInteractionChange;
   Event<bool> onUITrolleyClickedAction;  // Whether the trolley is now in hand.
@@ -34,7 +38,7 @@ class InteractionSystem : public AbstractSingleton<InteractionSystem> {
   // Carrying.
   Event<> OnInteractionPicked;
   Event<> OnInteractionDroped;
-  Event<> OnInteractionPlaced;  // A whole box went onto a storage shelf.
+  DropHandler OnInteractionPlaced;  // A whole box went onto a storage shelf.
   Event<bool> OnBoxOpenClose;
   Event<> OnBoxDelete;  // The bin began to swallow a box.
 
@@ -51,9 +55,9 @@ class InteractionSystem : public AbstractSingleton<InteractionSystem> {
   Event<> OnCancelAssetBuild;
   Event<> OnUnpackFailed;  // The crate in the hands could not make its piece.
   Event<> OnRackInteractionDelete;
-  Event<> OnAssetPlaceClick;
-  Event<> OnAssetPlaceCancel;
-  Event<> OnAssetSellClick;
+  AssetBuild OnAssetPlaceClick;
+  AssetBuild OnAssetPlaceCancel;
+  AssetBuild OnAssetSellClick;
 
   // Setting a box down by hand.
   Event<> OnBoxPlace;

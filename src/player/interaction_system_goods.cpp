@@ -158,6 +158,7 @@ void InteractionSystem::PlaceBackClicked() {
 }
 
 // The tutorial's only box must go onto the shelf first.
+// Mends a held box lost on the next load: the bin ignores it mid-flight, after it has already left the box list.
 bool InteractionSystem::CanDump() const {
   const auto* bin = InteractionInView.As<TrashBin>();
   return bin && !bin->isInTransition && !AlertSyetemInstance->IsActive(AlertName::ProductPlace);

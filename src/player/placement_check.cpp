@@ -21,13 +21,13 @@ void PlacementCheck::OnAttached() {
   SetEnabled(false);
 }
 
-void PlacementCheck::SetSafeAreaImagesColor(Color color) {
+void PlacementCheck::SafeAreaImagesColor(Color color) {
   for (const auto& image : _safeAreaImages) image->SetColor(color);
 }
 
 void PlacementCheck::OnDisable() {
   isInPlacingMode = false;
-  SetSafeAreaImagesColor(kBlocked);
+  SafeAreaImagesColor(kBlocked);
 }
 
 void PlacementCheck::Update() {
@@ -37,7 +37,7 @@ void PlacementCheck::Update() {
   const bool blocked = !IsAllowedAt(position) || hands->IsBehindWall(position) || Overlaps(hands->AssetBuildHolder);
   InteractionSystem::Instance()->isRackColliding = blocked;
   InteractionSystem::Instance()->OnRackCollision.Raise(blocked);
-  SetSafeAreaImagesColor(blocked || !isInPlacingMode ? kBlocked : kFree);
+  SafeAreaImagesColor(blocked || !isInPlacingMode ? kBlocked : kFree);
 }
 
 bool PlacementCheck::Overlaps(const Object* holder) const {

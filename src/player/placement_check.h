@@ -24,7 +24,7 @@ class PlacementCheck : public Component {
   std::vector<Ref<Image>> _safeAreaImages;
   bool isInPlacingMode = false;
 
-  void SetSafeAreaImagesColor(Color color);
+  void SafeAreaImagesColor(Color color);
 
  protected:
   virtual bool IsAllowedAt(Vec3 position) const = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 #include "core/item_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/ref_list.h"
@@ -53,7 +53,7 @@ BoxSpawnData* BoxManager::FindSpawnData(Kind kind) {
 Task<const Template*> BoxManager::GetBoxPrefab(OrderType orderType, int subCategory, int itemindex) {
   BoxSpawnData* record = FindSpawnData({orderType, subCategory, itemindex});
   if (!record) co_return nullptr;
-  if (!record->box) record->box = co_await AssetLabelLoader::Instance()->FetchAsync(record->address);
+  if (!record->box) record->box = co_await AddressablesManager::Instance()->FetchAsync(record->address);
   co_return record->box;
 }
 

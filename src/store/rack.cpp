@@ -25,7 +25,7 @@ void Rack::PickAsset() {
 
 void Rack::PlaceAsset() {
   ShopAsset::PlaceAsset();
-  interact->SetSafeAreaImagesColor(FurnitureInteract::kBlocked);
+  interact->SafeAreaImagesColor(FurnitureInteract::kBlocked);
   ToggleItems(true);
 }
 

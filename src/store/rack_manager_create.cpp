@@ -1,7 +1,7 @@
 // RackManager: making furniture from its templates.
 #include <algorithm>
 
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 #include "core/item_manager.h"
 #include "customers/cash_counter.h"
 #include "engine/base/log.h"
@@ -51,7 +51,7 @@ RacksData* RackManager::FindEntry(RackType rackType, VariationType variationType
 
 Task<const Template*> RackManager::LoadTemplate(RacksData* entry) {
   if (!entry) co_return nullptr;
-  if (!entry->rack) entry->rack = co_await AssetLabelLoader::Instance()->FetchAsync(entry->reference);
+  if (!entry->rack) entry->rack = co_await AddressablesManager::Instance()->FetchAsync(entry->reference);
   co_return entry->rack;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 #include "core/item_manager.h"
 #include "core/layers.h"
 #include "core/prefs.h"
@@ -104,7 +104,7 @@ TEST_F(Catalogue, LookupsFallBackInTheirOwnWays) {
 class SceneHelpers : public Catalogue {};
 
 Routine Fetch(std::string label, const Template** recipe) {
-  *recipe = co_await AssetLabelLoader::Instance()->FetchAsync(label);
+  *recipe = co_await AddressablesManager::Instance()->FetchAsync(label);
 }
 
 TEST_F(SceneHelpers, AnUnknownLabelIsAnErrorAndNoTemplate) {

@@ -1,4 +1,4 @@
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 #include "core/item_manager.h"
 #include "core/save_files.h"
 #include "engine/io/files.h"
@@ -50,7 +50,7 @@ class SlowBoxesTest : public BoxesTest {
  protected:
   void SetUp() override {
     BoxesTest::SetUp();
-    AssetLabelLoader::Instance()->framesPerLoad = 3;
+    AddressablesManager::Instance()->framesPerLoad = 3;
     for (auto& record : Boxes().productBoxes) record.box = nullptr;
     for (auto& record : Boxes().furnitureBoxes) record.box = nullptr;
   }
@@ -131,6 +131,22 @@ TEST_F(BoxesTest, TheBinSwallowsABoxThrownAtIt) {
   Play("wait 0.5\n goto MilkBox\n tap ActionButton\n wait 0.5\n goto TrashBin\n tap ThrowButton\n wait 2");
   EXPECT_FALSE(box);
   EXPECT_TRUE(Boxes().boxesWeHave.empty());
+}
+
+// While the bin still swallows one box it takes no other: that one would leave the save and stay in the hands.
+TEST_F(BoxesTest, TheBinTakesNoSecondBoxWhileTheFirstStillFlies) {
+  InteractionSystem::Instance()->PlaceItemSpeedTime = 4;
+  const Ref<ProductBox> first = Playtest::StageBox(ItemType::Milk, {1, 0.2f, 2});
+  const Ref<ProductBox> second = Playtest::StageBox(ItemType::Flour, {-1, 0.2f, 2});
+  Play("wait 0.5\n goto MilkBox\n tap ActionButton\n wait 0.5\n goto TrashBin\n tap ActionButton\n wait 0.5");
+  ASSERT_TRUE(first);
+  Play("goto FlourBox\n tap ActionButton\n wait 0.5\n goto TrashBin\n tap ActionButton\n wait 0.5");
+  EXPECT_EQ(InteractionSystem::Instance()->InteractionPicked.As<ProductBox>(), second.Get());
+  ASSERT_EQ(Boxes().boxesWeHave.size(), 1);
+  EXPECT_EQ(Boxes().boxesWeHave.front().Get(), second.Get());
+  Play("wait 4");
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
 }
 
 }  // namespace

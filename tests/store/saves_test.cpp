@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 #include "core/catalogue.h"
 #include "core/firebase_file_storage_handler.h"
 #include "core/prefs.h"
@@ -149,7 +149,7 @@ TEST_F(SavesTest, TheFirstBackUpWaitsForTheBoxesOfTheStorageShelves) {
     Files::Write(SaveFiles::Main(kRackFile), racks);
     driver.Step();
     // As on a phone, where the first box of a kind waits for its template.
-    AssetLabelLoader::Instance()->framesPerLoad = 3;
+    AddressablesManager::Instance()->framesPerLoad = 3;
   });
   driver.Wait(1);
   const RackData backUp = DecodeRackData(Files::Read(SaveFiles::BackUp(kRackFile)).value());

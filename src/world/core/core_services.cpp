@@ -1,6 +1,6 @@
 #include "world/core/core_services.h"
 
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 #include "core/firebase_file_storage_handler.h"
 #include "core/item_manager.h"
 #include "core/layers.h"
@@ -62,7 +62,7 @@ void BuildFallenBoxCatcher() {
 
 void BuildCoreServices() {
   Object::Create("FirebaseFileStorageHandler")->Add<FirebaseFileStorageHandler>();
-  Object::Create("AssetLabelLoader")->Add<AssetLabelLoader>();
+  Object::Create("AddressablesManager")->Add<AddressablesManager>();
   RegisterProductPictures();
   BuildItemManager();
   BuildFallenBoxCatcher();

@@ -8,7 +8,7 @@
 
 namespace Tillory::Quornfield {
 
-class AssetLabelLoader : public AbstractSingleton<AssetLabelLoader> {
+class AddressablesManager : public AbstractSingleton<AddressablesManager> {
  public:
   // Null, with an error logged, for an unknown label.
   Task<const Template*> FetchAsync(std::string refer) const;

@@ -1,11 +1,11 @@
-#include "core/asset_label_loader.h"
+#include "core/addressables_manager.h"
 
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 
 namespace Tillory::Quornfield {
 
-Task<const Template*> AssetLabelLoader::FetchAsync(std::string refer) const {
+Task<const Template*> AddressablesManager::FetchAsync(std::string refer) const {
   for (int frame = 0, frames = framesPerLoad; frame < frames; ++frame) co_await NextFrame();
   const Template* recipe = Templates::Find(refer);
   if (recipe) {
