@@ -14,6 +14,8 @@ namespace {
 // Larger than the card, to be easy to hit.
 constexpr Vec3 kTagReach{kPriceCardSize.x + 0.1f, kPriceCardSize.y + 0.07f, 0.06f};
 constexpr float kStandOff = 0.55f;
+// How far in from the ends of a face its outer standing spots keep.
+constexpr float kStandInset = 0.06f;
 
 PriceTag* AddPriceTag(Object* side, std::string name, Vec3 position) {
   Object* card = side->AddChild(std::move(name), position);
@@ -42,15 +44,26 @@ void AddShelf(RackProduction* rack, const RackTier& tier, float x) {
   rack->shelves.emplace_back(shelf);
 }
 
+// One spot more than the face has bays, spread over its width, so that people who come to it one after another stand
+// apart. They are handed out in turn: every other spot first, then those between, so that two who come one after the
+// other stand a spot apart.
+void AddStandPoints(RackProduction* rack, const RackFace& face) {
+  const int count = face.bays + 1;
+  const float span = face.size.x - 2 * kStandInset;
+  for (const int parity : {0, 1}) {
+    for (int spot = parity; spot < count; spot += 2) {
+      const float x = -span / 2 + span * static_cast<float>(spot) / static_cast<float>(count - 1);
+      rack->standPoints.emplace_back(rack->Owner()->AddChild("StandPoint", {x, 0, -face.size.z / 2 - kStandOff}));
+    }
+  }
+}
+
 // From the top left, as one reads.
 void AddShelves(RackProduction* rack, const RackFace& face) {
   for (auto tier = face.tiers.rbegin(); tier != face.tiers.rend(); ++tier) {
     for (int bay = 0; bay < face.bays; ++bay) AddShelf(rack, *tier, face.BayX(bay));
   }
-  for (int bay = 0; bay < face.bays; ++bay) {
-    rack->standPoints.emplace_back(
-        rack->Owner()->AddChild("StandPoint", {face.BayX(bay), 0, -face.size.z / 2 - kStandOff}));
-  }
+  AddStandPoints(rack, face);
 }
 
 void AddShadowPatch(Object* side, Vec3 faceSize) {
