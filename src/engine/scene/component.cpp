@@ -29,6 +29,11 @@ void Component::SetEnabled(bool value) {
   World::Get().Refresh(std::array{this});
 }
 
+// Moves reach only the components that asked to hear them, so that moving a joint touches no other.
+void Component::OnTransformChanged() {
+  if (std::exchange(hearsMoves, false) && owner) --owner->movesHeard;
+}
+
 void Component::Remove() { World::Get().doomedComponents.emplace_back(this); }
 
 Lifetime Component::EnabledSpan() {

@@ -79,7 +79,8 @@ class Component : public Referable {
   virtual void OnWorldRelease() {}
 
   // The world pose changed. An ancestor's move is told once, until the pose is next read: note it and return.
-  virtual void OnTransformChanged() {}
+  // A component that does not override it is not told again.
+  virtual void OnTransformChanged();
   // This object or an ancestor got another parent.
   virtual void OnParentChanged() {}
   // A child came, went or changed its place among its siblings.
@@ -109,6 +110,7 @@ class Component : public Referable {
   bool wantsUpdate = true;
   bool wantsFixedUpdate = true;
   bool wantsLateUpdate = true;
+  bool hearsMoves = true;
   unsigned char listed = 0;  // One bit for each of the world's lists that holds it.
 };
 
