@@ -34,6 +34,11 @@ void Component::OnTransformChanged() {
   if (std::exchange(hearsMoves, false) && owner) --owner->movesHeard;
 }
 
+// Objects at rest against one another report stays each step; they reach only those that listen.
+void Component::OnCollisionStay(const Collision& /*collision*/) {
+  if (std::exchange(hearsStays, false) && owner) --owner->staysHeard;
+}
+
 void Component::Remove() { World::Get().doomedComponents.emplace_back(this); }
 
 Lifetime Component::EnabledSpan() {

@@ -67,7 +67,8 @@ class Component : public Referable {
 
   // Contacts reach the collider's object and, where that is another, the object of its rigid body.
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  // A component that does not override it hears no more stays.
+  virtual void OnCollisionStay(const Collision& collision);
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerStay(Collider* /*other*/) {}
@@ -111,6 +112,7 @@ class Component : public Referable {
   bool wantsFixedUpdate = true;
   bool wantsLateUpdate = true;
   bool hearsMoves = true;
+  bool hearsStays = true;
   unsigned char listed = 0;  // One bit for each of the world's lists that holds it.
 };
 

@@ -85,6 +85,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   Component* const added = components.emplace_back(std::move(component)).get();
   added->owner = this;
   if (added->hearsMoves) ++movesHeard;
+  if (added->hearsStays) ++staysHeard;
   added->OnAttached();
   World::Get().Refresh(std::array{added});
 }

@@ -138,6 +138,7 @@ class Object final : public Referable {
  private:
   friend class World;
   friend class Component;
+  friend class ComponentMessages;
   Object() = default;
 
   void Attach(std::unique_ptr<Component> component);
@@ -164,6 +165,7 @@ class Object final : public Referable {
   bool activeInHierarchy = true;
   bool doomed = false;
   int movesHeard = 0;  // Components that hear of moves.
+  int staysHeard = 0;  // Components that hear that a contact lasts.
   int layer = 0;
   bool keptAcrossReloads = false;
   mutable Mat4 worldMatrix;

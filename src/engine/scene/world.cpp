@@ -128,6 +128,7 @@ void World::DestroyDoomed() {
     const std::unique_ptr<Component> removed = std::move(*slot);
     siblings.erase(slot);
     if (removed->hearsMoves) --removed->owner->movesHeard;
+    if (removed->hearsStays) --removed->owner->staysHeard;
   }
   for (const Ref<Object>& object : std::exchange(doomedObjects, {})) {
     if (!object) continue;
