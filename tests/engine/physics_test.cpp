@@ -12,6 +12,7 @@ namespace {
 class ContactCounter : public Component {
  public:
   int collisions = 0;
+  int stays = 0;
   int insideTriggers = 0;
   bool destroyOnCollision = false;
 
@@ -20,6 +21,7 @@ class ContactCounter : public Component {
     ++collisions;
     if (destroyOnCollision) Owner()->Destroy();
   }
+  void OnCollisionStay(const Collision&) override { ++stays; }
   void OnTriggerEnter(Collider*) override { ++insideTriggers; }
   void OnTriggerExit(Collider*) override { --insideTriggers; }
 };
@@ -63,6 +65,7 @@ TEST_F(PhysicsTest, BodiesStackSleepAndFallWhenTheirSupportIsLifted) {
   EXPECT_NEAR(upper->Owner()->Position().y, 0.5, 0.03);
   EXPECT_TRUE(upper->IsSleeping());
   EXPECT_GE(contacts->collisions, 2);
+  EXPECT_GT(contacts->stays, 0);
 
   lower->SetConstraints(Constraints::FreezeAll);
   lower->Owner()->SetPosition({3, 1, 0});
@@ -70,10 +73,13 @@ TEST_F(PhysicsTest, BodiesStackSleepAndFallWhenTheirSupportIsLifted) {
   EXPECT_NEAR(upper->Owner()->Position().y, 0, 0.03);
   EXPECT_EQ(lower->Owner()->Position(), Vec3(3, 1, 0));
 
+  // One that comes after its siblings were found deaf to lasting contacts still hears them.
+  const ContactCounter* const late = lower->Owner()->Add<ContactCounter>();
   lower->SetConstraints(Constraints::None);
   lower->AddImpulse({4, 0, 0});
   Play(2);
   EXPECT_GT(lower->Owner()->Position().x, 4.5);
+  EXPECT_GT(late->stays, 0);
 }
 
 TEST_F(PhysicsTest, AnObjectMayDestroyItselfInAContactAndTriggersHearOfIt) {

@@ -71,6 +71,38 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
   EXPECT_THROW(a->Owner(), EmptyRef);
 }
 
+// Hears of moves, beside components that do not.
+class MoveCounter : public Component {
+ public:
+  int heard = 0;
+
+ private:
+  void OnTransformChanged() override { ++heard; }
+};
+
+TEST_F(SceneTest, MovesReachEveryListenerHoweverComponentsComeAndGo) {
+  Object* const root = Object::Create("root");
+  Object* const joint = root->AddChild("joint");
+  Recorder* const deaf = joint->Add<Recorder>(&lines);
+  auto* const first = joint->Add<MoveCounter>();
+  joint->Add<Recorder>(&lines);
+  joint->WorldMatrix();
+  root->SetLocalPosition({1, 0, 0});
+  joint->SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(first->heard, 2);
+
+  // Neither the removal of one that no longer listens nor that of a listener may silence a newcomer.
+  deaf->Remove();
+  first->Remove();
+  Step();
+  auto* const second = joint->Add<MoveCounter>();
+  joint->WorldMatrix();
+  root->SetLocalPosition({2, 0, 0});
+  joint->WorldMatrix();
+  joint->SetLocalScale(2);
+  EXPECT_EQ(second->heard, 2);
+}
+
 TEST_F(SceneTest, EulerAnglesFollowTheSavedFilesConvention) {
   EXPECT_LT((Euler(30, 0, 0) * kForward).y, 0);
   EXPECT_NEAR((Euler(0, 90, 0) * kForward).x, 1, 1e-5);

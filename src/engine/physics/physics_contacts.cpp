@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 
@@ -26,7 +28,7 @@ bool PhysicsWorld::Touches(Contact& contact) {
 }
 
 void PhysicsWorld::FindContacts() {
-  for (auto& [key, contact] : contacts) {
+  for (Contact& contact : contacts) {
     const Collider* const a = contact.first;
     const Collider* const b = contact.second;
     if (!a || !b || !a->proxy->leaf || !b->proxy->leaf) {
@@ -42,9 +44,11 @@ void PhysicsWorld::FindContacts() {
     if (!collider->proxy->leaf || meets[collider->proxy->layer].bits == 0) continue;
     for (Collider* other : CollidersIn(VolumeOf(collider).WorldBounds())) {
       const std::pair<int, int> key = std::minmax(collider->proxy->serial, other->proxy->serial);
-      if (!CanTouch(*collider, *other) || contacts.contains(key)) continue;
-      Contact contact{collider, other, collider->IsTrigger() || other->IsTrigger()};
-      if (Touches(contact)) contacts.emplace(key, std::move(contact));
+      if (!CanTouch(*collider, *other)) continue;
+      const auto place = std::ranges::lower_bound(contacts, key, {}, &Contact::key);
+      if (place != contacts.end() && place->key == key) continue;
+      Contact contact{key, collider, other, collider->IsTrigger() || other->IsTrigger()};
+      if (Touches(contact)) contacts.insert(place, std::move(contact));
     }
   }
   movedColliders.clear();
@@ -56,23 +60,30 @@ void PhysicsWorld::ReportContacts() {
     Report(contact.first, contact.second, contact, phase);
     Report(contact.second, contact.first, contact, phase);
   };
-  std::erase_if(contacts, [&](const auto& entry) {
-    if (!entry.second.ended) return false;
-    tellBoth(entry.second, ContactPhase::Exit);
+  // In order, keeping those that last: listeners never reach the contacts.
+  size_t kept = 0;
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    Contact& contact = contacts[i];
+    if (!contact.ended) {
+      if (kept != i) contacts[kept] = std::move(contact);
+      ++kept;
+      continue;
+    }
+    tellBoth(contact, ContactPhase::Exit);
     // It may have ended only by changing its kind.
-    for (Collider* collider : {entry.second.first.Get(), entry.second.second.Get()}) {
+    for (Collider* collider : {contact.first.Get(), contact.second.Get()}) {
       if (collider && collider->proxy->leaf && !std::exchange(collider->proxy->moved, true)) {
         movedColliders.emplace_back(collider);
       }
     }
-    return true;
-  });
+  }
+  contacts.resize(kept);
 
   const auto rests = [](const Collider* collider) {
     const RigidBody* const body = collider->proxy->body;
     return !IsDynamic(body) || (body->proxy->simulated && !body->proxy->moving);
   };
-  for (auto& [key, contact] : contacts) {
+  for (Contact& contact : contacts) {
     if (!std::exchange(contact.entered, true)) tellBoth(contact, ContactPhase::Enter);
     if (contact.trigger || !rests(contact.first) || !rests(contact.second)) tellBoth(contact, ContactPhase::Stay);
   }

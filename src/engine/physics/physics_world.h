@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 
 #include "engine/physics/proxies.h"
 #include "engine/scene/component_messages.h"
@@ -43,6 +42,7 @@ class PhysicsWorld {
 
  private:
   struct Contact {
+    std::pair<int, int> key;  // The two colliders' serials, the lower first.
     Ref<Collider> first;
     Ref<Collider> second;
     bool trigger = false;
@@ -85,7 +85,8 @@ class PhysicsWorld {
   std::vector<Ref<Collider>> movedColliders;
   std::vector<Ref<RigidBody>> staleBodies;
   std::vector<RigidBody*> simulatedBodies;
-  std::map<std::pair<int, int>, Contact> contacts;
+  // Sorted by key, and so walked in the order of the pairs. Flat, since each step walks them all.
+  std::vector<Contact> contacts;
 };
 
 }  // namespace Tillory

@@ -29,6 +29,16 @@ void Component::SetEnabled(bool value) {
   World::Get().Refresh(std::array{this});
 }
 
+// Moves reach only the components that asked to hear them, so that moving a joint touches no other.
+void Component::OnTransformChanged() {
+  if (std::exchange(hearsMoves, false) && owner) --owner->movesHeard;
+}
+
+// Objects at rest against one another report stays each step; they reach only those that listen.
+void Component::OnCollisionStay(const Collision& /*collision*/) {
+  if (std::exchange(hearsStays, false) && owner) --owner->staysHeard;
+}
+
 void Component::Remove() { World::Get().doomedComponents.emplace_back(this); }
 
 Lifetime Component::EnabledSpan() {

@@ -67,7 +67,8 @@ class Component : public Referable {
 
   // Contacts reach the collider's object and, where that is another, the object of its rigid body.
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  // A component that does not override it hears no more stays.
+  virtual void OnCollisionStay(const Collision& collision);
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerStay(Collider* /*other*/) {}
@@ -79,7 +80,8 @@ class Component : public Referable {
   virtual void OnWorldRelease() {}
 
   // The world pose changed. An ancestor's move is told once, until the pose is next read: note it and return.
-  virtual void OnTransformChanged() {}
+  // A component that does not override it is not told again.
+  virtual void OnTransformChanged();
   // This object or an ancestor got another parent.
   virtual void OnParentChanged() {}
   // A child came, went or changed its place among its siblings.
@@ -109,6 +111,8 @@ class Component : public Referable {
   bool wantsUpdate = true;
   bool wantsFixedUpdate = true;
   bool wantsLateUpdate = true;
+  bool hearsMoves = true;
+  bool hearsStays = true;
   unsigned char listed = 0;  // One bit for each of the world's lists that holds it.
 };
 

@@ -23,9 +23,10 @@ void ComponentMessages::WorldRelease(Object* object) {
 }
 
 void ComponentMessages::Collide(Object* object, ContactPhase phase, const Collision& collision) {
+  if (phase == ContactPhase::Stay && object && object->staysHeard == 0) return;
   Send(object, "a collision", [&](Component& component) {
     if (phase == ContactPhase::Enter) component.OnCollisionEnter(collision);
-    if (phase == ContactPhase::Stay) component.OnCollisionStay(collision);
+    if (phase == ContactPhase::Stay && component.hearsStays) component.OnCollisionStay(collision);
     if (phase == ContactPhase::Exit) component.OnCollisionExit(collision);
   });
 }

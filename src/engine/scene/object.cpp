@@ -84,6 +84,8 @@ void Object::KeepAcrossReloads() {
 void Object::Attach(std::unique_ptr<Component> component) {
   Component* const added = components.emplace_back(std::move(component)).get();
   added->owner = this;
+  if (added->hearsMoves) ++movesHeard;
+  if (added->hearsStays) ++staysHeard;
   added->OnAttached();
   World::Get().Refresh(std::array{added});
 }
@@ -188,7 +190,10 @@ void Object::SetLocalScale(Vec3 scale) {
 void Object::Moved() {
   worldStale = true;
   for (Object* child : children) child->AncestorMoved();
-  Notify(&Component::OnTransformChanged);
+  if (movesHeard == 0) return;
+  for (const auto& component : components) {
+    if (component->hearsMoves) component->OnTransformChanged();
+  }
 }
 
 // A stale object has only stale descendants, and all of them have been told.

@@ -30,8 +30,7 @@ class Object final : public Referable {
   // Makes this a root that a reload of the world leaves alone.
   void KeepAcrossReloads();
 
-  std::string name;
-  std::string tag;
+  // name and tag are declared last, below.
 
   bool ActiveSelf() const { return activeSelf; }
   bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -138,6 +137,8 @@ class Object final : public Referable {
 
  private:
   friend class World;
+  friend class Component;
+  friend class ComponentMessages;
   Object() = default;
 
   void Attach(std::unique_ptr<Component> component);
@@ -152,22 +153,27 @@ class Object final : public Referable {
   void AncestorMoved();
   void Reparented();
 
+  // What a move reads and writes comes first, so that posing a joint touches as few lines of memory as it can.
   Object* parent = nullptr;
   std::vector<Object*> children;
   std::vector<std::unique_ptr<Component>> components;
-
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1};
-  mutable Mat4 worldMatrix;
-  mutable Quat worldRotation;
   mutable bool worldStale = true;
-
-  int layer = 0;
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool doomed = false;
+  int movesHeard = 0;  // Components that hear of moves.
+  int staysHeard = 0;  // Components that hear that a contact lasts.
+  int layer = 0;
   bool keptAcrossReloads = false;
+  mutable Mat4 worldMatrix;
+  mutable Quat worldRotation;
+
+ public:
+  std::string name;
+  std::string tag;
 };
 
 // Holds back Awake and OnEnable of the components added while it lives, so that their fields can be set first.

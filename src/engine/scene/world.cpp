@@ -127,6 +127,8 @@ void World::DestroyDoomed() {
     const auto slot = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> removed = std::move(*slot);
     siblings.erase(slot);
+    if (removed->hearsMoves) --removed->owner->movesHeard;
+    if (removed->hearsStays) --removed->owner->staysHeard;
   }
   for (const Ref<Object>& object : std::exchange(doomedObjects, {})) {
     if (!object) continue;
