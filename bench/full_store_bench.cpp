@@ -43,6 +43,14 @@ double ProcessorMs() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// Each figure is one run timed by the benchmark itself, in milliseconds; the redrawing figures time 120 frames.
+void OneTimedRun(benchmark::internal::Benchmark* run) {
+  run->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+void TimedFrames(benchmark::internal::Benchmark* run) {
+  run->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
   Driver driver;
   StageFullStore(driver);
@@ -61,14 +69,8 @@ void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
   state.counters["processorMsPerFrame"] = processorMs;
   if (cost.drawCalls > kMostDrawCalls || cost.triangles > kMostTriangles) state.SkipWithError(cost.Line().c_str());
 }
-BENCHMARK_CAPTURE(DrawFullStore, NoShadows, ShadowMode::None)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStore, NoShadows, ShadowMode::None)->Apply(OneTimedRun);
+BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)->Apply(OneTimedRun);
 
 // The same view with one kind of thing left out of the drawing, to tell what each costs. The goods are every renderer
 // under a shelf's stock; the shell is the shop's building: its floor, walls, ceiling and the outside of its walls.
@@ -94,18 +96,9 @@ void DrawFullStoreLeavingOut(benchmark::State& state, LeftOut leftOut) {
   state.counters = {{"drawCalls", cost.drawCalls}, {"triangles", cost.triangles}};
   state.counters["processorMsPerFrame"] = processorMs;
 }
-BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Nothing, LeftOut::Nothing)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Goods, LeftOut::Goods)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Shell, LeftOut::Shell)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Nothing, LeftOut::Nothing)->Apply(OneTimedRun);
+BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Goods, LeftOut::Goods)->Apply(OneTimedRun);
+BENCHMARK_CAPTURE(DrawFullStoreLeavingOut, Shell, LeftOut::Shell)->Apply(OneTimedRun);
 
 // The frames that draw the shadow map again: those after shadows are switched on, which draw the new map a band a
 // frame, and those in which scenery comes, goes or moves, which draw again the part of the map that it covers, as when
@@ -160,18 +153,9 @@ void DrawFullStoreRedrawingShadows(benchmark::State& state, Redraw redraw) {
                     {"drawCalls", Graphics::Stats().drawCalls},
                     {"triangles", Graphics::Stats().triangles}};
 }
-BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, NoShadows, Redraw::NoShadows)
-    ->Iterations(120)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SwitchedOn, Redraw::SwitchedOn)
-    ->Iterations(120)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SinkingWall, Redraw::SinkingWall)
-    ->Iterations(120)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, NoShadows, Redraw::NoShadows)->Apply(TimedFrames);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SwitchedOn, Redraw::SwitchedOn)->Apply(TimedFrames);
+BENCHMARK_CAPTURE(DrawFullStoreRedrawingShadows, SinkingWall, Redraw::SinkingWall)->Apply(TimedFrames);
 
 }  // namespace
 }  // namespace Tillory::Playtest
