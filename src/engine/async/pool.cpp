@@ -1,5 +1,7 @@
 #include "engine/async/pool.h"
 
+#include <SDL_thread.h>
+
 #include "engine/base/app_static.h"
 
 namespace Tillory {
@@ -40,7 +42,7 @@ void Pool::Work() {
     ++idleThreads;
     changed.wait(lock, [this] { return closing || !queue.empty(); });
     --idleThreads;
-    if (queue.empty()) return;
+    if (queue.empty()) break;
 
     std::packaged_task<void()> job = std::move(queue.front());
     queue.pop_front();
@@ -48,6 +50,9 @@ void Pool::Work() {
     job();
     lock.lock();
   }
+  lock.unlock();
+  // Images are decoded here, and SDL frees what it keeps per thread only for threads of its own making.
+  SDL_TLSCleanup();
 }
 
 }  // namespace Tillory

@@ -298,6 +298,12 @@ class AudioThread {
 
  private:
   void Run(const std::stop_token& stop, std::optional<AudioDevice::Loopback> loopback) {
+    Serve(stop, loopback);
+    // SDL keeps its error text per thread and frees it only for threads of its own making.
+    SDL_TLSCleanup();
+  }
+
+  void Serve(const std::stop_token& stop, std::optional<AudioDevice::Loopback> loopback) {
     Card card(loopback);
     const bool realTime = !loopback;
     std::unique_lock lock(mutex);

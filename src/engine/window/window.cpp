@@ -108,7 +108,8 @@ struct Window::Native {
   ~Native() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    // Only video is ours: quitting all of SDL pulled the sound system from under the audio thread.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   SDL_Window* window = nullptr;
