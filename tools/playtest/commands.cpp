@@ -313,6 +313,7 @@ const std::vector<Command>& Commands() {
       {"untouchable", AwaitTouchable<false>},
       {"text-fits", ExpectTextFits},
       {"banner-clear", [](Script&, Arguments&) { ExpectBannerCoversNothing(); }},
+      {"hands-clear", [](Script& s, Arguments&) { ExpectHandsClear(s.driver); }},
       {"apart",
        [](Script&, Arguments& a) {
          const std::string first = a.Word();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "playtest/driver.h"
 #include "playtest/targets.h"
+#include "world/hub/pointing_hand.h"
 
 namespace Tillory::Playtest {
 namespace {
@@ -61,7 +65,53 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+constexpr float kHandShare = 0.35f;
+
+// Where a text's lines are drawn, which may be much less than its box.
+Rect LinesOnScreen(Text* text) {
+  RectTransform* box = RectTransform::Of(text->Owner());
+  const Rect lines = text->TextBounds();
+  const Vec2 a = box->LocalToScreen(lines.min);
+  const Vec2 b = box->LocalToScreen(lines.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+// Names the first of the button's words that a part of a shown hand covers.
+std::optional<std::string> HandOverWords(Object* hand) {
+  Object* button = hand->Parent();
+  for (Text* text : button->GetAllInChildren<Text>()) {
+    if (!text->Owner()->ActiveInHierarchy() || text->PlainText().empty()) continue;
+    const Rect words = LinesOnScreen(text);
+    for (Object* part : hand->Children()) {
+      RectTransform* placed = RectTransform::Of(part);
+      Rect drawn = placed->ScreenRect();
+      // The hand's picture is turned, and leaves a margin clear about the hand.
+      if (part->name != "Circle") {
+        const Vec2 half = kHandShare * placed->Size() * Canvas::ScreenScale();
+        drawn = {drawn.Center() - half, drawn.Center() + half};
+      }
+      if (drawn.Size().x > 1 && drawn.Overlaps(words)) {
+        return fmt::format("the hand's {} covers \"{}\" on \"{}\"", part->name, text->PlainText(), button->name);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+void ExpectHandsClear(Driver& driver) {
+  bool seen = false;
+  for (float waited = 0; waited < 1; waited += driver.frameSeconds) {
+    for (Object* hand : FindAll(Quornfield::kPointingHandName)) {
+      if (!hand->ActiveInHierarchy()) continue;
+      seen = true;
+      if (const auto fault = HandOverWords(hand)) Fail("{}", *fault);
+    }
+    driver.Step();
+  }
+  if (!seen) Fail("no pointing hand shows");
+}
 
 void ExpectApart(std::string_view first, std::string_view second) {
   const Rect a = OnScreen(Find(first), first);

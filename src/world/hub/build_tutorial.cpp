@@ -40,7 +40,7 @@ constexpr Vec3 kFruitRackPoint{-0.75f, 0, 14.5f};
 // Over the middle of the stand's top crates, with the tip at their rim.
 constexpr float kOverTheCrates = 0.55f;
 constexpr float kOverAShelf = 0.6f;
-constexpr Vec3 kDownToPriceTag{0, -0.8f, 0};
+constexpr Vec3 kDownToPriceTag{0, -0.9f, 0};
 constexpr float kTagArrowScale = 0.6f;
 
 // Where the camera turns to, and how far above that the arrow hovers.
@@ -190,19 +190,33 @@ void WireControls(AlertSystem* tutorial, const UIManager& hub) {
 }
 
 // The arrow rides the top or bottom edge most of the time: along the HUD and Vurir's bubble, or along the banner, the
-// stick and the buttons of the thumbs.
+// stick and the buttons of the thumbs, the hands' buttons and the hint among them.
 void KeepArrowClear(AlertSystem* tutorial, const UIManager& hub) {
   const HUDPanelManager& hud = *hub.hudPanelManager;
   const auto cardOf = [](Component* label) { return label->Owner()->Parent(); };
   const ActionPanelManager& actions = *hub.actionPanelManager;
   const Object* banners = Object::FindByName("BannerAds");
   const Object* controls = hub.controlsPanelManager->gameplayPanel;
-  for (Object* thing :
-       {cardOf(hud.levelParamLocal), cardOf(hub.clock.dayText), cardOf(hud.cashCountText)->Parent(),
-        cardOf(hud.cashCountText), cardOf(hud.energyCountText), actions.gameplayPanel->FindChild("SettingsButton"),
-        tutorial->ShopBtn.Get(), tutorial->VurirPopBubble.Get(), hub.clock.dayEndBtn.Get(), actions.ActionButton.Get(),
-        actions.jumpButton.Get(), controls->FindChild("StickBase"),
-        banners ? banners->FindChild("AdBanner") : nullptr}) {
+  for (Object* thing : {cardOf(hud.levelParamLocal),
+                        cardOf(hub.clock.dayText),
+                        cardOf(hud.cashCountText)->Parent(),
+                        cardOf(hud.cashCountText),
+                        cardOf(hud.energyCountText),
+                        actions.gameplayPanel->FindChild("SettingsButton"),
+                        tutorial->ShopBtn.Get(),
+                        tutorial->VurirPopBubble.Get(),
+                        hub.clock.dayEndBtn.Get(),
+                        actions.ActionButton.Get(),
+                        actions.jumpButton.Get(),
+                        actions.ThrowButton.Get(),
+                        actions.OpenButton.Get(),
+                        actions.CloseButton.Get(),
+                        actions.BoxPlaceButton.Get(),
+                        actions.PutBackButton.Get(),
+                        actions.trolleyExitButton.Get(),
+                        controls->FindChild("StickBase"),
+                        hub.toast.panel.Get(),
+                        banners ? banners->FindChild("AdBanner") : nullptr}) {
     if (thing) tutorial->_ScreenArrowHandler->keepClearOf.emplace_back(RectTransform::Of(thing));
   }
 }

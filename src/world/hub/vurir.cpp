@@ -1,6 +1,7 @@
 #include "world/hub/vurir.h"
 
 #include "engine/tween/ease.h"
+#include "engine/ui/markers.h"
 #include "hub/alert_system.h"
 #include "world/hub/loop_animation.h"
 #include "world/hub/vurir_pictures.h"
@@ -100,6 +101,8 @@ Object* BuildVurir(AlertSystem* tutorial, Object* screen) {
   auto next = Kit::PrimaryButton(bubble, "TutorialNext", "TutorialNext", Key::Enter);
   next.Width(170).At(Anchor::kBottomRight, {0, -Theme::kTouchSize - Theme::kGap}).Hidden();
   next->onClick.Add(tutorial, &AlertSystem::OnAlertStepCompleted);
+  // The controls come on after the first step; with the pointer locked for looking, a click would miss the button.
+  next.Owner()->Add<NeedsPointer>();
   return next;
 }
 
