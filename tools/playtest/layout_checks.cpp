@@ -22,7 +22,8 @@ namespace Tillory::Playtest {
 namespace {
 
 Rect OnScreen(Object* object, std::string_view name) {
-  if (RectTransform* rect = RectTransform::Of(object); rect && object->Get<RectTransform>()) {
+  // Asked of a world object, RectTransform::Of would give it a rectangle of its own at the screen's corner.
+  if (RectTransform* rect = object->Get<RectTransform>()) {
     if (!object->ActiveInHierarchy()) Fail("\"{}\" is not shown", name);
     return rect->ScreenRect();
   }

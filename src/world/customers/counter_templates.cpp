@@ -5,11 +5,14 @@
 #include "core/layers.h"
 #include "customers/cash_counter.h"
 #include "customers/currency_prop.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_icon.h"
 #include "engine/render/texture.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "player/furniture_interact.h"
 #include "world/customers/checkout_screens.h"
 #include "world/customers/counter_model.h"
@@ -30,6 +33,12 @@ constexpr Vec3 kFacingCustomer{0, 180, 0};
 // Looks down enough that the till, the card reader and the scale stand clear of a banner along the bottom.
 constexpr float kViewPitch = 24;
 constexpr float kViewFieldOfView = 72;
+// The view keeps its width on every screen, so a wider one has less height: with a banner along the bottom, there it
+// tips down a little further, up to this much at the widest phones, and lifts the till clear of the banner.
+constexpr float kWideViewPitch = 27;
+constexpr float kUsualAspect = 16.0f / 9;
+constexpr float kWidestAspect = 20.0f / 9;
+constexpr float kTipDegreesPerSecond = 6;
 constexpr Bounds kTillGuard{{kMonitor.x - 0.38f, kTop, kMonitor.z - 0.25f},
                             {kMonitor.x + 0.38f, kMonitor.y + 0.3f, kMonitor.z + 0.3f}};
 
@@ -92,8 +101,45 @@ void AddPaymentPlaces(CashCounter* counter) {
 void AddWorkingEdges(Object* root) {
   root->AddChild("TillKeys", kDrawer + Vec3(0.03f, 0.11f, 0.16f));
   root->AddChild("CardReader", {kTerminal.x, kTop + 0.01f, kTerminal.z + 0.06f});
+  // The lower edge of the reader's keys, which leans out towards the player below its foot.
+  root->AddChild("CardReaderKeys", kTerminal + Euler(kTerminalAngles) * Vec3(0, -0.15f, 0.03f));
   root->AddChild("Scanner", {0, kTop, 0.23f});
 }
+
+// Sets the pitch of the checkout view, and of the look that the player leaves it with, for the screen's shape and the
+// banner.
+class PitchForScreen : public Component {
+ public:
+  Ref<CashCounter> counter;
+
+ private:
+  void LateUpdate() override {
+    const Vec2 screen = Input::ScreenSize();
+    if (screen.y <= 0) return;
+    const float wideness = std::clamp(InverseLerp(kUsualAspect, kWidestAspect, screen.x / screen.y), 0.0f, 1.0f);
+    const float wanted = BannerBelow() ? Lerp(kViewPitch, kWideViewPitch, wideness) : kViewPitch;
+    if (wanted == pitch) return;
+    pitch = placed ? MoveTowards(pitch, wanted, kTipDegreesPerSecond * Time::RealDelta()) : wanted;
+    placed = true;
+    Owner()->SetLocalEuler(kFacingCustomer + kRight * pitch);
+    if (counter) counter->leaveCashCounterCamAngle = {pitch, 0, 0};
+  }
+
+  bool BannerBelow() {
+    if (!banner) {
+      const Object* screen = Object::FindByName("BannerAds");
+      banner = screen ? screen->FindChild("AdBanner") : nullptr;
+    }
+    if (!banner || !banner->ActiveInHierarchy()) return false;
+    const Rect rect = RectTransform::Of(banner)->ScreenRect();
+    // Screen rectangles count up from the bottom.
+    return rect.Size().y > 1 && rect.Center().y < Input::ScreenSize().y / 2;
+  }
+
+  Ref<Object> banner;
+  float pitch = kViewPitch;
+  bool placed = false;
+};
 
 void AddStaffPlaces(CashCounter* counter) {
   Object* root = counter->Owner();
@@ -104,6 +150,7 @@ void AddStaffPlaces(CashCounter* counter) {
   auto* view =
       root->AddChild("CheckoutCamera", {0, 1.72f, 1.12f}, kFacingCustomer + kRight * kViewPitch)->Add<VirtualCamera>();
   view->fieldOfView = kViewFieldOfView;
+  view->Owner()->Add<PitchForScreen>()->counter = counter;
 }
 
 // The counter with room to work behind it, and the lane of its longest queue.
