@@ -63,7 +63,7 @@ Sight SightOf(StepTarget target) {
     case StepTarget::Laptop:
       return {kLaptopTable.position + kUp, 0.9f};
     case StepTarget::DeliveryBay:
-      return {kDeliveryBay.Center(0.6f), 1.4f};
+      return {kDeliveryBay.Center(0.6f), 0.9f};
     default:
       return {kFruitRackPoint + kUp, kOverTheCrates};
   }
