@@ -91,7 +91,10 @@ TEST_F(EdgeArrow, KeepsOffTheHudAndPointsSidewaysAtWhatIsBehind) {
     SCOPED_TRACE(fmt::format("target at {} {} {}", position.x, position.y, position.z));
     const Rect rect = arrowWithTargetAt(position);
     for (const Ref<RectTransform>& other : handler.keepClearOf) {
-      if (other->Owner()->ActiveInHierarchy()) EXPECT_FALSE(rect.Overlaps(other->ScreenRect())) << other->Owner()->name;
+      // A hint that is not up has shrunk to nothing.
+      const Rect shown = other->ScreenRect();
+      if (!other->Owner()->ActiveInHierarchy() || shown.Size().x <= 1) continue;
+      EXPECT_FALSE(rect.Overlaps(shown)) << other->Owner()->name;
     }
     EXPECT_FALSE(rect.Overlaps(RectTransform::Of(Playtest::Find("AdBanner"))->ScreenRect()));
     if (position.z < 0) EXPECT_NEAR(rect.Center().y, Input::ScreenSize().y / 2, 2);
