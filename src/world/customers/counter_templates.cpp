@@ -13,6 +13,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
+#include "hub/alert_system.h"
 #include "player/furniture_interact.h"
 #include "world/customers/checkout_screens.h"
 #include "world/customers/counter_model.h"
@@ -34,7 +35,8 @@ constexpr Vec3 kFacingCustomer{0, 180, 0};
 constexpr float kViewPitch = 24;
 constexpr float kViewFieldOfView = 72;
 // The view keeps its width on every screen, so a wider one has less height: with a banner along the bottom, there it
-// tips down a little further, up to this much at the widest phones, and lifts the till clear of the banner.
+// tips down a little further, up to this much at the widest phones, and lifts the till clear of the banner, unless
+// Vurir speaks.
 constexpr float kWideViewPitch = 27;
 constexpr float kUsualAspect = 16.0f / 9;
 constexpr float kWidestAspect = 20.0f / 9;
@@ -104,6 +106,8 @@ void AddWorkingEdges(Object* root) {
   // The lower edge of the reader's keys, which leans out towards the player below its foot.
   root->AddChild("CardReaderKeys", kTerminal + Euler(kTerminalAngles) * Vec3(0, -0.15f, 0.03f));
   root->AddChild("Scanner", {0, kTop, 0.23f});
+  // The top of the till's screen, where it names the sale.
+  root->AddChild("TillScreenTop", kMonitor + Euler(kMonitorAngles) * Vec3(0, kMonitorSize.y / 2, 0));
 }
 
 // Sets the pitch of the checkout view, and of the look that the player leaves it with, for the screen's shape and the
@@ -117,7 +121,7 @@ class PitchForScreen : public Component {
     const Vec2 screen = Input::ScreenSize();
     if (screen.y <= 0) return;
     const float wideness = std::clamp(InverseLerp(kUsualAspect, kWidestAspect, screen.x / screen.y), 0.0f, 1.0f);
-    const float wanted = BannerBelow() ? Lerp(kViewPitch, kWideViewPitch, wideness) : kViewPitch;
+    const float wanted = BannerBelow() && !VurirSpeaks() ? Lerp(kViewPitch, kWideViewPitch, wideness) : kViewPitch;
     if (wanted == pitch) return;
     pitch = placed ? MoveTowards(pitch, wanted, kTipDegreesPerSecond * Time::RealDelta()) : wanted;
     placed = true;
@@ -134,6 +138,13 @@ class PitchForScreen : public Component {
     const Rect rect = RectTransform::Of(banner)->ScreenRect();
     // Screen rectangles count up from the bottom.
     return rect.Size().y > 1 && rect.Center().y < Input::ScreenSize().y / 2;
+  }
+
+  // His bubble hangs over the top of the till's screen, which matters more than the foot of the card reader.
+  static bool VurirSpeaks() {
+    AlertSystem* tutorial = AlertSystem::Instance();
+    Object* bubble = tutorial ? tutorial->VurirPopBubble.Get() : nullptr;
+    return bubble && bubble->ActiveInHierarchy() && RectTransform::Of(bubble)->ScreenRect().Size().y > 1;
   }
 
   Ref<Object> banner;
