@@ -22,34 +22,36 @@ bool DrawsInSoftware() {
   return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
-// Loading the libraries of the window and the renderer touches more of their code than the game ever runs: the loader
-// reads their symbol and relocation tables, and each starts itself up, and the system maps the pages around every page
-// so read. A software renderer's compiler library alone had 35 MB of its code so touched once it was loaded, which
-// then stayed resident for the whole run. Given back, the pages of code that the game does run come back as it runs
-// them, from the file. Only code that is the same as its file is given back: never a page that was written to.
-void GiveBackCodeOfStartUp() {
+// Loading the libraries of the window and the renderer touches much more of their files than the game ever reads
+// again: the loader reads their symbol and relocation tables, each starts itself up, and the system maps the pages
+// around every page so read. A software renderer's compiler library alone had 35 MB of its code so touched once it
+// was loaded, which then stayed resident for the whole run. Given back, the pages that the game does use come back
+// from the file as it reads them, as they would after the system had reclaimed them. Only read-only mappings of files
+// whose pages are all as in the file are given back: never one with a page that was written to, such as relocations.
+void GiveBackPagesOfStartUp() {
 #ifdef __linux__
   std::ifstream maps("/proc/self/smaps");
   struct Range {
     uintptr_t from = 0;
     uintptr_t to = 0;
-    bool code = false;
+    bool readOnlyFile = false;
   };
   Range range;
-  std::vector<Range> code;
+  std::vector<Range> clean;
   for (std::string line; std::getline(maps, line);) {
-    unsigned long from = 0, to = 0, anonymous = 0;
+    unsigned long from = 0, to = 0, written = 0;
     char permissions[5] = {};
     char path[2] = {};
     // A mapping's own line starts with its range; the lines after it, up to the next such, tell of its pages.
     if (line.find('-') < line.find(' ') &&
         std::sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %*s %1s", &from, &to, permissions, path) >= 3) {
-      range = {from, to, std::string_view(permissions) == "r-xp" && path[0] == '/'};
-    } else if (std::sscanf(line.c_str(), "Anonymous: %lu", &anonymous) == 1 && range.code && anonymous == 0) {
-      code.push_back(range);
+      const std::string_view access(permissions);
+      range = {from, to, (access == "r-xp" || access == "r--p") && path[0] == '/'};
+    } else if (std::sscanf(line.c_str(), "Anonymous: %lu", &written) == 1 && range.readOnlyFile && written == 0) {
+      clean.push_back(range);
     }
   }
-  for (const Range& pages : code) madvise(reinterpret_cast<void*>(pages.from), pages.to - pages.from, MADV_DONTNEED);
+  for (const Range& pages : clean) madvise(reinterpret_cast<void*>(pages.from), pages.to - pages.from, MADV_DONTNEED);
 #endif
 }
 
@@ -63,7 +65,7 @@ GpuDevice::GpuDevice() : inSoftware(DrawsInSoftware()) {
   glBindVertexArray(streamLayout);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
   DeclareVertexFormat();
-  GiveBackCodeOfStartUp();
+  GiveBackPagesOfStartUp();
 }
 
 GpuDevice::~GpuDevice() {
