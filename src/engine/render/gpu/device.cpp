@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,9 @@ GpuDevice::GpuDevice() : inSoftware(DrawsInSoftware()) {
   glBindVertexArray(streamLayout);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
   DeclareVertexFormat();
-  GiveBackPagesOfStartUp();
+  // Once in a run, and on a thread of its own, since reading what is mapped takes some milliseconds.
+  static std::once_flag once;
+  std::call_once(once, [this] { givingBackPages = std::jthread(GiveBackPagesOfStartUp); });
 }
 
 GpuDevice::~GpuDevice() {
