@@ -1,9 +1,12 @@
 #include "engine/render/gpu/device.h"
 
+#include <dlfcn.h>
 #include <sys/mman.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,32 +30,52 @@ bool DrawsInSoftware() {
 // again: the loader reads their symbol and relocation tables, each starts itself up, and the system maps the pages
 // around every page so read. A software renderer's compiler library alone had 35 MB of its code so touched once it
 // was loaded, which then stayed resident for the whole run. Given back, the pages that the game does use come back
-// from the file as it reads them, as they would after the system had reclaimed them. Only read-only mappings of files
-// whose pages are all as in the file are given back: never one with a page that was written to, such as relocations.
+// from the file as it reads them, as they would after the system had reclaimed them. Only read-only mappings of the
+// program and of the libraries it has loaded, whose pages are all as in the file, are given back: never one with a
+// page that was written to, such as relocations. Each library is held loaded meanwhile, so that none of its mappings
+// can give way to other memory before its pages are given back.
 void GiveBackPagesOfStartUp() {
 #ifdef __linux__
+  std::error_code failed;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", failed).string();
   std::ifstream maps("/proc/self/smaps");
   struct Range {
     uintptr_t from = 0;
     uintptr_t to = 0;
-    bool readOnlyFile = false;
+    std::string file;
   };
   Range range;
-  std::vector<Range> clean;
+  std::map<std::string, std::vector<Range>> clean;
   for (std::string line; std::getline(maps, line);) {
     unsigned long from = 0, to = 0, written = 0;
     char permissions[5] = {};
-    char path[2] = {};
+    int pathAt = 0;
     // A mapping's own line starts with its range; the lines after it, up to the next such, tell of its pages.
     if (line.find('-') < line.find(' ') &&
-        std::sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %*s %1s", &from, &to, permissions, path) >= 3) {
+        std::sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %*s %n", &from, &to, permissions, &pathAt) == 3) {
       const std::string_view access(permissions);
-      range = {from, to, (access == "r-xp" || access == "r--p") && path[0] == '/'};
-    } else if (std::sscanf(line.c_str(), "Anonymous: %lu", &written) == 1 && range.readOnlyFile && written == 0) {
-      clean.push_back(range);
+      const bool readOnlyFile = (access == "r-xp" || access == "r--p") && pathAt > 0 && line[pathAt] == '/';
+      range = {from, to, readOnlyFile ? line.substr(pathAt) : std::string()};
+    } else if (std::sscanf(line.c_str(), "Anonymous: %lu", &written) == 1 && !range.file.empty() && written == 0) {
+      clean[range.file].push_back(range);
     }
   }
-  for (const Range& pages : clean) madvise(reinterpret_cast<void*>(pages.from), pages.to - pages.from, MADV_DONTNEED);
+  // Held first and given back after, since finding a library by its name reads the tables of all of them.
+  std::vector<const std::vector<Range>*> held;
+  std::vector<void*> libraries;
+  for (const auto& [file, ranges] : clean) {
+    if (file == program) {
+      held.push_back(&ranges);
+    } else if (void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
+      libraries.push_back(library);
+      held.push_back(&ranges);
+    }
+  }
+  for (const std::vector<Range>* ranges : held) {
+    for (const Range& pages : *ranges)
+      madvise(reinterpret_cast<void*>(pages.from), pages.to - pages.from, MADV_DONTNEED);
+  }
+  for (void* library : libraries) dlclose(library);
 #endif
 }
 
