@@ -99,16 +99,17 @@ TEST_F(DrawingTest, PicturesStillShowWhenTheAtlasIsFull) {
   EXPECT_GT(Graphics::Stats().drawCalls, 1);
 }
 
-TEST_F(DrawingTest, PicturesTakeRoomInRowsOfOtherHeightsAndThatOfPicturesThatAreGone) {
-  // Four rows of as many heights fill the height of the atlas, with room left in each.
+TEST_F(DrawingTest, PicturesOfAnySizeTakeTheRoomBesideOthersAndThatOfPicturesThatAreGone) {
+  // Fourteen of the largest fill the atlas in two rows of seven, but for a strip at its right and one below.
   std::vector<MeshRenderer*> first;
-  for (const int size : {512, 496, 480, 240}) {
-    first.push_back(AddPicture({0, 0, 1 + first.size()}, Texture::From(Bitmap(size, size, kBlue))));
+  for (int i = 0; i < 14; ++i) {
+    first.push_back(AddPicture({0, 0, 1 + i * 0.5f}, Texture::From(Bitmap(512, 512, kBlue))));
   }
-  AddPicture({0, 0, 9}, Texture::From(Bitmap(224, 224, kBlue)));
+  for (const int size : {368, 320, 224}) AddPicture({0, 0, 9}, Texture::From(Bitmap(size, size, kBlue)));
   EXPECT_EQ(Seen({}), kBlue);
   EXPECT_EQ(Graphics::Stats().drawCalls, 1);
 
+  // As many again fit only in the room of those that are gone.
   for (MeshRenderer* picture : first) picture->Owner()->Destroy();
   for (int i = 0; i < 13; ++i) AddPicture({0, 0, 1 + i * 0.5f}, Texture::From(Bitmap(512, 512, kBlue)));
   AddPicture({}, Texture::From(Bitmap(512, 512, kGreen)));

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/render/gpu/shaders.h"
@@ -43,6 +44,7 @@ class GpuDevice {
   std::deque<GLsync> queued;
   GlVertexArray streamLayout;
   GlBuffer streamBuffer;
+  std::jthread givingBackPages;
 };
 
 // Adds the two triangles of four corners that run around a quadrilateral.

@@ -1,16 +1,20 @@
 #include "engine/render/gpu/texture_store.h"
 
+#include <bit>
 #include <span>
 
 namespace Tillory {
 namespace {
 
-constexpr glm::ivec2 kAtlasSize{4096, 1792};
+constexpr glm::ivec2 kAtlasSize{4096, 1408};
 constexpr int kLargestInAtlas = 512;
 // Cells are whole texels of the smallest mipmap, so that neighbours never mix.
 constexpr int kAtlasLevels = 5;
 constexpr int kCell = 1 << (kAtlasLevels - 1);
 constexpr int kLeastGutter = 4;
+constexpr int kColumns = kAtlasSize.x / kCell;
+constexpr int kRows = kAtlasSize.y / kCell;
+static_assert(kColumns == 64 * 4, "a row of cells fills its bits");
 // A full atlas is emptied no more often than this; meanwhile newcomers get textures of their own.
 constexpr int kLeastFramesBetweenResets = 600;
 
@@ -50,17 +54,39 @@ Bitmap NextMipmap(const Bitmap& level) {
   return next;
 }
 
+// The first cell at or after `from` that is taken (`set`) or free, or kColumns if there is none.
+template <bool set>
+int FirstCell(const std::array<uint64_t, 4>& cells, int from) {
+  for (int word = from / 64; word < 4; ++word) {
+    uint64_t bits = set ? cells[word] : ~cells[word];
+    if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
+    if (bits != 0) return word * 64 + std::countr_zero(bits);
+  }
+  return kColumns;
+}
+
+// The first run of `width` free cells, or kColumns if there is none.
+int FreeRun(const std::array<uint64_t, 4>& cells, int width) {
+  for (int x = FirstCell<false>(cells, 0); x + width <= kColumns;) {
+    const int end = FirstCell<true>(cells, x);
+    if (end - x >= width) return x;
+    x = FirstCell<false>(cells, end);
+  }
+  return kColumns;
+}
+
 }  // namespace
 
 TextureStore::TextureStore() : white(Texture::From(Bitmap(1, 1, kWhite))) {
   glBindTexture(GL_TEXTURE_2D, atlas);
   glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, kAtlasSize.x, kAtlasSize.y);
   SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+  taken.resize(kRows);
 }
 
 void TextureStore::ResetAtlas() {
   entries.clear();
-  shelves.clear();
+  taken.assign(kRows, {});
   overflowed = false;
   framesSinceReset = 0;
   ++generation;
@@ -137,99 +163,37 @@ bool TextureStore::PutInAtlas(Entry& entry, const Bitmap& bitmap) {
   return true;
 }
 
+// The lowest place that is free, and of those the one farthest left: pictures of any size fill the room that others
+// left, and that of pictures that are gone.
 std::optional<glm::ivec2> TextureStore::Reserve(glm::ivec2 size) {
-  // In a gap left by pictures that are gone, or after the last.
-  const auto room = [size](Shelf& shelf) -> std::optional<glm::ivec2> {
-    int x = 0;
-    if (const auto gap = std::ranges::find_if(shelf.gaps, [size](const Span& span) { return span.width >= size.x; });
-        gap != shelf.gaps.end()) {
-      x = gap->x;
-      gap->x += size.x;
-      gap->width -= size.x;
-      if (gap->width == 0) shelf.gaps.erase(gap);
-    } else if (shelf.used + size.x <= kAtlasSize.x) {
-      x = std::exchange(shelf.used, shelf.used + size.x);
-    } else {
-      return std::nullopt;
+  const glm::ivec2 cells = size / kCell;
+  for (int y = 0; y + cells.y <= kRows; ++y) {
+    CellRow rows{};
+    for (int row = y; row < y + cells.y; ++row) {
+      for (size_t word = 0; word < rows.size(); ++word) rows[word] |= taken[row][word];
     }
-    ++shelf.pictures;
-    return glm::ivec2(x, shelf.y);
-  };
-  for (Shelf& shelf : shelves) {
-    if (shelf.height != size.y) continue;
-    if (const auto corner = room(shelf)) return corner;
-  }
-  // The lowest empty row that is tall enough, split if it is taller.
-  Shelf* empty = nullptr;
-  for (Shelf& shelf : shelves) {
-    if (shelf.pictures == 0 && shelf.height >= size.y && (!empty || shelf.height < empty->height)) empty = &shelf;
-  }
-  if (empty) {
-    const auto at = empty - shelves.data();
-    if (empty->height > size.y) {
-      const Shelf rest{.y = empty->y + size.y, .height = empty->height - size.y};
-      empty->height = size.y;
-      shelves.insert(shelves.begin() + at + 1, rest);
+    if (const int x = FreeRun(rows, cells.x); x < kColumns) {
+      const glm::ivec2 corner = glm::ivec2(x, y) * kCell;
+      Mark({corner, size}, true);
+      return corner;
     }
-    return room(shelves[at]);
-  }
-  const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  if (y + size.y <= kAtlasSize.y) {
-    shelves.push_back({.y = y, .height = size.y});
-    return room(shelves.back());
-  }
-  // Last, the room left in a taller row, the least tall first: rows are as many as the heights of pictures, and most
-  // are far from full.
-  std::vector<Shelf*> taller;
-  for (Shelf& shelf : shelves) {
-    if (shelf.height > size.y) taller.push_back(&shelf);
-  }
-  std::ranges::sort(taller, {}, [](const Shelf* shelf) { return std::pair(shelf->height, shelf->y); });
-  for (Shelf* shelf : taller) {
-    if (const auto corner = room(*shelf)) return corner;
   }
   return std::nullopt;
 }
 
+void TextureStore::Mark(const Slot& slot, bool take) {
+  const glm::ivec2 first = slot.corner / kCell, end = (slot.corner + slot.size) / kCell;
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      const uint64_t bit = uint64_t{1} << (x % 64);
+      uint64_t& word = taken[y][x / 64];
+      word = take ? word | bit : word & ~bit;
+    }
+  }
+}
+
 void TextureStore::GiveBack(Entry& entry) {
-  if (!entry.slot) return;
-  const Slot slot = *std::exchange(entry.slot, std::nullopt);
-  const auto found = std::ranges::find_if(shelves, [&](const Shelf& shelf) { return shelf.y == slot.corner.y; });
-  if (found == shelves.end()) return;
-  Shelf& shelf = *found;
-  if (--shelf.pictures == 0) {
-    shelf.used = 0;
-    shelf.gaps.clear();
-  } else {
-    // Kept in order and joined with their neighbours, so that a gap at the end shortens the row.
-    auto next = std::ranges::find_if(shelf.gaps, [&](const Span& span) { return span.x > slot.corner.x; });
-    next = shelf.gaps.insert(next, {slot.corner.x, slot.size.x});
-    if (const auto after = next + 1; after != shelf.gaps.end() && next->x + next->width == after->x) {
-      next->width += after->width;
-      shelf.gaps.erase(after);
-    }
-    if (next != shelf.gaps.begin()) {
-      if (const auto before = next - 1; before->x + before->width == next->x) {
-        before->width += next->width;
-        next = shelf.gaps.erase(next) - 1;
-      }
-    }
-    if (next->x + next->width == shelf.used) {
-      shelf.used = next->x;
-      shelf.gaps.erase(next);
-    }
-    return;
-  }
-  // Empty rows next to each other become one, and those at the bottom are no rows at all.
-  for (size_t i = 0; i + 1 < shelves.size();) {
-    if (shelves[i].pictures == 0 && shelves[i + 1].pictures == 0) {
-      shelves[i].height += shelves[i + 1].height;
-      shelves.erase(shelves.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    } else {
-      ++i;
-    }
-  }
-  while (!shelves.empty() && shelves.back().pictures == 0) shelves.pop_back();
+  if (entry.slot) Mark(*std::exchange(entry.slot, std::nullopt), false);
 }
 
 }  // namespace Tillory

@@ -2,6 +2,8 @@
 // large, tiled or changing ones each in its own.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -43,30 +45,20 @@ class TextureStore {
     std::optional<GlTexture> own;
     std::optional<Slot> slot;
   };
-  struct Span {
-    int x = 0;
-    int width = 0;
-  };
-  // A row of pictures of one height. Gaps left by pictures that are gone are taken again by pictures as tall, and a
-  // row that empties is free for pictures of any height up to its own.
-  struct Shelf {
-    int y = 0;
-    int height = 0;
-    int used = 0;
-    int pictures = 0;
-    std::vector<Span> gaps;
-  };
+  // Which cells of a row of the atlas are taken, one bit for each.
+  using CellRow = std::array<uint64_t, 4>;
 
   void ResetAtlas();
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
   void GiveBack(Entry& entry);
+  void Mark(const Slot& slot, bool take);
   bool PutInAtlas(Entry& entry, const Bitmap& bitmap);
   static void PutAlone(Entry& entry, const Bitmap& bitmap, bool tiled);
   void Upload(Entry& entry, Texture& texture, bool tiled);
 
   GlTexture atlas;
 
-  std::vector<Shelf> shelves;
+  std::vector<CellRow> taken;
   std::map<std::pair<Texture*, bool>, Entry> entries;
   Sprite white;
   bool overflowed = false;
