@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/app_static.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -64,8 +66,21 @@ void MeshRenderer::SetJoints(const std::vector<Object*>& objects) {
 
 void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
   matrices.assign(std::max<size_t>(joints.size(), 1), Owner()->WorldMatrix());
+  if (joints.empty()) return;
+  // The joints' world matrices are worked out here and not kept in the joints, each from its parent's when that is
+  // an earlier joint, so that posing and moving a person between frames touches as little as it can.
+  thread_local std::vector<std::pair<const Object*, Mat4>> placed;
+  placed.clear();
   for (size_t i = 0; i < joints.size(); ++i) {
-    if (joints[i].object) matrices[i] = joints[i].object->WorldMatrix() * joints[i].fromMesh;
+    const Object* const joint = joints[i].object;
+    if (!joint) continue;
+    const Object* const parent = joint->Parent();
+    const auto earlier = std::ranges::find(placed, parent, &std::pair<const Object*, Mat4>::first);
+    const Mat4 world = earlier != placed.end() ? joint->WorldMatrixUnder(earlier->second)
+                       : parent                ? joint->WorldMatrixUnder(parent->WorldMatrix())
+                                               : joint->WorldMatrix();
+    placed.emplace_back(joint, world);
+    matrices[i] = world * joints[i].fromMesh;
   }
 }
 
