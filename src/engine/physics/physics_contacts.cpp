@@ -33,10 +33,13 @@ void PhysicsWorld::FindContacts() {
     const Collider* const b = contact.second;
     if (!a || !b || !a->proxy->leaf || !b->proxy->leaf) {
       contact.ended = true;
+      stirred = true;
     } else if (a->proxy->moved || b->proxy->moved) {
       contact.ended = !CanTouch(*a, *b) || contact.trigger != (a->IsTrigger() || b->IsTrigger()) || !Touches(contact);
+      stirred = true;
     }
   }
+  if (!movedColliders.empty()) stirred = true;
 
   for (Collider* collider : movedColliders) {
     if (!collider) continue;
@@ -56,7 +59,8 @@ void PhysicsWorld::FindContacts() {
 
 // Ends come first, so a listener that clears a flag on any exit has it set again by the contacts that last.
 void PhysicsWorld::ReportContacts() {
-  const auto tellBoth = [](const Contact& contact, ContactPhase phase) {
+  const auto tellBoth = [this](const Contact& contact, ContactPhase phase) {
+    if (phase != ContactPhase::Stay) stirred = true;
     Report(contact.first, contact.second, contact, phase);
     Report(contact.second, contact.first, contact, phase);
   };
@@ -83,9 +87,23 @@ void PhysicsWorld::ReportContacts() {
     const RigidBody* const body = collider->proxy->body;
     return !IsDynamic(body) || (body->proxy->simulated && !body->proxy->moving);
   };
-  for (Contact& contact : contacts) {
+  lasting.clear();
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    Contact& contact = contacts[i];
     if (!std::exchange(contact.entered, true)) tellBoth(contact, ContactPhase::Enter);
-    if (contact.trigger || !rests(contact.first) || !rests(contact.second)) tellBoth(contact, ContactPhase::Stay);
+    if (contact.trigger || !rests(contact.first) || !rests(contact.second)) {
+      lasting.push_back(i);
+      tellBoth(contact, ContactPhase::Stay);
+    }
+  }
+}
+
+// What the last step reported as lasting, in the same order, in a step that can have changed none of it.
+void PhysicsWorld::ReportLasting() {
+  for (const size_t i : lasting) {
+    const Contact& contact = contacts[i];
+    Report(contact.first, contact.second, contact, ContactPhase::Stay);
+    Report(contact.second, contact.first, contact, ContactPhase::Stay);
   }
 }
 

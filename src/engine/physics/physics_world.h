@@ -68,6 +68,7 @@ class PhysicsWorld {
   bool CanTouch(const Collider& a, const Collider& b) const;
   static bool Touches(Contact& contact);
   void ReportContacts();
+  void ReportLasting();
   static void Report(Collider* to, Collider* other, const Contact& contact, ContactPhase phase);
 
   btDefaultCollisionConfiguration configuration;
@@ -81,6 +82,11 @@ class PhysicsWorld {
   std::array<LayerMask, kLayerCount> meets;
   int serials = 0;
   bool showingPoses = false;
+  // False once a step found every body asleep and still, nothing moved and no contact begun or ended, and nothing
+  // has happened since that could change that: such a world steps as it stands, without walking its bodies or
+  // contacts, and reports again that the same contacts last.
+  bool stirred = true;
+  std::vector<size_t> lasting;
   std::vector<Ref<Collider>> staleColliders;
   std::vector<Ref<Collider>> movedColliders;
   std::vector<Ref<RigidBody>> staleBodies;
