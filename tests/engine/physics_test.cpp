@@ -90,8 +90,14 @@ TEST_F(PhysicsTest, AWorldAtRestStillHearsWhatComesGoesOrIsPushed) {
   BoxCollider* const zone = Block({6, 0.5f, 0}, {1, 1, 1});
   zone->SetTrigger(true);
   const ContactCounter* const inZone = zone->Owner()->Add<ContactCounter>();
+  // Held where it stands, so that it lasts against the ground without resting on it.
+  RigidBody* const held = Crate({-3, 0, 0});
+  held->SetConstraints(Constraints::FreezeAll);
   Play(4);
   ASSERT_EQ(heard->collisions, 1);
+  const ContactCounter* const late = held->Owner()->Add<ContactCounter>();
+  Play(0.5f);
+  EXPECT_GT(late->stays, 10);
 
   other->SetVelocity({-4, 0, 0});
   Play(1);

@@ -11,6 +11,7 @@ constexpr float kCollisionReach = 0.02f;
 constexpr float kTriggerReach = -0.001f;
 
 bool IsDynamic(const RigidBody* body) { return body && !body->IsKinematic(); }
+
 }  // namespace
 
 bool PhysicsWorld::CanTouch(const Collider& a, const Collider& b) const {
@@ -88,23 +89,40 @@ void PhysicsWorld::ReportContacts() {
     return !IsDynamic(body) || (body->proxy->simulated && !body->proxy->moving);
   };
   lasting.clear();
+  lastingUnheard = true;
+  stayListenersSeen = ComponentMessages::StayListenersAdded();
   for (size_t i = 0; i < contacts.size(); ++i) {
     Contact& contact = contacts[i];
     if (!std::exchange(contact.entered, true)) tellBoth(contact, ContactPhase::Enter);
     if (contact.trigger || !rests(contact.first) || !rests(contact.second)) {
       lasting.push_back(i);
       tellBoth(contact, ContactPhase::Stay);
+      lastingUnheard = lastingUnheard && StayUnheard(contact);
     }
   }
 }
 
 // What the last step reported as lasting, in the same order, in a step that can have changed none of it.
 void PhysicsWorld::ReportLasting() {
+  if (lastingUnheard && stayListenersSeen == ComponentMessages::StayListenersAdded()) return;
+  lastingUnheard = true;
+  stayListenersSeen = ComponentMessages::StayListenersAdded();
   for (const size_t i : lasting) {
     const Contact& contact = contacts[i];
     Report(contact.first, contact.second, contact, ContactPhase::Stay);
     Report(contact.second, contact.first, contact, ContactPhase::Stay);
+    lastingUnheard = lastingUnheard && StayUnheard(contact);
   }
+}
+
+// Triggers are told of every Stay; a collision's Stay reaches the collider's object and its body's.
+bool PhysicsWorld::StayUnheard(const Contact& contact) {
+  const auto unheard = [](const Collider* collider) {
+    const RigidBody* const body = collider ? collider->proxy->body.Get() : nullptr;
+    return !collider || (!ComponentMessages::HearsStays(collider->Owner()) &&
+                         (!body || !ComponentMessages::HearsStays(body->Owner())));
+  };
+  return !contact.trigger && unheard(contact.first) && unheard(contact.second);
 }
 
 // The other collider is null in the exit of a contact that ended by its destruction.

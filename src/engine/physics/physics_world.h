@@ -69,6 +69,7 @@ class PhysicsWorld {
   static bool Touches(Contact& contact);
   void ReportContacts();
   void ReportLasting();
+  static bool StayUnheard(const Contact& contact);
   static void Report(Collider* to, Collider* other, const Contact& contact, ContactPhase phase);
 
   btDefaultCollisionConfiguration configuration;
@@ -87,6 +88,9 @@ class PhysicsWorld {
   // contacts, and reports again that the same contacts last.
   bool stirred = true;
   std::vector<size_t> lasting;
+  // Set when none of those reaches a component, as long as no new one can hear it.
+  bool lastingUnheard = false;
+  unsigned stayListenersSeen = 0;
   std::vector<Ref<Collider>> staleColliders;
   std::vector<Ref<Collider>> movedColliders;
   std::vector<Ref<RigidBody>> staleBodies;

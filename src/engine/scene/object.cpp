@@ -85,7 +85,10 @@ void Object::Attach(std::unique_ptr<Component> component) {
   Component* const added = components.emplace_back(std::move(component)).get();
   added->owner = this;
   if (added->hearsMoves) ++movesHeard;
-  if (added->hearsStays) ++staysHeard;
+  if (added->hearsStays) {
+    ++staysHeard;
+    ++stayListenersAdded;
+  }
   added->OnAttached();
   World::Get().Refresh(std::array{added});
 }

@@ -182,6 +182,7 @@ class Object final : public Referable {
   bool doomed = false;
   int movesHeard = 0;  // Components that hear of moves.
   int staysHeard = 0;  // Components that hear that a contact lasts.
+  static inline unsigned stayListenersAdded = 0;
   int layer = 0;
   bool keptAcrossReloads = false;
   mutable Mat4 worldMatrix;
