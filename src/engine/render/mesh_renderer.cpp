@@ -64,8 +64,14 @@ void MeshRenderer::SetJoints(const std::vector<Object*>& objects) {
   ++version;
 }
 
+// A jointed mesh's object is not kept placed either, so that a person's move stops at its model; such a mesh is
+// therefore not told of the moves of its person, and its bounds are measured anew each frame.
+Mat4 MeshRenderer::OwnerMatrix() const {
+  return joints.empty() ? Owner()->WorldMatrix() : Owner()->WorldMatrixUnkept();
+}
+
 void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
-  matrices.assign(std::max<size_t>(joints.size(), 1), Owner()->WorldMatrix());
+  matrices.assign(std::max<size_t>(joints.size(), 1), OwnerMatrix());
   if (joints.empty()) return;
   // The joints' world matrices are worked out here and not kept in the joints, each from its parent's when that is
   // an earlier joint, so that posing and moving a person between frames touches as little as it can.
@@ -84,9 +90,7 @@ void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
   }
 }
 
-Bounds MeshRenderer::WorldBounds() const {
-  return (mesh ? mesh->Extent() : Bounds{}).Transformed(Owner()->WorldMatrix());
-}
+Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->Extent() : Bounds{}).Transformed(OwnerMatrix()); }
 
 const std::vector<Outline*>& Outline::Active() { return *activeOutlines; }
 void Outline::OnEnable() { activeOutlines->push_back(this); }

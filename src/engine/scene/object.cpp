@@ -225,6 +225,13 @@ Mat4 Object::WorldMatrixUnder(const Mat4& parentWorld) const {
   return parentWorld * Compose(localPosition, localRotation, localScale);
 }
 
+Mat4 Object::WorldMatrixUnkept() const {
+  PosesSettled();
+  if (!worldStale) return worldMatrix;
+  const Mat4 local = Compose(localPosition, localRotation, localScale);
+  return parent ? parent->WorldMatrixUnkept() * local : local;
+}
+
 const Mat4& Object::WorldMatrix() const {
   PosesSettled();
   if (worldStale) {

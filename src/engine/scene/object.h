@@ -71,6 +71,8 @@ class Object final : public Referable {
   // What WorldMatrix() would be under a parent at `parentWorld`, worked out and not kept. For poses read only to be
   // drawn: a joint whose pose nobody keeps stays stale, so the next move of its person does not have to tell it.
   Mat4 WorldMatrixUnder(const Mat4& parentWorld) const;
+  // What WorldMatrix() gives, worked out without keeping it here or in any stale ancestor, for the same reason.
+  Mat4 WorldMatrixUnkept() const;
 
   // Joints that an animator poses only when they are needed. While it owes them a pose, `owedPoses` gives every pose
   // that is owed, and reading or setting the pose of such a joint, or of anything under one, calls it first.
