@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -17,10 +18,21 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr int kSteps = 120;
+// STEPS sets another count, as for a count of misses under callgrind after drawn frames, which take it a while.
+int Steps() {
+  static const int steps = [] {
+    const char* set = std::getenv("STEPS");
+    return set ? std::max(1, std::atoi(set)) : 120;
+  }();
+  return steps;
+}
 constexpr auto kBetween = std::chrono::milliseconds(30);
 
 enum class Between { DrawnFrame, Nothing, BusyWork, Sleep };
+
+// Apart, so that a count can take the measured steps alone and not those that stage the store:
+// `valgrind --tool=callgrind --cache-sim=yes --collect-atstart=no --toggle-collect='*MeasuredStep*'`.
+[[gnu::noinline]] void MeasuredStep(Driver& driver) { driver.Step(); }
 
 void UpdateOfTheFullStore(benchmark::State& state, Between between) {
   Driver driver;
@@ -29,9 +41,9 @@ void UpdateOfTheFullStore(benchmark::State& state, Between between) {
   std::vector<double> steps;
   for ([[maybe_unused]] auto run : state) {
     steps.clear();
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < Steps(); ++i) {
       const Stopwatch::time_point start = Stopwatch::now();
-      driver.Step();
+      MeasuredStep(driver);
       steps.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
       if (between == Between::DrawnFrame) {
         driver.Draw();

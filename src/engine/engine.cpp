@@ -98,6 +98,8 @@ void Engine::Frame(float realSeconds) {
   InputFeed::BeginFrame();
   UI::RouteInput();
 
+  // What rides on joints posed when needed, and was not drawn, is where its joints put it before physics steps.
+  AnimationSystem::Get().Settle();
   RunPhysics();
   world.RunStarts();
   world.RunUpdates();
@@ -138,7 +140,10 @@ void Engine::RunPhysics() {
   PhysicsSystem::Interpolate(unsimulatedSeconds / Time::kFixedStep);
 }
 
-void Engine::Draw() { Graphics::DrawFrame(); }
+void Engine::Draw() {
+  AnimationSystem::Get().Settle();
+  Graphics::DrawFrame();
+}
 
 void Engine::Pause() {
   if (std::exchange(run->paused, true)) return;

@@ -82,6 +82,38 @@ TEST_F(PhysicsTest, BodiesStackSleepAndFallWhenTheirSupportIsLifted) {
   EXPECT_GT(late->stays, 0);
 }
 
+// A world in which all sleeps skips its steps; whatever comes, goes or is pushed still has to be heard.
+TEST_F(PhysicsTest, AWorldAtRestStillHearsWhatComesGoesOrIsPushed) {
+  RigidBody* const crate = Crate({0, 0.1f, 0});
+  RigidBody* const other = Crate({1.2f, 0.1f, 0});
+  const ContactCounter* const heard = crate->Owner()->Add<ContactCounter>();
+  BoxCollider* const zone = Block({6, 0.5f, 0}, {1, 1, 1});
+  zone->SetTrigger(true);
+  const ContactCounter* const inZone = zone->Owner()->Add<ContactCounter>();
+  // Held where it stands, so that it lasts against the ground without resting on it.
+  RigidBody* const held = Crate({-3, 0, 0});
+  held->SetConstraints(Constraints::FreezeAll);
+  Play(4);
+  ASSERT_EQ(heard->collisions, 1);
+  const ContactCounter* const late = held->Owner()->Add<ContactCounter>();
+  Play(0.5f);
+  EXPECT_GT(late->stays, 10);
+
+  other->SetVelocity({-4, 0, 0});
+  Play(1);
+  EXPECT_EQ(heard->collisions, 2);
+  EXPECT_LT(crate->Owner()->Position().x, -0.05f);
+
+  Play(4);
+  zone->Owner()->SetPosition({-0.7f, 0.5f, 0});
+  Play(0.5f);
+  EXPECT_EQ(inZone->insideTriggers, 1);
+  ground->Owner()->Destroy();
+  Play(1);
+  EXPECT_LT(crate->Owner()->Position().y, -1);
+  EXPECT_EQ(inZone->insideTriggers, 0);
+}
+
 TEST_F(PhysicsTest, AnObjectMayDestroyItselfInAContactAndTriggersHearOfIt) {
   BoxCollider* const zone = Block({0, 1, 0}, {2, 2, 2});
   zone->SetTrigger(true);

@@ -233,6 +233,71 @@ TEST_F(SceneTest, AnimatorTakesTriggersFiresEventsOnceAndReturns) {
   EXPECT_EQ(object->LocalPosition().y, 0);
 }
 
+// A swinging arm with something in its hand, posed each frame or only when needed.
+struct Arm {
+  explicit Arm(bool whenNeeded) {
+    Object* const root = Object::Create("person");
+    Object* const shoulder = root->AddChild("shoulder", {0, 1.5f, 0});
+    Object* const elbow = shoulder->AddChild("elbow", {0, -0.3f, 0});
+    held = elbow->AddChild("held", {0, -0.3f, 0});
+    heard = held->Add<MoveCounter>();
+    animator = root->Add<Animator>();
+    animator->poseWhenNeeded = whenNeeded;
+    animator->SetJoints({shoulder, elbow});
+    const auto swing = [](const Animator& animator, float phase, std::span<JointPose> pose) {
+      pose[0].rotation = Euler(animator.Float("Reach") * 40 * std::sin(phase * 2 * kPi), 0, 0);
+      pose[1].rotation = Euler(-30 * phase, 0, 0);
+    };
+    animator->SetController(std::make_shared<AnimatorController>(
+        AnimatorController{{{.name = "Swing", .seconds = 0.8f, .clip = swing}, {.name = "Wave", .clip = swing}}}));
+  }
+  Object* held;
+  MoveCounter* heard;
+  Animator* animator;
+};
+
+TEST_F(SceneTest, JointsPosedWhenNeededAreWhereTheyWouldBeWheneverTheyAreRead) {
+  Arm eager(false);
+  Arm late(true);
+  const auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(late.held->Position(), eager.held->Position());
+    EXPECT_EQ(late.held->Parent()->LocalRotation(), eager.held->Parent()->LocalRotation());
+  };
+  for (Arm* arm : {&eager, &late}) arm->animator->SetFloat("Reach", 1);
+  Step(7);
+  same("read after frames that nobody drew");
+
+  // Parameters set after a frame do not reach the pose that the frame owes; a fade starts from the pose it owes.
+  Step();
+  for (Arm* arm : {&eager, &late}) arm->animator->SetFloat("Reach", 0.5f);
+  same("a parameter set after the frame");
+  Step();
+  for (Arm* arm : {&eager, &late}) arm->animator->Play("Wave", 0.3f);
+  Step(3);
+  same("in a fade");
+
+  // Nothing reads the hand after this, yet what it holds hears of the move by the next frame, before physics steps.
+  late.held->WorldMatrix();
+  const int heardBefore = late.heard->heard;
+  Step(2);
+  EXPECT_GT(late.heard->heard, heardBefore);
+
+  Step();
+  for (Arm* arm : {&eager, &late}) arm->animator->SetEnabled(false);
+  same("after the animator is switched off");
+
+  // Something taken into the hand while a pose is owed follows the hand.
+  for (Arm* arm : {&eager, &late}) arm->animator->SetEnabled(true);
+  Step();
+  Object* const item = Object::Create("item");
+  item->SetParent(late.held);
+  item->SetLocalPosition({});
+  Step(2);
+  EXPECT_EQ(item->Position(), late.held->Position());
+  same("switched on again");
+}
+
 TEST_F(SceneTest, AReloadKeepsOnlyWhatAsksAndAFreshEngineKeepsNothing) {
   static AppStatic<int> counter{0};
   engine->LoadWorld([] { counter = counter + 1; });

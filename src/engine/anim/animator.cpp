@@ -34,7 +34,27 @@ void AnimationSystem::Tick() {
   });
 }
 
+void AnimationSystem::Owe(Animator* animator) {
+  owing.emplace_back(animator);
+  Object::owedPoses = [] { animationSystem->Settle(); };
+}
+
+// One at a time, so that a pose read while another is being given is given too.
+void AnimationSystem::Settle() {
+  while (!owing.empty()) {
+    Animator* const animator = owing.back();
+    owing.pop_back();
+    if (owing.empty()) Object::owedPoses = nullptr;
+    if (animator) animator->Settle();
+  }
+  Object::owedPoses = nullptr;
+}
+
 void Animator::SetJoints(const std::vector<Object*>& objects) {
+  Settle();
+  if (poseWhenNeeded) {
+    for (Object* joint : objects) joint->PoseWhenNeeded();
+  }
   joints.assign(objects.begin(), objects.end());
   restPose.clear();
   for (const Object* joint : objects) {
@@ -46,6 +66,7 @@ void Animator::SetJoints(const std::vector<Object*>& objects) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
+  Settle();
   controller = std::move(value);
   current = controller && !controller->states.empty() ? &controller->states.front() : nullptr;
   FindWaysOut();
@@ -55,6 +76,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+  // An owed pose is of the parameters as they were.
+  Settle();
   const auto entry = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
   if (entry == parameters.end()) {
     parameters.emplace_back(name, value);
@@ -73,6 +96,7 @@ void Animator::Play(std::string_view state, float fadeSeconds, float startPhase)
   if (!controller) return;
   const auto found = std::ranges::find(controller->states, state, &AnimatorState::name);
   if (found == controller->states.end()) throw std::logic_error("No animator state \"" + std::string(state) + "\"");
+  Settle();
   current = &*found;
   FindWaysOut();
   phase = startPhase;
@@ -84,6 +108,9 @@ void Animator::Play(std::string_view state, float fadeSeconds, float startPhase)
 std::string_view Animator::StateName() const { return current ? std::string_view(current->name) : ""; }
 
 void Animator::OnEnable() { Wake(); }
+
+// A pose owed is given as it would have been in the frame that owes it.
+void Animator::OnDisable() { Settle(); }
 
 void Animator::Wake() {
   ticking = current != nullptr;
@@ -102,7 +129,11 @@ void Animator::Advance(float seconds) {
   phase += seconds * std::max(rate, 0.0f) / state.seconds;
   if (!state.loop) phase = std::min(phase, 1.0f);
   fadeLeft = std::max(fadeLeft - seconds, 0.0f);
-  ApplyPose();
+  if (!poseWhenNeeded) {
+    ApplyPose();
+  } else if (!std::exchange(owesPose, true)) {
+    animationSystem->Owe(this);
+  }
   if (wasAtEnd && before >= 1 && fadeLeft == 0) ticking = false;
   FireEvents(state, before, phase);
 }
@@ -140,7 +171,12 @@ void Animator::FireEvents(const AnimatorState& state, float from, float to) {
   }
 }
 
+void Animator::Settle() {
+  if (std::exchange(owesPose, false)) Guarded(this, "a clip", [&] { ApplyPose(); });
+}
+
 void Animator::ApplyPose() {
+  if (!current) return;
   pose = restPose;
   if (current->clip) current->clip(*this, current->loop ? Repeat(phase, 1) : phase, pose);
   for (size_t i = 0; i < joints.size(); ++i) {

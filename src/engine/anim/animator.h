@@ -60,6 +60,9 @@ class Animator : public Component {
   Event<const std::string&, int> onClipEvent;
   float speed = 1;
   bool useRealTime = false;
+  // Set before SetJoints: the joints are posed only when they are drawn, read or set, or when physics steps, and
+  // not each frame. For joints that only their meshes and what they hold follow. Events fire as ever.
+  bool poseWhenNeeded = false;
 
   // Their present local poses become the rest pose.
   void SetJoints(const std::vector<Object*>& objects);
@@ -84,6 +87,7 @@ class Animator : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class AnimationSystem;
@@ -94,6 +98,8 @@ class Animator : public Component {
   void TakeTransition();
   void FireEvents(const AnimatorState& state, float from, float to);
   void ApplyPose();
+  // Poses the joints now if a pose is owed.
+  void Settle();
   void Wake();
 
   std::shared_ptr<const AnimatorController> controller;
@@ -111,6 +117,7 @@ class Animator : public Component {
   // An animator at the end of a clip that does not loop sleeps until a parameter changes.
   bool ticking = false;
   bool listed = false;
+  bool owesPose = false;
 };
 
 }  // namespace Tillory

@@ -11,6 +11,7 @@ constexpr float kCollisionReach = 0.02f;
 constexpr float kTriggerReach = -0.001f;
 
 bool IsDynamic(const RigidBody* body) { return body && !body->IsKinematic(); }
+
 }  // namespace
 
 bool PhysicsWorld::CanTouch(const Collider& a, const Collider& b) const {
@@ -33,10 +34,13 @@ void PhysicsWorld::FindContacts() {
     const Collider* const b = contact.second;
     if (!a || !b || !a->proxy->leaf || !b->proxy->leaf) {
       contact.ended = true;
+      stirred = true;
     } else if (a->proxy->moved || b->proxy->moved) {
       contact.ended = !CanTouch(*a, *b) || contact.trigger != (a->IsTrigger() || b->IsTrigger()) || !Touches(contact);
+      stirred = true;
     }
   }
+  if (!movedColliders.empty()) stirred = true;
 
   for (Collider* collider : movedColliders) {
     if (!collider) continue;
@@ -56,7 +60,8 @@ void PhysicsWorld::FindContacts() {
 
 // Ends come first, so a listener that clears a flag on any exit has it set again by the contacts that last.
 void PhysicsWorld::ReportContacts() {
-  const auto tellBoth = [](const Contact& contact, ContactPhase phase) {
+  const auto tellBoth = [this](const Contact& contact, ContactPhase phase) {
+    if (phase != ContactPhase::Stay) stirred = true;
     Report(contact.first, contact.second, contact, phase);
     Report(contact.second, contact.first, contact, phase);
   };
@@ -83,10 +88,41 @@ void PhysicsWorld::ReportContacts() {
     const RigidBody* const body = collider->proxy->body;
     return !IsDynamic(body) || (body->proxy->simulated && !body->proxy->moving);
   };
-  for (Contact& contact : contacts) {
+  lasting.clear();
+  lastingUnheard = true;
+  stayListenersSeen = ComponentMessages::StayListenersAdded();
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    Contact& contact = contacts[i];
     if (!std::exchange(contact.entered, true)) tellBoth(contact, ContactPhase::Enter);
-    if (contact.trigger || !rests(contact.first) || !rests(contact.second)) tellBoth(contact, ContactPhase::Stay);
+    if (contact.trigger || !rests(contact.first) || !rests(contact.second)) {
+      lasting.push_back(i);
+      tellBoth(contact, ContactPhase::Stay);
+      lastingUnheard = lastingUnheard && StayUnheard(contact);
+    }
   }
+}
+
+// What the last step reported as lasting, in the same order, in a step that can have changed none of it.
+void PhysicsWorld::ReportLasting() {
+  if (lastingUnheard && stayListenersSeen == ComponentMessages::StayListenersAdded()) return;
+  lastingUnheard = true;
+  stayListenersSeen = ComponentMessages::StayListenersAdded();
+  for (const size_t i : lasting) {
+    const Contact& contact = contacts[i];
+    Report(contact.first, contact.second, contact, ContactPhase::Stay);
+    Report(contact.second, contact.first, contact, ContactPhase::Stay);
+    lastingUnheard = lastingUnheard && StayUnheard(contact);
+  }
+}
+
+// Triggers are told of every Stay; a collision's Stay reaches the collider's object and its body's.
+bool PhysicsWorld::StayUnheard(const Contact& contact) {
+  const auto unheard = [](const Collider* collider) {
+    const RigidBody* const body = collider ? collider->proxy->body.Get() : nullptr;
+    return !collider || (!ComponentMessages::HearsStays(collider->Owner()) &&
+                         (!body || !ComponentMessages::HearsStays(body->Owner())));
+  };
+  return !contact.trigger && unheard(contact.first) && unheard(contact.second);
 }
 
 // The other collider is null in the exit of a contact that ended by its destruction.

@@ -112,6 +112,7 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
 }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+  stirred = true;
   for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
     meets.at(layer).bits = collide ? meets[layer].bits | 1u << other : meets[layer].bits & ~(1u << other);
   }
@@ -135,6 +136,7 @@ void PhysicsWorld::BodyMoved(RigidBody* body) {
 void PhysicsWorld::Remove(Collider* collider) {
   Detail::ColliderProxy& proxy = *collider->proxy;
   if (!proxy.leaf) return;
+  stirred = true;
   WakeBodiesAround(*collider);
   SyncScenery(*collider, false);
   tree.remove(std::exchange(proxy.leaf, nullptr));
@@ -144,6 +146,7 @@ void PhysicsWorld::Remove(Collider* collider) {
 void PhysicsWorld::Remove(RigidBody* body) {
   Detail::BodyProxy& proxy = *body->proxy;
   if (!proxy.simulated) return;
+  stirred = true;
   dynamics.removeRigidBody(proxy.simulated.get());
   std::erase(simulatedBodies, body);
   proxy.simulated.reset();
@@ -152,6 +155,7 @@ void PhysicsWorld::Remove(RigidBody* body) {
 }
 
 void PhysicsWorld::Sync() {
+  if (!staleColliders.empty() || !staleBodies.empty()) stirred = true;
   for (Collider* collider : staleColliders) {
     if (collider && std::exchange(collider->proxy->stale, false) && collider->ActiveAndEnabled())
       SyncCollider(*collider);
@@ -228,6 +232,7 @@ void PhysicsWorld::WakeBodiesAround(const Collider& collider) {
     const RigidBody* const body = other->proxy->body;
     if (!body || !body->proxy->simulated || !LayersCollide(proxy.layer, other->proxy->layer)) continue;
     body->proxy->simulated->activate();
+    stirred = true;
   }
 }
 
@@ -286,6 +291,8 @@ void PhysicsWorld::Rebuild(RigidBody& body, std::vector<BodyPart> parts) {
 
 btRigidBody* PhysicsWorld::SimulatedBody(const RigidBody* body) {
   Sync();
+  // The caller may wake it or change its speed.
+  stirred = true;
   return body->proxy->simulated.get();
 }
 
@@ -298,17 +305,21 @@ void PhysicsWorld::ShowPose(RigidBody& body, const Detail::BodyProxy::Pose& pose
 
 void PhysicsWorld::Step() {
   Sync();
+  if (!stirred) return ReportLasting();
+  stirred = false;
   bool anyAwake = false;
   for (const RigidBody* body : simulatedBodies) {
     body->proxy->velocityBeforeStep = FromBullet(body->proxy->simulated->getLinearVelocity());
     anyAwake = anyAwake || body->proxy->simulated->isActive();
   }
   if (anyAwake) dynamics.stepSimulation(Time::kFixedStep, 0);
+  stirred = anyAwake;
 
   for (RigidBody* body : simulatedBodies) {
     Detail::BodyProxy& proxy = *body->proxy;
     const bool wasMoving = std::exchange(proxy.moving, proxy.simulated->isActive());
     if (!wasMoving && !proxy.moving) continue;
+    stirred = true;
     const btTransform& placed = proxy.simulated->getCenterOfMassTransform();
     const Quat rotation = FromBullet(placed.getRotation());
     proxy.previous =
@@ -322,6 +333,8 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Interpolate(float share) {
   Sync();
+  // Still, no body is moving.
+  if (!stirred) return;
   for (RigidBody* body : simulatedBodies) {
     const Detail::BodyProxy& proxy = *body->proxy;
     if (!proxy.moving) continue;

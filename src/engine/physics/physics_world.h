@@ -68,6 +68,8 @@ class PhysicsWorld {
   bool CanTouch(const Collider& a, const Collider& b) const;
   static bool Touches(Contact& contact);
   void ReportContacts();
+  void ReportLasting();
+  static bool StayUnheard(const Contact& contact);
   static void Report(Collider* to, Collider* other, const Contact& contact, ContactPhase phase);
 
   btDefaultCollisionConfiguration configuration;
@@ -81,6 +83,14 @@ class PhysicsWorld {
   std::array<LayerMask, kLayerCount> meets;
   int serials = 0;
   bool showingPoses = false;
+  // False once a step found every body asleep and still, nothing moved and no contact begun or ended, and nothing
+  // has happened since that could change that: such a world steps as it stands, without walking its bodies or
+  // contacts, and reports again that the same contacts last.
+  bool stirred = true;
+  std::vector<size_t> lasting;
+  // Set when none of those reaches a component, as long as no new one can hear it.
+  bool lastingUnheard = false;
+  unsigned stayListenersSeen = 0;
   std::vector<Ref<Collider>> staleColliders;
   std::vector<Ref<Collider>> movedColliders;
   std::vector<Ref<RigidBody>> staleBodies;

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/app_static.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -62,16 +64,33 @@ void MeshRenderer::SetJoints(const std::vector<Object*>& objects) {
   ++version;
 }
 
+// A jointed mesh's object is not kept placed either, so that a person's move stops at its model; such a mesh is
+// therefore not told of the moves of its person, and its bounds are measured anew each frame.
+Mat4 MeshRenderer::OwnerMatrix() const {
+  return joints.empty() ? Owner()->WorldMatrix() : Owner()->WorldMatrixUnkept();
+}
+
 void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
-  matrices.assign(std::max<size_t>(joints.size(), 1), Owner()->WorldMatrix());
+  matrices.assign(std::max<size_t>(joints.size(), 1), OwnerMatrix());
+  if (joints.empty()) return;
+  // The joints' world matrices are worked out here and not kept in the joints, each from its parent's when that is
+  // an earlier joint, so that posing and moving a person between frames touches as little as it can.
+  thread_local std::vector<std::pair<const Object*, Mat4>> placed;
+  placed.clear();
   for (size_t i = 0; i < joints.size(); ++i) {
-    if (joints[i].object) matrices[i] = joints[i].object->WorldMatrix() * joints[i].fromMesh;
+    const Object* const joint = joints[i].object;
+    if (!joint) continue;
+    const Object* const parent = joint->Parent();
+    const auto earlier = std::ranges::find(placed, parent, &std::pair<const Object*, Mat4>::first);
+    const Mat4 world = earlier != placed.end() ? joint->WorldMatrixUnder(earlier->second)
+                       : parent                ? joint->WorldMatrixUnder(parent->WorldMatrix())
+                                               : joint->WorldMatrix();
+    placed.emplace_back(joint, world);
+    matrices[i] = world * joints[i].fromMesh;
   }
 }
 
-Bounds MeshRenderer::WorldBounds() const {
-  return (mesh ? mesh->Extent() : Bounds{}).Transformed(Owner()->WorldMatrix());
-}
+Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->Extent() : Bounds{}).Transformed(OwnerMatrix()); }
 
 const std::vector<Outline*>& Outline::Active() { return *activeOutlines; }
 void Outline::OnEnable() { activeOutlines->push_back(this); }

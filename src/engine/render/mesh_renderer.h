@@ -32,6 +32,7 @@ class MeshRenderer : public Component {
   void Pose(std::vector<Mat4>& matrices) const;
   // Of the mesh at rest.
   Bounds WorldBounds() const;
+  // Jointed meshes do not hear of every move of their object (see OwnerMatrix), so Version() does not place them.
 
   // A soft patch on the ground under it, which fades as it rises.
   ContactShadow contactShadow;
@@ -54,6 +55,8 @@ class MeshRenderer : public Component {
     Ref<Object> object;
     Mat4 fromMesh;
   };
+
+  Mat4 OwnerMatrix() const;
 
   MeshPtr mesh;
   std::vector<MaterialPtr> materials;

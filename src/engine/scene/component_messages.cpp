@@ -31,6 +31,10 @@ void ComponentMessages::Collide(Object* object, ContactPhase phase, const Collis
   });
 }
 
+bool ComponentMessages::HearsStays(const Object* object) { return object && object->staysHeard > 0; }
+
+unsigned ComponentMessages::StayListenersAdded() { return Object::stayListenersAdded; }
+
 void ComponentMessages::Trigger(Object* object, ContactPhase phase, Collider* other) {
   Send(object, "a trigger", [&](Component& component) {
     if (phase == ContactPhase::Enter) component.OnTriggerEnter(other);

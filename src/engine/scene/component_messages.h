@@ -15,6 +15,12 @@ class ComponentMessages {
   static void Trigger(Object* object, ContactPhase phase, Collider* other);
   static void HitByController(Object* object, const ControllerHit& hit);
 
+  // Whether a collision's Stay reaches any component of the object.
+  static bool HearsStays(const Object* object);
+  // Grows with each component that comes able to hear a Stay, so that a Stay found to reach nobody need not be sent
+  // again until it does.
+  static unsigned StayListenersAdded();
+
  private:
   template <class Call>
   static void Send(Object* object, const char* name, Call call);

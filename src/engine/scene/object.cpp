@@ -85,7 +85,10 @@ void Object::Attach(std::unique_ptr<Component> component) {
   Component* const added = components.emplace_back(std::move(component)).get();
   added->owner = this;
   if (added->hearsMoves) ++movesHeard;
-  if (added->hearsStays) ++staysHeard;
+  if (added->hearsStays) {
+    ++staysHeard;
+    ++stayListenersAdded;
+  }
   added->OnAttached();
   World::Get().Refresh(std::array{added});
 }
@@ -128,6 +131,7 @@ std::vector<Object*>& Object::Siblings() const { return parent ? parent->childre
 void Object::Link(Object* newParent) {
   parent = newParent;
   Siblings().push_back(this);
+  FollowJoints(posedWhenNeeded || (parent && parent->followsJoints));
   if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -172,11 +176,23 @@ void Object::SetSiblingIndex(int index) {
   if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 
-void Object::SetLocalPosition(Vec3 position) { SetLocalPose(position, localRotation); }
+void Object::SetLocalPosition(Vec3 position) { SetLocalPose(position, LocalRotation()); }
 
-void Object::SetLocalRotation(Quat rotation) { SetLocalPose(localPosition, rotation); }
+void Object::SetLocalRotation(Quat rotation) { SetLocalPose(LocalPosition(), rotation); }
+
+void Object::PoseWhenNeeded() {
+  posedWhenNeeded = true;
+  FollowJoints(true);
+}
+
+void Object::FollowJoints(bool follows) {
+  if (std::exchange(followsJoints, follows) == follows) return;
+  for (Object* child : children) child->FollowJoints(follows || child->posedWhenNeeded);
+}
 
 void Object::SetLocalPose(Vec3 position, Quat rotation) {
+  // An owed pose is given first, so that this one is not overwritten by it.
+  PosesSettled();
   if (position == localPosition && rotation == localRotation) return;
   localPosition = position;
   localRotation = rotation;
@@ -184,12 +200,15 @@ void Object::SetLocalPose(Vec3 position, Quat rotation) {
 }
 
 void Object::SetLocalScale(Vec3 scale) {
+  PosesSettled();
   if (std::exchange(localScale, scale) != scale) Moved();
 }
 
 void Object::Moved() {
-  worldStale = true;
-  for (Object* child : children) child->AncestorMoved();
+  // A stale object's descendants are all stale and told already: a joint posed after its parent has nothing to tell.
+  if (!std::exchange(worldStale, true)) {
+    for (Object* child : children) child->AncestorMoved();
+  }
   if (movesHeard == 0) return;
   for (const auto& component : components) {
     if (component->hearsMoves) component->OnTransformChanged();
@@ -201,7 +220,20 @@ void Object::AncestorMoved() {
   if (!worldStale) Moved();
 }
 
+Mat4 Object::WorldMatrixUnder(const Mat4& parentWorld) const {
+  PosesSettled();
+  return parentWorld * Compose(localPosition, localRotation, localScale);
+}
+
+Mat4 Object::WorldMatrixUnkept() const {
+  PosesSettled();
+  if (!worldStale) return worldMatrix;
+  const Mat4 local = Compose(localPosition, localRotation, localScale);
+  return parent ? parent->WorldMatrixUnkept() * local : local;
+}
+
 const Mat4& Object::WorldMatrix() const {
+  PosesSettled();
   if (worldStale) {
     const Mat4 local = Compose(localPosition, localRotation, localScale);
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
@@ -216,9 +248,10 @@ Quat Object::Rotation() const {
   return worldRotation;
 }
 
-Vec3 Object::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 Object::WorldScale() const { return parent ? parent->WorldScale() * LocalScale() : LocalScale(); }
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
+  PosesSettled();
   const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
   return DivideByScale(glm::conjugate(localRotation) * (inParent - localPosition), localScale, {});
 }

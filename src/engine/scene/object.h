@@ -55,10 +55,10 @@ class Object final : public Referable {
   void SetSiblingIndex(int index);
 
   // Pose under the parent.
-  Vec3 LocalPosition() const { return localPosition; }
-  Quat LocalRotation() const { return localRotation; }
-  Vec3 LocalEuler() const { return ToEuler(localRotation); }
-  Vec3 LocalScale() const { return localScale; }
+  Vec3 LocalPosition() const { return PosesSettled().localPosition; }
+  Quat LocalRotation() const { return PosesSettled().localRotation; }
+  Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
+  Vec3 LocalScale() const { return PosesSettled().localScale; }
   void SetLocalPosition(Vec3 position);
   void SetLocalRotation(Quat rotation);
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
@@ -68,6 +68,16 @@ class Object final : public Referable {
 
   // Pose in the world.
   const Mat4& WorldMatrix() const;
+  // What WorldMatrix() would be under a parent at `parentWorld`, worked out and not kept. For poses read only to be
+  // drawn: a joint whose pose nobody keeps stays stale, so the next move of its person does not have to tell it.
+  Mat4 WorldMatrixUnder(const Mat4& parentWorld) const;
+  // What WorldMatrix() gives, worked out without keeping it here or in any stale ancestor, for the same reason.
+  Mat4 WorldMatrixUnkept() const;
+
+  // Joints that an animator poses only when they are needed. While it owes them a pose, `owedPoses` gives every pose
+  // that is owed, and reading or setting the pose of such a joint, or of anything under one, calls it first.
+  void PoseWhenNeeded();
+  static inline void (*owedPoses)() = nullptr;
   Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
   Quat Rotation() const;
   Vec3 EulerAngles() const { return ToEuler(Rotation()); }
@@ -81,7 +91,7 @@ class Object final : public Referable {
   Vec3 Up() const { return Rotation() * kUp; }
   Vec3 Forward() const { return Rotation() * kForward; }
   // About its own axes.
-  void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(localRotation * Euler(degrees))); }
+  void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(LocalRotation() * Euler(degrees))); }
   void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
   Vec3 TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -152,6 +162,11 @@ class Object final : public Referable {
   void Moved();
   void AncestorMoved();
   void Reparented();
+  void FollowJoints(bool follows);
+  const Object& PosesSettled() const {
+    if (followsJoints && owedPoses) owedPoses();
+    return *this;
+  }
 
   // What a move reads and writes comes first, so that posing a joint touches as few lines of memory as it can.
   Object* parent = nullptr;
@@ -161,11 +176,15 @@ class Object final : public Referable {
   Quat localRotation;
   Vec3 localScale{1};
   mutable bool worldStale = true;
+  // A joint posed when needed, or under one.
+  bool followsJoints = false;
+  bool posedWhenNeeded = false;
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool doomed = false;
   int movesHeard = 0;  // Components that hear of moves.
   int staysHeard = 0;  // Components that hear that a contact lasts.
+  static inline unsigned stayListenersAdded = 0;
   int layer = 0;
   bool keptAcrossReloads = false;
   mutable Mat4 worldMatrix;

@@ -41,7 +41,9 @@ class Body {
       look->Add<MeshRenderer>(PersonMesh(outfit), ContactShadow::Round)->SetJoints(joints);
       look->SetActive(false);
     }
-    model->Add<Animator>()->SetJoints(joints);
+    auto* animator = model->Add<Animator>();
+    animator->poseWhenNeeded = true;
+    animator->SetJoints(joints);
     model->Add<Gait>();
     events = model->Add<AnimationEvents>();
   }

@@ -87,7 +87,8 @@ void Baker::ForgetUnusedShapes() {
 
 const Bounds& Baker::BoundsOf(MeshRenderer& renderer) {
   BakedShape& shape = ShapeOf(renderer.baked);
-  if (std::exchange(shape.boundsVersion, renderer.Version()) != renderer.Version()) {
+  // A jointed mesh is not told of its person's moves.
+  if (std::exchange(shape.boundsVersion, renderer.Version()) != renderer.Version() || renderer.HasJoints()) {
     const Bounds bounds = renderer.WorldBounds();
     const float margin = renderer.HasJoints() ? kJointReach : 0;
     shape.bounds = {bounds.min - margin, bounds.max + margin};
