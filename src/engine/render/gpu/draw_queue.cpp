@@ -31,11 +31,34 @@ uint64_t OrderOf(Pass pass, Look look, float distance, bool scenery) {
   }
 }
 
+MeshDetail DetailAt(float distance, const Bounds& bounds) {
+  return distance > kFineMetres + glm::length(bounds.Size()) * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
+}
+
 bool IsShown(const MeshRenderer& renderer, const View& view) {
   return renderer.GetMesh() && view.layers.Has(renderer.Owner()->Layer());
 }
 
 }  // namespace
+
+// Nothing hides these yet, since the coarse depth picture of this view is not made: only their clusters that face
+// away or are out of view are left out.
+void DrawQueue::DrawFirst(const View& view, bool shadows) {
+  items.clear();
+  for (MeshRenderer* renderer : MeshRenderer::Active()) {
+    if (!renderer->drawnFirst || !IsShown(*renderer, view) || renderer->HasJoints()) continue;
+    const Bounds& bounds = Baker::BoundsOf(*renderer);
+    if (!view.Sees(bounds)) continue;
+    const float distance = bounds.DistanceTo(view.eye);
+    if (distance >= glm::length(bounds.Size()) * kVisibleSizes) continue;
+    Add(baker.Bake(*renderer, DetailAt(distance, bounds)), distance, renderer->isScenery, shadows, &view,
+        Pieces::Solid);
+  }
+  if (items.empty()) return;
+  Merge();
+  Draw(Pass::Opaque);
+  device.Flush();
+}
 
 void DrawQueue::Gather(const View& view, bool shadows) {
   items.clear();
@@ -44,7 +67,10 @@ void DrawQueue::Gather(const View& view, bool shadows) {
   for (const auto& [renderer, bounds, distance, detail] : candidates) {
     // Its shadow may reach out from behind what hides it.
     if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
-    if (!occlusion.Hides(bounds)) Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view);
+    if (occlusion.Hides(bounds)) continue;
+    const bool drawn = renderer->drawnFirst && !renderer->HasJoints();
+    Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view,
+        drawn ? Pieces::AllButSolid : Pieces::All);
   }
   GatherCanvases(view);
   Merge();
@@ -88,7 +114,7 @@ void DrawQueue::FindCandidates(const View& view) {
     const float distance = bounds.DistanceTo(view.eye);
     const float size = glm::length(bounds.Size());
     if (distance >= size * kVisibleSizes) continue;
-    const MeshDetail detail = distance > kFineMetres + size * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
+    const MeshDetail detail = DetailAt(distance, bounds);
     candidates.push_back({renderer, bounds, distance, detail});
     if (size < kLeastOccluderSize || renderer->HasJoints() || occlusion.Hides(bounds)) continue;
     if (const BakedShape* shape = Afford(*renderer, detail)) {
@@ -123,9 +149,11 @@ void DrawQueue::GatherShadowCasters(const std::vector<MeshRenderer*>& casters) {
 
 // The clusters that face away from the eye, and those of a large piece that are out of the view or hidden, go no
 // further. Those that are left are joined where they follow one another.
-void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view) {
+void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view,
+                    Pieces which) {
   for (const BakedPiece& piece : shape.pieces) {
     if (piece.indices.empty()) continue;
+    if (which != Pieces::All && (piece.pass == Pass::Opaque) != (which == Pieces::Solid)) continue;
     const Look look{piece.texture, shadows && piece.sunlit && piece.pass != Pass::Glass};
     const uint64_t order = OrderOf(piece.pass, look, distance, scenery);
     if (piece.clusters.empty() || !view) {
@@ -137,7 +165,8 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
     for (size_t i = 0; i < piece.clusters.size(); first += piece.clusters[i++].count) {
       const Cluster& cluster = piece.clusters[i];
       const Bounds* bounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
-      if (cluster.FacesAway(view->eye) || (bounds && (!view->Sees(*bounds) || occlusion.Hides(*bounds)))) {
+      const bool outOfSight = bounds && (!view->Sees(*bounds) || (which != Pieces::Solid && occlusion.Hides(*bounds)));
+      if (cluster.FacesAway(view->eye) || outOfSight) {
         joined = false;
         continue;
       }

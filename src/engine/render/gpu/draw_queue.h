@@ -16,6 +16,9 @@ class DrawQueue {
 
   explicit DrawQueue(GpuDevice& gpu, Baker& shapes) : device(gpu), baker(shapes) {}
 
+  // Draws the solid triangles of the renderers that are drawn first, with whatever depth and blend state is set, and
+  // sends them to be filled. Gather then leaves them out.
+  void DrawFirst(const View& view, bool shadows);
   void Gather(const View& view, bool shadows);
   // Bakes what Gather would bake for this view, without drawing it, and stops at the first thing that comes after
   // `until`. Answers whether all of it has been made.
@@ -63,7 +66,10 @@ class DrawQueue {
   // The pictures of a canvas are made as it is baked.
   bool MakeParts(const MeshRenderer& renderer, MeshDetail detail);
   static bool MakeParts(const CanvasRenderer& /*canvas*/) { return true; }
-  void Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view = nullptr);
+  // Which of a shape's pieces Add takes.
+  enum class Pieces { All, Solid, AllButSolid };
+  void Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view = nullptr,
+           Pieces which = Pieces::All);
   void Merge();
 
   GpuDevice& device;
