@@ -45,6 +45,8 @@ class MeshRenderer : public Component {
   // Grows with every change of pose, mesh or material.
   int Version() const { return version; }
   static const std::vector<MeshRenderer*>& Active();
+  // Grows whenever a renderer is enabled or disabled.
+  static uint64_t ActiveChanges();
   // What the drawing keeps of it from frame to frame.
   std::shared_ptr<BakedShape> baked;
 

@@ -67,7 +67,7 @@ void DrawQueue::Gather(const View& view, bool shadows) {
   for (const auto& [renderer, bounds, distance, detail] : candidates) {
     // Its shadow may reach out from behind what hides it.
     if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
-    if (occlusion.Hides(bounds)) continue;
+    if (occlusion->Hides(bounds)) continue;
     const bool drawn = renderer->drawnFirst && !renderer->HasJoints();
     Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view,
         drawn ? Pieces::AllButSolid : Pieces::All);
@@ -81,7 +81,7 @@ bool DrawQueue::Prepare(const View& view, Clock::time_point until) {
   leftOut = false;
   FindCandidates(view);
   for (const auto& [renderer, bounds, distance, detail] : candidates) {
-    if (!occlusion.Hides(bounds)) Afford(*renderer, detail);
+    if (!occlusion->Hides(bounds)) Afford(*renderer, detail);
   }
   GatherCanvases(view);
   items.clear();
@@ -106,7 +106,7 @@ bool DrawQueue::MakeParts(const MeshRenderer& renderer, MeshDetail detail) {
 
 void DrawQueue::FindCandidates(const View& view) {
   candidates.clear();
-  occlusion.Begin(view.viewProjection);
+  occluders.clear();
   for (MeshRenderer* renderer : MeshRenderer::Active()) {
     if (!IsShown(*renderer, view)) continue;
     const Bounds& bounds = Baker::BoundsOf(*renderer);
@@ -116,11 +116,33 @@ void DrawQueue::FindCandidates(const View& view) {
     if (distance >= size * kVisibleSizes) continue;
     const MeshDetail detail = DetailAt(distance, bounds);
     candidates.push_back({renderer, bounds, distance, detail});
-    if (size < kLeastOccluderSize || renderer->HasJoints() || occlusion.Hides(bounds)) continue;
-    if (const BakedShape* shape = Afford(*renderer, detail)) {
-      for (const Occluder& triangle : shape->occluders) occlusion.Add(triangle);
+    if (size >= kLeastOccluderSize && !renderer->HasJoints()) {
+      occluders.push_back({renderer, renderer->Version(), detail, candidates.size() - 1});
     }
   }
+
+  // The same occluders seen the same way make the same picture.
+  KeptOcclusion& picture = kept[view.layers.bits];
+  occlusion = &picture.picture;
+  if (picture.whole && picture.viewProjection == view.viewProjection &&
+      picture.activeChanges == MeshRenderer::ActiveChanges() && picture.occluders == occluders) {
+    return;
+  }
+  occlusion->Begin(view.viewProjection);
+  bool whole = !deadline;
+  for (const OccluderKey& key : occluders) {
+    const Candidate& candidate = candidates[key.candidate];
+    if (occlusion->Hides(candidate.bounds)) continue;
+    if (const BakedShape* shape = Afford(*candidate.renderer, candidate.detail)) {
+      for (const Occluder& triangle : shape->occluders) occlusion->Add(triangle);
+    } else {
+      whole = false;
+    }
+  }
+  picture.viewProjection = view.viewProjection;
+  picture.activeChanges = MeshRenderer::ActiveChanges();
+  std::swap(picture.occluders, occluders);
+  picture.whole = whole;
 }
 
 void DrawQueue::GatherCanvases(const View& view) {
@@ -131,7 +153,7 @@ void DrawQueue::GatherCanvases(const View& view) {
     const float distance = glm::length(toCanvas);
     if (distance > canvas->maxDistance || glm::dot(toCanvas, owner->Forward()) <= 0) continue;
     const BakedShape* shape = Afford(*canvas);
-    if (shape && view.Sees(shape->bounds) && !occlusion.Hides(shape->bounds)) Add(*shape, distance, false, false);
+    if (shape && view.Sees(shape->bounds) && !occlusion->Hides(shape->bounds)) Add(*shape, distance, false, false);
   }
 }
 
@@ -165,7 +187,7 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
     for (size_t i = 0; i < piece.clusters.size(); first += piece.clusters[i++].count) {
       const Cluster& cluster = piece.clusters[i];
       const Bounds* bounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
-      const bool outOfSight = bounds && (!view->Sees(*bounds) || (which != Pieces::Solid && occlusion.Hides(*bounds)));
+      const bool outOfSight = bounds && (!view->Sees(*bounds) || (which != Pieces::Solid && occlusion->Hides(*bounds)));
       if (cluster.FacesAway(view->eye) || outOfSight) {
         joined = false;
         continue;

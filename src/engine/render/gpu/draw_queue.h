@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,7 @@ class DrawQueue {
   void DrawDepths();
   bool Empty() const { return batches.empty(); }
 
-  std::optional<Rect> OpenSky() const { return occlusion.OpenSky(); }
+  std::optional<Rect> OpenSky() const { return occlusion->OpenSky(); }
   // Those in view that want a contact shadow.
   const std::vector<MeshRenderer*>& Grounded() const { return grounded; }
 
@@ -50,6 +51,26 @@ class DrawQueue {
     // Of the piece's indices.
     uint32_t first;
     uint32_t count;
+  };
+  // What the coarse depth picture of a view is made of: the large, still renderers in view, in turn.
+  struct OccluderKey {
+    const MeshRenderer* renderer;
+    int version;
+    MeshDetail detail;
+    // Of the candidate.
+    size_t candidate;
+    bool operator==(const OccluderKey& other) const {
+      return renderer == other.renderer && version == other.version && detail == other.detail;
+    }
+  };
+  // The picture of a kind of view, by its layers, which is made again only when the view or what it is made of
+  // changes, since a view that stands still mostly sees things that stand still.
+  struct KeptOcclusion {
+    Occlusion picture;
+    Mat4 viewProjection{0};
+    uint64_t activeChanges = 0;
+    std::vector<OccluderKey> occluders;
+    bool whole = false;
   };
   struct Batch {
     Pass pass;
@@ -74,7 +95,9 @@ class DrawQueue {
 
   GpuDevice& device;
   Baker& baker;
-  Occlusion occlusion;
+  std::map<uint32_t, KeptOcclusion> kept;
+  Occlusion* occlusion = &kept[0].picture;
+  std::vector<OccluderKey> occluders;
   std::vector<Candidate> candidates;
   std::vector<Item> items;
   std::vector<uint32_t> indices;
