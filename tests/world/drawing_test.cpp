@@ -353,19 +353,5 @@ TEST_F(DrawingTest, WhatFacesAwayOrLiesOutOfViewIsLeftOutAndShowsOnceItTurns) {
   EXPECT_LT(Graphics::Stats().triangles, 20 * 10 / 2);
 }
 
-TEST_F(DrawingTest, AJointedMeshSendsOnlyWhatFacesTheEye) {
-  MeshRenderer* cube = AddModel(root, "Cube", MakeMesh([](MeshKit& kit) {
-                                  kit.Paint(kRed, Finish::Glow).Box({}, Vec3(1));
-                                  kit.At({0, 0, 0.51f}, {0, 180, 0}).Paint(kBlue, Finish::Glow).Panel({}, Vec2(0.9f));
-                                }));
-  Object* joint = cube->Owner()->AddChild("Joint");
-  cube->SetJoints({joint});
-  EXPECT_EQ(Seen({}), kRed);
-  EXPECT_EQ(Graphics::Stats().triangles, 2);
-  joint->SetLocalRotation(Euler(0, 180, 0));
-  EXPECT_EQ(Seen({}), kBlue);
-  EXPECT_EQ(Graphics::Stats().triangles, 4);
-}
-
 }  // namespace
 }  // namespace Tillory::Quornfield

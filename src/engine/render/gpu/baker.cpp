@@ -114,7 +114,7 @@ bool Baker::IsMade(const MeshRenderer& renderer, MeshDetail detail) {
 
 bool Baker::IsMade(const CanvasRenderer& canvas) { return canvas.baked && canvas.baked->version >= 0; }
 
-const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail, const Vec3* eye) {
+const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail) {
   BakedShape& shape = ShapeOf(renderer.baked);
   if (IsCurrent(shape, renderer.Version()) && shape.detail == detail && !renderer.HasJoints()) return shape;
 
@@ -132,12 +132,7 @@ const BakedShape& Baker::Bake(MeshRenderer& renderer, MeshDetail detail, const V
   for (BakedPiece& piece : shape.pieces) {
     piece.clusters.clear();
     piece.clusterBounds.clear();
-    if (piece.pass != Pass::Opaque) continue;
-    if (!renderer.HasJoints()) {
-      FindClusters(piece, size >= kLeastClusteredSize);
-    } else if (eye) {
-      LeaveOutBackFaces(piece, *eye);
-    }
+    if (!renderer.HasJoints() && piece.pass == Pass::Opaque) FindClusters(piece, size >= kLeastClusteredSize);
   }
   Store(shape, renderer.Version());
   return shape;
@@ -293,24 +288,6 @@ void Baker::FindClusters(BakedPiece& piece, bool large) const {
     cluster.spread = leastCosine > 0 ? std::sqrt(std::max(0.0f, 1 - leastCosine * leastCosine)) : 1;
   }
   piece.indices = std::move(sorted);
-}
-
-// The renderer would cast them away itself, but only after working out their corners, which costs it about as much
-// as a small triangle that it draws. Those that the eye sees nearly edge on stay.
-void Baker::LeaveOutBackFaces(BakedPiece& piece, Vec3 eye) const {
-  constexpr float kEdgeOn = 1e-4f;
-  size_t kept = 0;
-  for (size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
-    const Vec3 a = vertices[piece.indices[i]].position;
-    const Vec3 normal =
-        glm::cross(vertices[piece.indices[i + 1]].position - a, vertices[piece.indices[i + 2]].position - a);
-    const Vec3 toEye = eye - a;
-    if (glm::dot(normal, toEye) < -kEdgeOn * glm::length(normal) * glm::length(toEye)) continue;
-    std::copy_n(piece.indices.begin() + static_cast<ptrdiff_t>(i), 3,
-                piece.indices.begin() + static_cast<ptrdiff_t>(kept));
-    kept += 3;
-  }
-  piece.indices.resize(kept);
 }
 
 // Conservative: every point of the bounds, seen from the eye, lies behind the plane of every triangle.

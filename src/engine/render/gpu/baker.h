@@ -60,8 +60,7 @@ class Baker {
 
   void BeginFrame();
   static const Bounds& BoundsOf(MeshRenderer& renderer);
-  // A jointed mesh, baked anew for each view, leaves out then the solid triangles that face away from `eye`.
-  const BakedShape& Bake(MeshRenderer& renderer, MeshDetail detail, const Vec3* eye = nullptr);
+  const BakedShape& Bake(MeshRenderer& renderer, MeshDetail detail);
   const BakedShape& Bake(CanvasRenderer& canvas);
   // Whether Bake has nothing to do, or for a jointed mesh, whose pose is baked every frame, nothing to make.
   bool IsBaked(const MeshRenderer& renderer, MeshDetail detail) const;
@@ -79,7 +78,6 @@ class Baker {
   void BakePart(const MeshPart& part, const MeshRenderer& renderer, BakedPiece& piece);
   void FindOccluders(BakedShape& shape) const;
   void FindClusters(BakedPiece& piece, bool large) const;
-  void LeaveOutBackFaces(BakedPiece& piece, Vec3 eye) const;
   void Store(BakedShape& shape, int version);
   float Indoors(Vec3 point, float fadeDistance) const;
   LightShares LightOn(Vec3 normal, float indoors) const;

@@ -69,7 +69,7 @@ void DrawQueue::Gather(const View& view, bool shadows) {
     if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
     if (occlusion->Hides(bounds)) continue;
     const bool drawn = renderer->drawnFirst && !renderer->HasJoints();
-    Add(baker.Bake(*renderer, detail, &view.eye), distance, renderer->isScenery, shadows, &view,
+    Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view,
         drawn ? Pieces::AllButSolid : Pieces::All);
   }
   GatherCanvases(view);
