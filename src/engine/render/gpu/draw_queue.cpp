@@ -126,6 +126,7 @@ void DrawQueue::FindCandidates(const View& view) {
   occlusion = &picture.picture;
   if (picture.whole && picture.viewProjection == view.viewProjection &&
       picture.activeChanges == MeshRenderer::ActiveChanges() && picture.occluders == occluders) {
+    openSky = picture.openSky;
     return;
   }
   occlusion->Begin(view.viewProjection);
@@ -142,6 +143,7 @@ void DrawQueue::FindCandidates(const View& view) {
   picture.viewProjection = view.viewProjection;
   picture.activeChanges = MeshRenderer::ActiveChanges();
   std::swap(picture.occluders, occluders);
+  picture.openSky = openSky = occlusion->OpenSky();
   picture.whole = whole;
 }
 

@@ -32,7 +32,7 @@ class DrawQueue {
   void DrawDepths();
   bool Empty() const { return batches.empty(); }
 
-  std::optional<Rect> OpenSky() const { return occlusion->OpenSky(); }
+  std::optional<Rect> OpenSky() const { return openSky; }
   // Those in view that want a contact shadow.
   const std::vector<MeshRenderer*>& Grounded() const { return grounded; }
 
@@ -70,6 +70,7 @@ class DrawQueue {
     Mat4 viewProjection{0};
     uint64_t activeChanges = 0;
     std::vector<OccluderKey> occluders;
+    std::optional<Rect> openSky;
     bool whole = false;
   };
   struct Batch {
@@ -97,6 +98,7 @@ class DrawQueue {
   Baker& baker;
   std::map<uint32_t, KeptOcclusion> kept;
   Occlusion* occlusion = &kept[0].picture;
+  std::optional<Rect> openSky;
   std::vector<OccluderKey> occluders;
   std::vector<Candidate> candidates;
   std::vector<Item> items;
