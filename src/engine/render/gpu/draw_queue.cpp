@@ -1,5 +1,6 @@
 #include "engine/render/gpu/draw_queue.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/canvas_renderer.h"
@@ -35,6 +36,16 @@ MeshDetail DetailAt(float distance, const Bounds& bounds) {
   return distance > kFineMetres + glm::length(bounds.Size()) * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
 }
 
+// Whether the point lies within the bounds across their two largest sizes.
+bool Spans(const Bounds& bounds, Vec3 point) {
+  const Vec3 size = bounds.Size();
+  const int thinnest = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (axis != thinnest && (point[axis] < bounds.min[axis] || point[axis] > bounds.max[axis])) return false;
+  }
+  return true;
+}
+
 bool IsShown(const MeshRenderer& renderer, const View& view) {
   return renderer.GetMesh() && view.layers.Has(renderer.Owner()->Layer());
 }
@@ -42,13 +53,16 @@ bool IsShown(const MeshRenderer& renderer, const View& view) {
 }  // namespace
 
 // Nothing hides these yet, since the coarse depth picture of this view is not made: only their clusters that face
-// away or are out of view are left out.
+// away or are out of view are left out. So a surface goes first only when the eye is over or under it, as in the
+// shop; seen from beside it, as through the shop's windows, it waits to be tested against what hides it.
 void DrawQueue::DrawFirst(const View& view, bool shadows) {
   items.clear();
+  drawnFirst.clear();
   for (MeshRenderer* renderer : MeshRenderer::Active()) {
     if (!renderer->drawnFirst || !IsShown(*renderer, view) || renderer->HasJoints()) continue;
     const Bounds& bounds = Baker::BoundsOf(*renderer);
-    if (!view.Sees(bounds)) continue;
+    if (!view.Sees(bounds) || !Spans(bounds, view.eye)) continue;
+    drawnFirst.push_back(renderer);
     const float distance = bounds.DistanceTo(view.eye);
     if (distance >= glm::length(bounds.Size()) * kVisibleSizes) continue;
     Add(baker.Bake(*renderer, DetailAt(distance, bounds)), distance, renderer->isScenery, shadows, &view,
@@ -68,10 +82,11 @@ void DrawQueue::Gather(const View& view, bool shadows) {
     // Its shadow may reach out from behind what hides it.
     if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
     if (occlusion->Hides(bounds)) continue;
-    const bool drawn = renderer->drawnFirst && !renderer->HasJoints();
+    const bool drawn = renderer->drawnFirst && std::ranges::find(drawnFirst, renderer) != drawnFirst.end();
     Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view,
         drawn ? Pieces::AllButSolid : Pieces::All);
   }
+  drawnFirst.clear();
   GatherCanvases(view);
   Merge();
 }

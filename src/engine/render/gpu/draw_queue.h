@@ -18,7 +18,7 @@ class DrawQueue {
   explicit DrawQueue(GpuDevice& gpu, Baker& shapes) : device(gpu), baker(shapes) {}
 
   // Draws the solid triangles of the renderers that are drawn first, with whatever depth and blend state is set, and
-  // sends them to be filled. Gather then leaves them out.
+  // sends them to be filled. The Gather that follows leaves them out.
   void DrawFirst(const View& view, bool shadows);
   void Gather(const View& view, bool shadows);
   // Bakes what Gather would bake for this view, without drawing it, and stops at the first thing that comes after
@@ -105,6 +105,8 @@ class DrawQueue {
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
   std::vector<MeshRenderer*> grounded;
+  // Those that DrawFirst drew for the view that is being gathered.
+  std::vector<const MeshRenderer*> drawnFirst;
   // Of a preparation, and whether it left anything out.
   std::optional<Clock::time_point> deadline;
   bool leftOut = false;
