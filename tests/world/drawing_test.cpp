@@ -165,6 +165,45 @@ TEST_F(DrawingTest, LeavesOutOnlyWhatAWallHidesWholly) {
   EXPECT_EQ(Seen({}), kBlue) << "nor does the unseen back of a face";
 }
 
+TEST_F(DrawingTest, WhatHidesIsFollowedThoughItsPictureIsKeptWhileNothingChanges) {
+  MeshRenderer* wall =
+      AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kRed, Finish::Glow).Panel({}, Vec2(3)); }));
+  AddCube({0, 0, 2}, kBlue);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Seen({}), kRed);
+    EXPECT_EQ(Graphics::Stats().triangles, 2);
+  }
+  wall->Owner()->SetPosition({5, 0, 0});
+  EXPECT_EQ(Seen({}), kBlue);
+  wall->Owner()->SetPosition({});
+  EXPECT_EQ(Seen({}), kRed);
+  wall->SetEnabled(false);
+  EXPECT_EQ(Seen({}), kBlue);
+  wall->SetEnabled(true);
+  EXPECT_EQ(Seen({}), kRed);
+  EXPECT_EQ(Graphics::Stats().triangles, 2);
+  camera->Owner()->SetPosition({0, 0, 1});
+  EXPECT_EQ(Seen({0, 0, 1.5f}), kBlue) << "the eye has passed the wall";
+}
+
+TEST_F(DrawingTest, WhatIsDrawnFirstIsCoveredByWhatStandsBeforeItAndKeepsItsPictures) {
+  // A clear corner makes it a picture that is drawn after the solid things.
+  Bitmap spotted(8, 8, kBlue);
+  spotted.At(0, 0) = {};
+  MeshRenderer* back = AddModel(root, "Back", MakeMesh([sign = Texture::From(std::move(spotted))](MeshKit& kit) {
+                                  kit.Paint(kRed, Finish::Glow).Panel({}, Vec2(8));
+                                  kit.Paint(kWhite, Finish::Glow).Picture({2, 2, -0.01f}, Vec2(1), sign);
+                                }),
+                                {0, 0, 3});
+  back->drawnFirst = true;
+  AddCube({}, kGreen);
+  EXPECT_EQ(Seen({0, 0, -0.5f}), kGreen);
+  EXPECT_EQ(Seen({-2, -2, 3}), kRed);
+  EXPECT_EQ(Seen({2, 2, 2.99f}), kBlue);
+  back->Owner()->SetPosition({0, 0, -3});
+  EXPECT_EQ(Seen({0, 0, -3}), kRed) << "what it hides stays hidden";
+}
+
 TEST_F(DrawingTest, SmoothsTheWorldsEdgesWithSeveralSamplesAPixel) {
   AddCube({}, kRed)->Owner()->SetEulerAngles({0, 0, 30});
   EXPECT_EQ(Seen({}), kRed);

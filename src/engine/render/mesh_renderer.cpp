@@ -11,16 +11,20 @@ namespace Tillory {
 namespace {
 AppStatic<std::vector<MeshRenderer*>> activeRenderers;
 AppStatic<std::vector<Outline*>> activeOutlines;
+AppStatic<uint64_t> activeChanges;
 }  // namespace
 
 const std::vector<MeshRenderer*>& MeshRenderer::Active() { return *activeRenderers; }
+uint64_t MeshRenderer::ActiveChanges() { return activeChanges; }
 
 void MeshRenderer::OnEnable() {
+  ++*activeChanges;
   activeIndex = activeRenderers->size();
   activeRenderers->push_back(this);
 }
 
 void MeshRenderer::OnDisable() {
+  ++*activeChanges;
   MeshRenderer* last = activeRenderers->back();
   last->activeIndex = activeIndex;
   (*activeRenderers)[activeIndex] = last;

@@ -38,10 +38,16 @@ class MeshRenderer : public Component {
   ContactShadow contactShadow;
   // Scenery casts the sun's shadows, which are drawn again whenever any of it moves.
   bool isScenery = false;
+  // Its solid triangles go to be drawn before the rest of the view is gathered, so that the filling cores of a
+  // software renderer have them while the rest is found and sent: for a large surface that little stands in front
+  // of, such as a ceiling or a floor. What stands in front of it is drawn over it.
+  bool drawnFirst = false;
 
   // Grows with every change of pose, mesh or material.
   int Version() const { return version; }
   static const std::vector<MeshRenderer*>& Active();
+  // Grows whenever a renderer is enabled or disabled.
+  static uint64_t ActiveChanges();
   // What the drawing keeps of it from frame to frame.
   std::shared_ptr<BakedShape> baked;
 

@@ -133,6 +133,7 @@ void AddOuterSolids(Object* shop) {
 
 void BuildShopInterior(Object* shop, ShopCustomization& look, Premises& premises) {
   look._shopInteriorFloorMeshRenderer = AddScenery(shop, "ShopFloor", [](MeshKit& kit) { Floor(kit, kShop); });
+  look._shopInteriorFloorMeshRenderer->drawnFirst = true;
   look._shopInteriorWallMeshRendererExterior = AddScenery(shop, "ShopFrontInside", FrontWall);
   for (Side side : {Side::East, Side::North, Side::West}) {
     look._shopInteriorWallMeshRenderers.emplace_back(
@@ -141,7 +142,7 @@ void BuildShopInterior(Object* shop, ShopCustomization& look, Premises& premises
   AddScenery(shop, "ShopCeiling", [](MeshKit& kit) {
     Overhead(kit, kStartingShop);
     for (Area area : kShopExpansions) Overhead(kit, area);
-  });
+  })->drawnFirst = true;
   AddScenery(shop, "DoorMat", DoorMat, kDoorway);
   AddOuterSolids(shop);
 

@@ -129,6 +129,7 @@ void GpuDevice::DrawIndexed(size_t first, size_t count) {
 }
 
 void GpuDevice::Flush() {
+  if (!inSoftware) return;
   glFlush();
   queued.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   while (queued.size() > kMostPartsQueued) {

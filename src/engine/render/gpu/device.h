@@ -34,10 +34,11 @@ class GpuDevice {
   void Stream(std::span<const GpuVertex> vertices);
   void DrawStreamed(size_t first, size_t count, int copies = 1);
   void Draw(Look look, std::span<const GpuVertex> vertices);
+  // Sends what is drawn so far to be filled; a GPU does without it.
+  void Flush();
 
  private:
   void Count(size_t corners);
-  void Flush();
 
   bool inSoftware;
   // The parts that the software renderer may still be filling.

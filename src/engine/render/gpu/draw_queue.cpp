@@ -1,5 +1,6 @@
 #include "engine/render/gpu/draw_queue.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/canvas_renderer.h"
@@ -31,11 +32,47 @@ uint64_t OrderOf(Pass pass, Look look, float distance, bool scenery) {
   }
 }
 
+MeshDetail DetailAt(float distance, const Bounds& bounds) {
+  return distance > kFineMetres + glm::length(bounds.Size()) * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
+}
+
+// Whether the point lies within the bounds across their two largest sizes.
+bool Spans(const Bounds& bounds, Vec3 point) {
+  const Vec3 size = bounds.Size();
+  const int thinnest = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (axis != thinnest && (point[axis] < bounds.min[axis] || point[axis] > bounds.max[axis])) return false;
+  }
+  return true;
+}
+
 bool IsShown(const MeshRenderer& renderer, const View& view) {
   return renderer.GetMesh() && view.layers.Has(renderer.Owner()->Layer());
 }
 
 }  // namespace
+
+// Nothing hides these yet, since the coarse depth picture of this view is not made: only their clusters that face
+// away or are out of view are left out. So a surface goes first only when the eye is over or under it, as in the
+// shop; seen from beside it, as through the shop's windows, it waits to be tested against what hides it.
+void DrawQueue::DrawFirst(const View& view, bool shadows) {
+  items.clear();
+  drawnFirst.clear();
+  for (MeshRenderer* renderer : MeshRenderer::Active()) {
+    if (!renderer->drawnFirst || !IsShown(*renderer, view) || renderer->HasJoints()) continue;
+    const Bounds& bounds = Baker::BoundsOf(*renderer);
+    if (!view.Sees(bounds) || !Spans(bounds, view.eye)) continue;
+    drawnFirst.push_back(renderer);
+    const float distance = bounds.DistanceTo(view.eye);
+    if (distance >= glm::length(bounds.Size()) * kVisibleSizes) continue;
+    Add(baker.Bake(*renderer, DetailAt(distance, bounds)), distance, renderer->isScenery, shadows, &view,
+        Pieces::Solid);
+  }
+  if (items.empty()) return;
+  Merge();
+  Draw(Pass::Opaque);
+  device.Flush();
+}
 
 void DrawQueue::Gather(const View& view, bool shadows) {
   items.clear();
@@ -44,8 +81,12 @@ void DrawQueue::Gather(const View& view, bool shadows) {
   for (const auto& [renderer, bounds, distance, detail] : candidates) {
     // Its shadow may reach out from behind what hides it.
     if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
-    if (!occlusion.Hides(bounds)) Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view);
+    if (occlusion->Hides(bounds)) continue;
+    const bool drawn = renderer->drawnFirst && std::ranges::find(drawnFirst, renderer) != drawnFirst.end();
+    Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view,
+        drawn ? Pieces::AllButSolid : Pieces::All);
   }
+  drawnFirst.clear();
   GatherCanvases(view);
   Merge();
 }
@@ -55,7 +96,7 @@ bool DrawQueue::Prepare(const View& view, Clock::time_point until) {
   leftOut = false;
   FindCandidates(view);
   for (const auto& [renderer, bounds, distance, detail] : candidates) {
-    if (!occlusion.Hides(bounds)) Afford(*renderer, detail);
+    if (!occlusion->Hides(bounds)) Afford(*renderer, detail);
   }
   GatherCanvases(view);
   items.clear();
@@ -80,7 +121,7 @@ bool DrawQueue::MakeParts(const MeshRenderer& renderer, MeshDetail detail) {
 
 void DrawQueue::FindCandidates(const View& view) {
   candidates.clear();
-  occlusion.Begin(view.viewProjection);
+  occluders.clear();
   for (MeshRenderer* renderer : MeshRenderer::Active()) {
     if (!IsShown(*renderer, view)) continue;
     const Bounds& bounds = Baker::BoundsOf(*renderer);
@@ -88,13 +129,37 @@ void DrawQueue::FindCandidates(const View& view) {
     const float distance = bounds.DistanceTo(view.eye);
     const float size = glm::length(bounds.Size());
     if (distance >= size * kVisibleSizes) continue;
-    const MeshDetail detail = distance > kFineMetres + size * kFineSizes ? MeshDetail::Coarse : MeshDetail::Full;
+    const MeshDetail detail = DetailAt(distance, bounds);
     candidates.push_back({renderer, bounds, distance, detail});
-    if (size < kLeastOccluderSize || renderer->HasJoints() || occlusion.Hides(bounds)) continue;
-    if (const BakedShape* shape = Afford(*renderer, detail)) {
-      for (const Occluder& triangle : shape->occluders) occlusion.Add(triangle);
+    if (size >= kLeastOccluderSize && !renderer->HasJoints()) {
+      occluders.push_back({renderer, renderer->Version(), detail, candidates.size() - 1});
     }
   }
+
+  // The same occluders seen the same way make the same picture.
+  KeptOcclusion& picture = kept[view.layers.bits];
+  occlusion = &picture.picture;
+  if (picture.whole && picture.viewProjection == view.viewProjection &&
+      picture.activeChanges == MeshRenderer::ActiveChanges() && picture.occluders == occluders) {
+    openSky = picture.openSky;
+    return;
+  }
+  occlusion->Begin(view.viewProjection);
+  bool whole = !deadline;
+  for (const OccluderKey& key : occluders) {
+    const Candidate& candidate = candidates[key.candidate];
+    if (occlusion->Hides(candidate.bounds)) continue;
+    if (const BakedShape* shape = Afford(*candidate.renderer, candidate.detail)) {
+      for (const Occluder& triangle : shape->occluders) occlusion->Add(triangle);
+    } else {
+      whole = false;
+    }
+  }
+  picture.viewProjection = view.viewProjection;
+  picture.activeChanges = MeshRenderer::ActiveChanges();
+  std::swap(picture.occluders, occluders);
+  picture.openSky = openSky = occlusion->OpenSky();
+  picture.whole = whole;
 }
 
 void DrawQueue::GatherCanvases(const View& view) {
@@ -105,7 +170,7 @@ void DrawQueue::GatherCanvases(const View& view) {
     const float distance = glm::length(toCanvas);
     if (distance > canvas->maxDistance || glm::dot(toCanvas, owner->Forward()) <= 0) continue;
     const BakedShape* shape = Afford(*canvas);
-    if (shape && view.Sees(shape->bounds) && !occlusion.Hides(shape->bounds)) Add(*shape, distance, false, false);
+    if (shape && view.Sees(shape->bounds) && !occlusion->Hides(shape->bounds)) Add(*shape, distance, false, false);
   }
 }
 
@@ -123,9 +188,11 @@ void DrawQueue::GatherShadowCasters(const std::vector<MeshRenderer*>& casters) {
 
 // The clusters that face away from the eye, and those of a large piece that are out of the view or hidden, go no
 // further. Those that are left are joined where they follow one another.
-void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view) {
+void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view,
+                    Pieces which) {
   for (const BakedPiece& piece : shape.pieces) {
     if (piece.indices.empty()) continue;
+    if (which != Pieces::All && (piece.pass == Pass::Opaque) != (which == Pieces::Solid)) continue;
     const Look look{piece.texture, shadows && piece.sunlit && piece.pass != Pass::Glass};
     const uint64_t order = OrderOf(piece.pass, look, distance, scenery);
     if (piece.clusters.empty() || !view) {
@@ -137,7 +204,8 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
     for (size_t i = 0; i < piece.clusters.size(); first += piece.clusters[i++].count) {
       const Cluster& cluster = piece.clusters[i];
       const Bounds* bounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
-      if (cluster.FacesAway(view->eye) || (bounds && (!view->Sees(*bounds) || occlusion.Hides(*bounds)))) {
+      const bool outOfSight = bounds && (!view->Sees(*bounds) || (which != Pieces::Solid && occlusion->Hides(*bounds)));
+      if (cluster.FacesAway(view->eye) || outOfSight) {
         joined = false;
         continue;
       }

@@ -133,12 +133,18 @@ class Renderer {
     const View view(camera.ViewProjection(), camera.Owner()->Position(), layers);
     const bool overlay = camera.overlayOf;
     const bool shadows = shadowMap && shadowMap->Whole();
+    device.shaders.viewProjection = view.viewProjection;
+    // An overlay that shows nothing leaves the depths alone.
+    if (!overlay) {
+      device.SetState(Depth::TestAndWrite, false, true);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      queue.DrawFirst(view, shadows);
+    }
     queue.Gather(view, shadows);
     if (overlay && queue.Empty()) return;
 
-    device.shaders.viewProjection = view.viewProjection;
     device.SetState(Depth::TestAndWrite, false, true);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (overlay) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     queue.Draw(Pass::Opaque);
     if (!overlay) DrawOpenSky(view);
     device.SetState(Depth::Test, true, true);
