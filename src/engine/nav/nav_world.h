@@ -30,7 +30,13 @@ class NavWorld {
   void Search(NavAgent& agent);
   void Walk(NavAgent& agent, float seconds);
   Vec3 Sidestep(const NavAgent& agent, Vec3 heading) const;
-  Vec3 Separation(const NavAgent& agent) const;
+  void StepAside(NavAgent& agent, float seconds);
+  float Firmness(const NavAgent& agent, const NavAgent& other) const;
+  float Intrusion(const NavAgent& agent, Vec3 point) const;
+  Vec3 Separation(const NavAgent& agent, bool onlyFromHand) const;
+  Vec3 GiveWay(const NavAgent& agent) const;
+  static bool Walks(const NavAgent& agent);
+  static bool ByHand(const NavAgent& agent);
 
   NavSettings settings;
   std::shared_ptr<NavGraph> graph;
