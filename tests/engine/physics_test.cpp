@@ -178,6 +178,21 @@ TEST_F(PhysicsTest, AgentsGiveWayToOneMovedByHandFasterThanTheyWalk) {
   EXPECT_TRUE(stander->ReachedDestination());
 }
 
+// A walker sent to a spot where another stands waits beside it, and steps onto it once the other has gone.
+TEST_F(PhysicsTest, AnAgentWaitsOffASpotThatAnotherHoldsAndTakesItOnceFree) {
+  ScanFloor();
+  NavAgent* const holder = Walker({0, 0, 0}, {0, 0, 0});
+  const NavAgent* const walker = Walker({-4, 0, 0}, {0, 0, 0});
+  Play(4);
+  EXPECT_GT(Gap(holder, walker), 0.45f);
+  EXPECT_FALSE(walker->ReachedDestination());
+  holder->SetDestination({3, 0, 3});
+  holder->SearchPath();
+  Play(5);
+  EXPECT_TRUE(walker->ReachedDestination());
+  EXPECT_TRUE(holder->ReachedDestination());
+}
+
 // The player stands in a passage too narrow to pass: a walker waits a while, and then squeezes by.
 TEST_F(PhysicsTest, AnAgentWaitsForOneWhoBlocksThePassageButNotForGood) {
   Block({0, 1, 0.9f}, {12, 2, 0.4f});

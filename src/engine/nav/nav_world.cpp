@@ -50,12 +50,14 @@ constexpr float kOpenSide = 0.05f;  // How far off the graph a way past someone 
 // One who is moved by hand, as the player is, is seen coming this many seconds ahead, and stepped away from at this
 // pace, on top of the walk.
 constexpr float kForesightSeconds = 1.2f;
-constexpr float kGiveWayPace = 1.6f;
+constexpr float kGiveWayPace = 2.0f;
 constexpr float kMovedByHand = 0.3f;  // Metres a second.
 constexpr float kHandVelocitySmoothing = 12;
 // After this long against someone who will not move, an agent squeezes past, so that nobody waits for good.
 constexpr float kPatienceSeconds = 4;
 constexpr float kSqueezeSeconds = 1;
+// Beyond the distance that counts as there.
+constexpr float kSpotMargin = 0.1f;
 
 AppStatic<NavWorld> navWorld;
 
@@ -190,16 +192,24 @@ Vec3 NavWorld::Sidestep(const NavAgent& agent, Vec3 heading) const {
   return right * std::clamp(swerve, -1.0f, 1.0f);
 }
 
-// How firmly the agent keeps out of the other's room: half as firmly from one who walks, and steps back too. Near its
-// goal the agent may come as close as it must to one who stands there, so that two who share a spot still get there;
-// and after long enough against one who will not budge, such as the player in a narrow aisle, it squeezes past.
+// One who stands on the spot the agent walks to is waited for where the agent does not yet count as there, so that
+// it is not drawn onto that one.
+bool NavWorld::HoldsGoal(const NavAgent& agent, const NavAgent& other) const {
+  return !Walks(other) && !ByHand(other) &&
+         FlatDistance(other.route->position, agent.route->end) < agent.radius + other.radius;
+}
+
+float NavWorld::Room(const NavAgent& agent, const NavAgent& other) const {
+  const float room = agent.radius + other.radius;
+  return HoldsGoal(agent, other) ? std::max(room, agent.endReachedDistance + kSpotMargin) : room;
+}
+
+// How firmly the agent keeps out of the other's room: half as firmly from one who walks, and steps back too. After
+// long enough against one who will not budge, such as the player in a narrow aisle or a shopper on its spot, it
+// squeezes past or in.
 float NavWorld::Firmness(const NavAgent& agent, const NavAgent& other) const {
   if (Walks(other)) return 0.5f;
-  const Detail::NavRoute& route = *agent.route;
-  const float patience = 1 - InverseLerp(kPatienceSeconds, kPatienceSeconds + kSqueezeSeconds, route.secondsHeldUp);
-  // One moved by hand has no spot to share, and is only waited for.
-  const bool onGoal = !ByHand(other) && FlatDistance(other.route->position, route.end) < agent.radius + other.radius;
-  return patience * (onGoal ? InverseLerp(0.5f, 0.9f, agent.RemainingDistance()) : 1.0f);
+  return 1 - InverseLerp(kPatienceSeconds, kPatienceSeconds + kSqueezeSeconds, agent.route->secondsHeldUp);
 }
 
 // How deep a point lies in the room of those who stand and whom the agent would keep clear of.
@@ -207,7 +217,7 @@ float NavWorld::Intrusion(const NavAgent& agent, Vec3 point) const {
   float depth = 0;
   for (const NavAgent* other : agents) {
     if (other == &agent || Walks(*other) || Firmness(agent, *other) < 1) continue;
-    depth += std::max(0.0f, agent.radius + other->radius - FlatDistance(point, other->route->position));
+    depth += std::max(0.0f, Room(agent, *other) - FlatDistance(point, other->route->position));
   }
   return depth;
 }
@@ -218,7 +228,7 @@ Vec3 NavWorld::Separation(const NavAgent& agent, bool onlyFromHand) const {
   Vec3 push{};
   for (const NavAgent* other : agents) {
     const Vec3 fromOther = Flat(agent.route->position - other->route->position);
-    const float room = agent.radius + other->radius;
+    const float room = Room(agent, *other);
     const float distance = glm::length(fromOther);
     if (other == &agent || distance >= room || (onlyFromHand && !ByHand(*other))) continue;
     // Two on the very same spot part sideways, each to its own right.
@@ -242,7 +252,7 @@ Vec3 NavWorld::GiveWay(const NavAgent& agent) const {
     if (closingSquared < 1e-4f) continue;
     const float seconds = glm::dot(fromOther, closing) / closingSquared;
     const Vec3 across = fromOther - closing * seconds;
-    const float room = (agent.radius + other->radius) * 1.2f;
+    const float room = (agent.radius + other->radius) * 1.4f;
     if (seconds < 0 || seconds > kForesightSeconds || glm::length(across) >= room) continue;
     const Vec3 side = Normalized(glm::cross(kUp, closing));
     const float sideOn = glm::dot(across, side) >= 0 ? 1.0f : -1.0f;
@@ -267,6 +277,20 @@ void NavWorld::StepAside(NavAgent& agent, float seconds) {
   agent.Owner()->SetPosition(route.position);
 }
 
+// Pressed into a corner by someone who stands too close, the agent slides out along the wall, whichever way leaves
+// it less deep in that one's room.
+void NavWorld::SlideOut(NavAgent& agent, Vec3 was, Vec3 push) {
+  Detail::NavRoute& route = *agent.route;
+  const float depth = Intrusion(agent, was);
+  if (depth <= 0 || glm::length(push) < 1e-4f) return;
+  for (const float side : {1.0f, -1.0f}) {
+    const Vec3 wanted = was + glm::cross(kUp, push) * side;
+    route.corridor.movePosition(&wanted.x, &graph->query, &graph->filter);
+    if (Intrusion(agent, CorridorPosition(route.corridor)) < depth - 1e-4f) return;
+    route.corridor.movePosition(&was.x, &graph->query, &graph->filter);
+  }
+}
+
 void NavWorld::Walk(NavAgent& agent, float seconds) {
   if (seconds <= 0) return;
   Detail::NavRoute& route = *agent.route;
@@ -287,6 +311,8 @@ void NavWorld::Walk(NavAgent& agent, float seconds) {
   if (blocked) {
     route.corridor.movePosition(&was.x, &graph->query, &graph->filter);
     agent.velocity = {};
+  } else if (FlatDistance(CorridorPosition(route.corridor), was) < FlatDistance(wanted, was) / 4) {
+    SlideOut(agent, was, separation);
   }
   const bool heldUp = blocked || glm::length(separation) > glm::length(step) * 0.5f;
   route.secondsHeldUp = heldUp ? route.secondsHeldUp + seconds : std::max(0.0f, route.secondsHeldUp - seconds);

@@ -31,6 +31,9 @@ class NavWorld {
   void Walk(NavAgent& agent, float seconds);
   Vec3 Sidestep(const NavAgent& agent, Vec3 heading) const;
   void StepAside(NavAgent& agent, float seconds);
+  void SlideOut(NavAgent& agent, Vec3 was, Vec3 push);
+  bool HoldsGoal(const NavAgent& agent, const NavAgent& other) const;
+  float Room(const NavAgent& agent, const NavAgent& other) const;
   float Firmness(const NavAgent& agent, const NavAgent& other) const;
   float Intrusion(const NavAgent& agent, Vec3 point) const;
   Vec3 Separation(const NavAgent& agent, bool onlyFromHand) const;
