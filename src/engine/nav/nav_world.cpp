@@ -33,8 +33,9 @@ struct Detail::NavRoute {
   Vec3 position;
   Vec3 handVelocity;
   float secondsToShortcut = 0;
-  // How long the agent has been held up by someone who stands in its way.
+  // How long the agent has been held up by someone who stands in its way, and on which side it goes round them.
   float secondsHeldUp = 0;
+  float roundSide = 0;
 };
 
 namespace {
@@ -291,6 +292,54 @@ void NavWorld::SlideOut(NavAgent& agent, Vec3 was, Vec3 push) {
   }
 }
 
+// Which way round one who stands leads to the agent's next corner over the graph: 1 counterclockwise as seen from
+// above, -1 the other way, 0 neither. The shorter open way wins.
+float NavWorld::WayRound(const NavAgent& agent, Vec3 centre, float room) const {
+  constexpr float kSampleRadians = 0.26f;
+  const auto angle = [](Vec3 v) { return std::atan2(v.z, v.x); };
+  const float from = angle(Flat(agent.route->position - centre));
+  const float to = angle(Flat(agent.route->nextCorner - centre));
+  float best = 0;
+  float shortest = INFINITY;
+  for (const float side : {1.0f, -1.0f}) {
+    float sweep = std::fmod((to - from) * side + 4 * glm::pi<float>(), 2 * glm::pi<float>());
+    bool open = true;
+    for (float turned = kSampleRadians; turned < sweep && open; turned += kSampleRadians) {
+      const float at = from + turned * side;
+      open = graph->Nearest(centre + Vec3(std::cos(at), 0, std::sin(at)) * room, kOpenSide).has_value();
+    }
+    if (open && sweep < shortest) {
+      shortest = sweep;
+      best = side;
+    }
+  }
+  return best;
+}
+
+// Kept from going deeper into the room of one who stands, the agent walks round its edge the way that leads on, and
+// keeps to that way until it is through.
+bool NavWorld::SlideRound(NavAgent& agent, Vec3 was, float length) {
+  Detail::NavRoute& route = *agent.route;
+  const NavAgent* nearest = nullptr;
+  for (const NavAgent* other : agents) {
+    if (other == &agent || Walks(*other) || Firmness(agent, *other) < 1) continue;
+    if (!nearest || FlatDistance(was, other->route->position) < FlatDistance(was, nearest->route->position)) {
+      nearest = other;
+    }
+  }
+  if (!nearest || length < 1e-5f) return false;
+  const Vec3 centre = nearest->route->position;
+  if (route.roundSide == 0) route.roundSide = WayRound(agent, centre, Room(agent, *nearest) + kCornerReached);
+  if (route.roundSide == 0) return false;
+  const Vec3 round = glm::cross(Normalized(Flat(was - centre)), kUp) * route.roundSide;
+  const Vec3 wanted = was + round * length;
+  const float depth = Intrusion(agent, was);
+  route.corridor.movePosition(&wanted.x, &graph->query, &graph->filter);
+  if (Intrusion(agent, CorridorPosition(route.corridor)) <= depth + 1e-4f) return true;
+  route.corridor.movePosition(&was.x, &graph->query, &graph->filter);
+  return false;
+}
+
 void NavWorld::Walk(NavAgent& agent, float seconds) {
   if (seconds <= 0) return;
   Detail::NavRoute& route = *agent.route;
@@ -308,9 +357,10 @@ void NavWorld::Walk(NavAgent& agent, float seconds) {
   route.corridor.movePosition(&wanted.x, &graph->query, &graph->filter);
   // Where a wall leaves no room to pass one who stands, the agent waits instead of brushing through.
   const bool blocked = Intrusion(agent, CorridorPosition(route.corridor)) > Intrusion(agent, was) + kCornerReached / 4;
+  if (!blocked) route.roundSide = 0;
   if (blocked) {
     route.corridor.movePosition(&was.x, &graph->query, &graph->filter);
-    agent.velocity = {};
+    if (!SlideRound(agent, was, glm::length(step))) agent.velocity = {};
   } else if (FlatDistance(CorridorPosition(route.corridor), was) < FlatDistance(wanted, was) / 4) {
     SlideOut(agent, was, separation);
   }

@@ -32,6 +32,8 @@ class NavWorld {
   Vec3 Sidestep(const NavAgent& agent, Vec3 heading) const;
   void StepAside(NavAgent& agent, float seconds);
   void SlideOut(NavAgent& agent, Vec3 was, Vec3 push);
+  float WayRound(const NavAgent& agent, Vec3 centre, float room) const;
+  bool SlideRound(NavAgent& agent, Vec3 was, float length);
   bool HoldsGoal(const NavAgent& agent, const NavAgent& other) const;
   float Room(const NavAgent& agent, const NavAgent& other) const;
   float Firmness(const NavAgent& agent, const NavAgent& other) const;
