@@ -193,6 +193,20 @@ TEST_F(PhysicsTest, AnAgentWaitsOffASpotThatAnotherHoldsAndTakesItOnceFree) {
   EXPECT_TRUE(holder->ReachedDestination());
 }
 
+// The player stands in a doorway, a little to the side its way goes: a walker goes round by the other side, which is
+// the one with room, and keeps its distance all the way.
+TEST_F(PhysicsTest, AnAgentGoesRoundOneInADoorwayOnTheSideWithRoom) {
+  Block({-3.5f, 1, 0}, {5, 2, 0.3f});
+  Block({3.5f, 1, 0}, {5, 2, 0.3f});
+  ScanFloor();
+  const NavAgent* const player = Bystander({0.25f, 0, 0});
+  const NavAgent* const walker = Walker({0, 0, 3}, {4, 0, -3});
+  float nearest = INFINITY;
+  for (int frame = 0; frame < 480; ++frame, Step()) nearest = std::min(nearest, Gap(player, walker));
+  EXPECT_GT(nearest, 0.6f);
+  EXPECT_TRUE(walker->ReachedDestination());
+}
+
 // The player stands in a passage too narrow to pass: a walker waits a while, and then squeezes by.
 TEST_F(PhysicsTest, AnAgentWaitsForOneWhoBlocksThePassageButNotForGood) {
   Block({0, 1, 0.9f}, {12, 2, 0.4f});
