@@ -207,6 +207,19 @@ TEST_F(PhysicsTest, AnAgentGoesRoundOneInADoorwayOnTheSideWithRoom) {
   EXPECT_TRUE(walker->ReachedDestination());
 }
 
+// The player stands on the very spot a walker is sent to: it waits beside the player a while, then takes its spot and
+// stays on it.
+TEST_F(PhysicsTest, AnAgentWaitsForThePlayerOnItsSpotAndThenStaysOnIt) {
+  ScanFloor();
+  const NavAgent* const player = Bystander({0, 0, 0});
+  const NavAgent* const walker = Walker({-4, 0, 0}, {0.1f, 0, 0});
+  Play(4);
+  EXPECT_GT(Gap(player, walker), 0.6f);
+  EXPECT_FALSE(walker->ReachedDestination());
+  Play(6);
+  for (int frame = 0; frame < 120; ++frame, Step()) ASSERT_TRUE(walker->ReachedDestination());
+}
+
 // The player stands in a passage too narrow to pass: a walker waits a while, and then squeezes by.
 TEST_F(PhysicsTest, AnAgentWaitsForOneWhoBlocksThePassageButNotForGood) {
   Block({0, 1, 0.9f}, {12, 2, 0.4f});

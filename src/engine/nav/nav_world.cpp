@@ -234,7 +234,7 @@ Vec3 NavWorld::Separation(const NavAgent& agent, bool onlyFromHand) const {
     if (other == &agent || distance >= room || (onlyFromHand && !ByHand(*other))) continue;
     // Two on the very same spot part sideways, each to its own right.
     const Vec3 away = distance > 0.001f ? fromOther / distance : glm::cross(kUp, Normalized(Flat(agent.velocity)));
-    push += away * (room - distance) * (onlyFromHand ? 1.0f : Firmness(agent, *other));
+    push += away * (room - distance) * Firmness(agent, *other);
   }
   return push;
 }
@@ -264,7 +264,8 @@ Vec3 NavWorld::GiveWay(const NavAgent& agent) const {
   return glm::length(away) > 1 ? Normalized(away) : away;
 }
 
-// One who stands where it was sent still steps out of the player's way, and walks back once the player has passed.
+// One who stands where it was sent still steps out of the player's way, and walks back once the player has passed;
+// but one who had to squeeze onto its spot past the player stays there.
 void NavWorld::StepAside(NavAgent& agent, float seconds) {
   if (seconds <= 0) return;
   Detail::NavRoute& route = *agent.route;
