@@ -48,6 +48,18 @@ class PhysicsTest : public EngineTest {
     agent->SearchPath();
     return agent;
   }
+  // One whom the game moves, as it does the player: the walkers step round it, and it never walks itself.
+  static NavAgent* Bystander(Vec3 at) {
+    Object* const object = Object::Create("Player");
+    object->SetPosition(at);
+    NavAgent* const agent = object->Add<NavAgent>();
+    agent->canMove = false;
+    agent->radius = 0.4f;
+    return agent;
+  }
+  static float Gap(const NavAgent* a, const NavAgent* b) {
+    return glm::length(Flat(a->Owner()->Position() - b->Owner()->Position()));
+  }
   void ScanFloor() {
     Nav::Configure({.area = {{-10, -0.5f, -10}, {10, 0.1f, 10}}});
     Nav::Scan();
@@ -174,6 +186,84 @@ TEST_F(PhysicsTest, AgentsGoRoundFurniturePassEachOtherAndNoticeARescan) {
   EXPECT_TRUE(cutOff->ReachedEndOfPath());
   EXPECT_FALSE(cutOff->ReachedDestination());
   EXPECT_LT(cutOff->Owner()->Position().z, -0.5);
+}
+
+// The player runs across a walker's way and through the spot where another stands: both get out of the way in time,
+// and the one who stood goes back to its spot.
+TEST_F(PhysicsTest, AgentsGiveWayToOneMovedByHandFasterThanTheyWalk) {
+  ScanFloor();
+  const NavAgent* const walker = Walker({-4, 0, 0}, {4, 0, 0});
+  const NavAgent* const stander = Walker({2, 0, 3}, {2, 0, 3});
+  NavAgent* const player = Bystander({0, 0, -5});
+  constexpr float kRun = 3.5f;
+  float nearest = INFINITY;
+  for (int frame = 0; frame < 540; ++frame, Step()) {
+    const float seconds = static_cast<float>(frame) * kFrame;
+    const float run = std::max(0.0f, seconds - 1.45f) * kRun;
+    // Straight across the walker's way, then a turn and straight through the stander.
+    const Vec3 at = run < 5 ? Vec3(0, 0, -5 + run) : Vec3(0, 0, 0) + Normalized(Vec3(2, 0, 3)) * (run - 5);
+    player->Owner()->SetPosition(at);
+    nearest = std::min({nearest, Gap(player, walker), Gap(player, stander)});
+  }
+  EXPECT_GT(nearest, 0.45f);
+  EXPECT_TRUE(walker->ReachedDestination());
+  EXPECT_TRUE(stander->ReachedDestination());
+}
+
+// A walker sent to a spot where another stands waits beside it, and steps onto it once the other has gone.
+TEST_F(PhysicsTest, AnAgentWaitsOffASpotThatAnotherHoldsAndTakesItOnceFree) {
+  ScanFloor();
+  NavAgent* const holder = Walker({0, 0, 0}, {0, 0, 0});
+  const NavAgent* const walker = Walker({-4, 0, 0}, {0, 0, 0});
+  Play(4);
+  EXPECT_GT(Gap(holder, walker), 0.45f);
+  EXPECT_FALSE(walker->ReachedDestination());
+  holder->SetDestination({3, 0, 3});
+  holder->SearchPath();
+  Play(5);
+  EXPECT_TRUE(walker->ReachedDestination());
+  EXPECT_TRUE(holder->ReachedDestination());
+}
+
+// The player stands in a doorway, a little to the side its way goes: a walker goes round by the other side, which is
+// the one with room, and keeps its distance all the way.
+TEST_F(PhysicsTest, AnAgentGoesRoundOneInADoorwayOnTheSideWithRoom) {
+  Block({-3.5f, 1, 0}, {5, 2, 0.3f});
+  Block({3.5f, 1, 0}, {5, 2, 0.3f});
+  ScanFloor();
+  const NavAgent* const player = Bystander({0.25f, 0, 0});
+  const NavAgent* const walker = Walker({0, 0, 3}, {4, 0, -3});
+  float nearest = INFINITY;
+  for (int frame = 0; frame < 480; ++frame, Step()) nearest = std::min(nearest, Gap(player, walker));
+  EXPECT_GT(nearest, 0.6f);
+  EXPECT_TRUE(walker->ReachedDestination());
+}
+
+// The player stands on the very spot a walker is sent to: it waits beside the player a while, then takes its spot and
+// stays on it.
+TEST_F(PhysicsTest, AnAgentWaitsForThePlayerOnItsSpotAndThenStaysOnIt) {
+  ScanFloor();
+  const NavAgent* const player = Bystander({0, 0, 0});
+  const NavAgent* const walker = Walker({-4, 0, 0}, {0.1f, 0, 0});
+  Play(4);
+  EXPECT_GT(Gap(player, walker), 0.6f);
+  EXPECT_FALSE(walker->ReachedDestination());
+  Play(6);
+  for (int frame = 0; frame < 120; ++frame, Step()) ASSERT_TRUE(walker->ReachedDestination());
+}
+
+// The player stands in a passage too narrow to pass: a walker waits a while, and then squeezes by.
+TEST_F(PhysicsTest, AnAgentWaitsForOneWhoBlocksThePassageButNotForGood) {
+  Block({0, 1, 0.9f}, {12, 2, 0.4f});
+  Block({0, 1, -0.9f}, {12, 2, 0.4f});
+  ScanFloor();
+  const NavAgent* const player = Bystander({0, 0, 0});
+  const NavAgent* const walker = Walker({-4, 0, 0}, {4, 0, 0});
+  Play(3);
+  EXPECT_GT(Gap(player, walker), 0.6f);
+  EXPECT_LT(walker->Owner()->Position().x, 0);
+  Play(12);
+  EXPECT_TRUE(walker->ReachedDestination());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Walks its object along the walk graph and round other agents. Setting the object's position teleports the agent.
+// One that is never sent anywhere stands for a body that the game moves, such as the player: the others keep out of
+// its room and step out of its way, and it is never moved itself.
 #pragma once
 
 #include <memory>

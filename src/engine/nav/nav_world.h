@@ -30,7 +30,18 @@ class NavWorld {
   void Search(NavAgent& agent);
   void Walk(NavAgent& agent, float seconds);
   Vec3 Sidestep(const NavAgent& agent, Vec3 heading) const;
-  Vec3 Separation(const NavAgent& agent) const;
+  void StepAside(NavAgent& agent, float seconds);
+  void SlideOut(NavAgent& agent, Vec3 was, Vec3 push);
+  float WayRound(const NavAgent& agent, Vec3 centre, float room) const;
+  bool SlideRound(NavAgent& agent, Vec3 was, float length);
+  bool HoldsGoal(const NavAgent& agent, const NavAgent& other) const;
+  float Room(const NavAgent& agent, const NavAgent& other) const;
+  float Firmness(const NavAgent& agent, const NavAgent& other) const;
+  float Intrusion(const NavAgent& agent, Vec3 point) const;
+  Vec3 Separation(const NavAgent& agent, bool onlyFromHand) const;
+  Vec3 GiveWay(const NavAgent& agent) const;
+  static bool Walks(const NavAgent& agent);
+  static bool ByHand(const NavAgent& agent);
 
   NavSettings settings;
   std::shared_ptr<NavGraph> graph;
