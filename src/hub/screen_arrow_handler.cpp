@@ -61,6 +61,7 @@ void ScreenArrowHandler::Point() {
 }
 
 // Slides the arrow down or up along the edge, whichever leads away from that edge, until it covers none of them.
+// Off the edge's plain place: there the arrow lay over the stick, the energy counter and the hands' buttons.
 Vec2 ScreenArrowHandler::KeptClear(Vec2 pixel) {
   const Vec2 half = _screenPointingArrow->Size() * Canvas::ScreenScale() / 2.0f;
   const float middle = Input::ScreenSize().y / 2;

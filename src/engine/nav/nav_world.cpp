@@ -50,6 +50,7 @@ constexpr float kTeleport = 0.5f;
 constexpr float kOpenSide = 0.05f;  // How far off the graph a way past someone may be.
 // One who is moved by hand, as the player is, is seen coming this many seconds ahead, and stepped away from at this
 // pace, on top of the walk.
+// Stepping aside may outpace the greatest walking speed: held to it, a running player went through the customers.
 constexpr float kForesightSeconds = 1.2f;
 constexpr float kGiveWayPace = 2.0f;
 constexpr float kMovedByHand = 0.3f;  // Metres a second.

@@ -76,7 +76,7 @@ std::vector<Ref<Object>> AddMarkers(Object* parent, const TutorialStepData& step
   Object* arrow = parent->AddChild("Marker", sight.point + sight.arrowHeight * kUp);
   // It stands upright over whatever the price step hangs it on.
   arrow->Add<FixedWorldRotation>();
-  // The rules hang this marker well above the tag; so small a thing needs its arrow close by.
+  // The price step hangs this marker well above the tag; so small a thing needs its arrow close by.
   const bool forTag = step.target == StepTarget::PriceTag;
   AddMarkerArrow(arrow, forTag ? kDownToPriceTag : Vec3())->SetLocalScale(forTag ? kTagArrowScale : 1);
   focus->SetActive(false);

@@ -63,7 +63,7 @@ void AddRow(Object* parent, ShopPanelManager* store, const GrowthList& list, int
 // A hand that waits on the page and moves into a row of a list, over its buy button, whenever it is shown.
 Object* AddHandInRow(Object* page, const Object* buy, int row) {
   // The footer row stands on the tile's padding; the button follows the price. The fingertip taps the button's
-  // lower right corner, as every pointing hand does, so that its words stay in view.
+  // lower right corner, so that its words stay in view.
   constexpr float kTilePadding = 12;
   constexpr float kFooterGap = 8;
   constexpr float kPriceWidth = kPictureSize + 4;
