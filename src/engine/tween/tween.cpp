@@ -19,7 +19,8 @@ constexpr Property kScale{&Object::LocalScale, &Object::SetLocalScale};
 
 // Marks a tween that sets only a property of `target`.
 Tween OnObject(const Object* target, Tween tween) {
-  if (target) TweenSystem::Get().Of(target).back()->shownOn = target;
+  const auto made = target ? TweenSystem::Get().Of(target) : decltype(TweenSystem::Get().Of(target)){};
+  if (!made.empty()) made.back()->shownOn = target;
   return tween;
 }
 
@@ -62,8 +63,9 @@ Tween Punch(Object* target, const Property& property, Vec3 strength, float secon
     };
   });
   if (target) {
-    TweenSystem::Get().Of(target).back()->punchKind = &property;
-    TweenSystem::Get().Of(target).back()->shownOn = target;
+    const auto made = TweenSystem::Get().Of(target).back();
+    made->punchKind = &property;
+    made->shownOn = target;
   }
   return punch.WithEase(Ease::Linear);
 }
