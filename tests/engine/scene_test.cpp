@@ -214,6 +214,43 @@ TEST_F(SceneTest, SequencesChainGroupCycleAndDieWithTheirTarget) {
   EXPECT_FALSE(orphan.Alive());
 }
 
+// A repeating tween on a hidden object is not shown each frame, yet whoever looks finds what they would have found.
+TEST_F(SceneTest, ATweenOnAHiddenObjectIsWhereItWouldBeWhenItShowsOrStops) {
+  struct Pair {
+    Object* hidden;
+    Object* seen;
+  };
+  const auto make = [](const char* name) {
+    Pair pair{Object::Create(name), Object::Create(name)};
+    for (Object* object : {pair.hidden, pair.seen}) {
+      Object* const ring = object->AddChild("Ring");
+      Tween::Scale(ring, 1.5f, 0.4f).WithEase(Ease::InOutSine).WithCycles(Tween::kForever, CycleMode::Yoyo);
+    }
+    return pair;
+  };
+  const auto ring = [](Object* object) { return object->Child(0); };
+  const auto same = [&](const Pair& pair) {
+    EXPECT_EQ(ring(pair.hidden)->LocalScale(), ring(pair.seen)->LocalScale());
+  };
+  const Pair shown = make("shown");
+  const Pair stopped = make("stopped");
+  const Pair joined = make("joined");
+  Play(0.3f);
+  for (const Pair& pair : {shown, stopped, joined}) pair.hidden->SetActive(false);
+  Play(0.55f);
+  EXPECT_NE(ring(shown.hidden)->LocalScale(), ring(shown.seen)->LocalScale());
+
+  shown.hidden->SetActive(true);
+  same(shown);
+  for (Object* object : {stopped.hidden, stopped.seen}) Tween::StopAll(ring(object));
+  for (Object* object : {joined.hidden, joined.seen}) Tween::ScaleY(ring(object), 3, 1);
+  Play(0.45f);
+  for (const Pair& pair : {shown, stopped, joined}) same(pair);
+  joined.hidden->SetActive(true);
+  Play(0.2f);
+  same(joined);
+}
+
 TEST_F(SceneTest, AnimatorTakesTriggersFiresEventsOnceAndReturns) {
   const auto lift = [](const Animator&, float phase, std::span<JointPose> pose) { pose[0].position.y += phase; };
   Object* const object = Object::Create("object");

@@ -100,6 +100,7 @@ void Object::SetActive(bool active) {
 void Object::RefreshActive() {
   std::vector<Component*> changed;
   PropagateActive(changed);
+  if (shownAgain && activeInHierarchy) shownAgain();
   World::Get().Refresh(changed);
 }
 

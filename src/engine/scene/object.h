@@ -78,6 +78,8 @@ class Object final : public Referable {
   // that is owed, and reading or setting the pose of such a joint, or of anything under one, calls it first.
   void PoseWhenNeeded();
   static inline void (*owedPoses)() = nullptr;
+  // Set while something waits for objects to show again: called when one does, before its components hear of it.
+  static inline void (*shownAgain)() = nullptr;
   Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
   Quat Rotation() const;
   Vec3 EulerAngles() const { return ToEuler(Rotation()); }

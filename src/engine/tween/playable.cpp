@@ -5,6 +5,7 @@
 #include "engine/base/app_static.h"
 #include "engine/base/guarded.h"
 #include "engine/base/time.h"
+#include "engine/scene/object.h"
 
 namespace Tillory {
 
@@ -72,6 +73,8 @@ void Playable::Finish() {
 TweenSystem& TweenSystem::Get() { return *tweenSystem; }
 
 std::shared_ptr<Detail::Playable> TweenSystem::Create(const Referable* target, float seconds) {
+  // The last word on a shared property goes as it went when every tween was shown each frame.
+  if (target && !owed.empty()) ShowOwed(target);
   auto playable = std::make_shared<Detail::Playable>();
   playable->target = target;
   if (target) playable->targetLife = target->Life();
@@ -88,12 +91,40 @@ std::vector<std::shared_ptr<Detail::Playable>> TweenSystem::Of(const Referable* 
   return found;
 }
 
+bool TweenSystem::AloneOnTarget(const Detail::Playable& playable) const {
+  return std::ranges::none_of(playables, [&](const auto& other) {
+    return other.get() != &playable && other->target == playable.target && other->Alive();
+  });
+}
+
+void TweenSystem::ShowOwed(const Referable* target) {
+  std::erase_if(owed, [&](const std::shared_ptr<Detail::Playable>& playable) {
+    if (!playable->owed) return true;
+    if (!playable->Alive()) return playable->owed = false, true;
+    if (playable->target != target && !playable->shownOn->ActiveInHierarchy()) return false;
+    playable->owed = false;
+    Guarded(playable->target, "a tween", [&] { playable->Seek(playable->elapsed); });
+    return true;
+  });
+  if (owed.empty()) Object::shownAgain = nullptr;
+}
+
 void TweenSystem::Tick() {
   // Tweens that a callback starts begin with the next frame.
   for (size_t i = 0, count = playables.size(); i < count; ++i) {
     Detail::Playable& playable = *playables[i];
     if (!playable.Alive() || playable.paused || playable.inSequence) continue;
     playable.elapsed += playable.realTime ? Time::RealDelta() : Time::Delta();
+    // Nobody sees a hidden object's pose; it is given when the object shows again.
+    if (playable.shownOn && !playable.shownOn->ActiveInHierarchy() && playable.Repeats() &&
+        (playable.owed || AloneOnTarget(playable))) {
+      if (!std::exchange(playable.owed, true)) {
+        owed.push_back(playables[i]);
+        Object::shownAgain = [] { tweenSystem->ShowOwed(); };
+      }
+      continue;
+    }
+    playable.owed = false;
     Guarded(playable.target, "a tween", [&] { playable.Seek(playable.elapsed); });
   }
   // A sequence holds its steps, which leave with it.

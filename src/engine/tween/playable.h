@@ -20,6 +20,8 @@ class Detail::Playable {
   float TotalSeconds() const;
   // Shows the state at `time` seconds from the start, delay included.
   void Seek(float time);
+  // Begun, with no end and no steps: its value at a time does not hang on the times shown before.
+  bool Repeats() const { return cycles == Tween::kForever && begun && !begin && steps.empty(); }
 
   const Referable* target = nullptr;
   Lifetime targetLife;
@@ -35,6 +37,11 @@ class Detail::Playable {
   // Punches of one kind on one target take over from each other.
   const void* punchKind = nullptr;
   float elapsed = 0;
+  // For a tween that only sets a property of this object: while the object is hidden and no other tween plays on
+  // it, a tween that repeats is not shown each frame. It is shown at its time when the object shows again, when
+  // another tween of the object starts, and before it stops.
+  const Object* shownOn = nullptr;
+  bool owed = false;
 
   std::function<std::function<void(float)>()> begin;
   std::function<void()> onComplete;
@@ -63,10 +70,18 @@ class TweenSystem {
   std::shared_ptr<Detail::Playable> Create(const Referable* target, float seconds);
   std::vector<std::shared_ptr<Detail::Playable>> Of(const Referable* target) const;
   void Tick();
-  void Clear() { playables.clear(); }
+  void Clear() {
+    playables.clear();
+    owed.clear();
+  }
+  // Shows, at their present time, the tweens owed to objects that show again or to `target`.
+  void ShowOwed(const Referable* target = nullptr);
 
  private:
+  bool AloneOnTarget(const Detail::Playable& playable) const;
+
   std::vector<std::shared_ptr<Detail::Playable>> playables;
+  std::vector<std::shared_ptr<Detail::Playable>> owed;
 };
 
 }  // namespace Tillory

@@ -17,28 +17,37 @@ constexpr Property kLocalPosition{&Object::LocalPosition, &Object::SetLocalPosit
 constexpr Property kLocalEuler{&Object::LocalEuler, &Object::SetLocalEuler};
 constexpr Property kScale{&Object::LocalScale, &Object::SetLocalScale};
 
+// Marks a tween that sets only a property of `target`.
+Tween OnObject(const Object* target, Tween tween) {
+  const auto made = target ? TweenSystem::Get().Of(target) : decltype(TweenSystem::Get().Of(target)){};
+  if (!made.empty()) made.back()->shownOn = target;
+  return tween;
+}
+
 Tween Glide(Object* target, Property property, Vec3 to, float seconds) {
-  return Tween::Custom(target, seconds, [=] {
-    return [=, from = (target->*property.get)()](float t) { (target->*property.set)(glm::mix(from, to, t)); };
-  });
+  return OnObject(target, Tween::Custom(target, seconds, [=] {
+                    return [=, from = (target->*property.get)()](float t) {
+                      (target->*property.set)(glm::mix(from, to, t));
+                    };
+                  }));
 }
 
 Tween GlideAxis(Object* target, Property property, int axis, float to, float seconds) {
-  return Tween::Custom(target, seconds, [=] {
-    return [=, from = (target->*property.get)()[axis]](float t) {
-      Vec3 value = (target->*property.get)();
-      value[axis] = glm::mix(from, to, t);
-      (target->*property.set)(value);
-    };
-  });
+  return OnObject(target, Tween::Custom(target, seconds, [=] {
+                    return [=, from = (target->*property.get)()[axis]](float t) {
+                      Vec3 value = (target->*property.get)();
+                      value[axis] = glm::mix(from, to, t);
+                      (target->*property.set)(value);
+                    };
+                  }));
 }
 
 Tween Turn(Object* target, Quat (Object::*get)() const, void (Object::*set)(Quat), Quat to, float seconds) {
-  return Tween::Custom(target, seconds, [=] {
-    return [=, from = (target->*get)()](float t) {
-      (target->*set)(t == 1 ? to : glm::normalize(glm::slerp(from, to, t)));
-    };
-  });
+  return OnObject(target, Tween::Custom(target, seconds, [=] {
+                    return [=, from = (target->*get)()](float t) {
+                      (target->*set)(t == 1 ? to : glm::normalize(glm::slerp(from, to, t)));
+                    };
+                  }));
 }
 
 // `vibrations` counts the swings of one second; `elasticity` is how far it swings back past the start.
@@ -53,7 +62,11 @@ Tween Punch(Object* target, const Property& property, Vec3 strength, float secon
       (target->*property.set)(rest + strength * (wave < 0 ? wave * elasticity : wave));
     };
   });
-  if (target) TweenSystem::Get().Of(target).back()->punchKind = &property;
+  if (target) {
+    const auto made = TweenSystem::Get().Of(target).back();
+    made->punchKind = &property;
+    made->shownOn = target;
+  }
   return punch.WithEase(Ease::Linear);
 }
 }  // namespace
@@ -116,6 +129,7 @@ Tween Tween::PunchLocalRotation(Object* target, Vec3 degrees, float seconds, int
 }
 
 void Tween::StopAll(const Referable* target) {
+  TweenSystem::Get().ShowOwed(target);
   for (const auto& playable : TweenSystem::Get().Of(target)) playable->stopped = true;
 }
 
@@ -166,7 +180,11 @@ bool Tween::Alive() const {
 }
 
 void Tween::Stop() const {
-  if (const auto p = playable.lock()) p->stopped = true;
+  if (const auto p = playable.lock()) {
+    // It stops where it would have been shown last.
+    if (p->owed) TweenSystem::Get().ShowOwed(p->target);
+    p->stopped = true;
+  }
 }
 
 void Tween::Complete() const {
