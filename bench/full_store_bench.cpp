@@ -11,6 +11,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "environment_count.h"
 #include "playtest/driver.h"
 #include "playtest/measure.h"
 #include "playtest/staging_store.h"
@@ -25,10 +26,7 @@ using Stopwatch = std::chrono::steady_clock;
 // FRAMES sets another count, as for a count of instructions under callgrind: run it for 4 and for 24 frames and divide
 // the difference by 20, so that the staging drops out.
 int Frames() {
-  static const int frames = [] {
-    const char* set = std::getenv("FRAMES");
-    return set ? std::max(1, std::atoi(set)) : 120;
-  }();
+  static const int frames = EnvironmentCount("FRAMES", 120);
   return frames;
 }
 constexpr int kMostDrawCalls = 150;
@@ -51,18 +49,25 @@ void TimedFrames(benchmark::internal::Benchmark* run) {
   run->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
-  Driver driver;
-  StageFullStore(driver);
-  Light::Sun()->shadows = shadows;
+// Measures the frames of each run, timed by their own clock, and gives the last run's figures and the processor
+// time of its frames.
+Measurement MeasureEachRun(benchmark::State& state, Driver& driver, double& processorMs) {
   Measurement cost;
-  double processorMs = 0;
   for ([[maybe_unused]] auto run : state) {
     const double before = ProcessorMs();
     cost = Measure(driver, Frames());
     processorMs = (ProcessorMs() - before) / (Frames() + 1);
     state.SetIterationTime(cost.frameMs / 1000);
   }
+  return cost;
+}
+
+void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
+  Driver driver;
+  StageFullStore(driver);
+  Light::Sun()->shadows = shadows;
+  double processorMs = 0;
+  const Measurement cost = MeasureEachRun(state, driver, processorMs);
   state.counters = {{"updateMs", cost.updateMs},   {"updateP99Ms", cost.updateP99Ms},
                     {"drawCalls", cost.drawCalls}, {"triangles", cost.triangles},
                     {"peakRssMb", cost.peakRssMb}, {"samples", Graphics::Stats().samples}};
@@ -85,14 +90,8 @@ void DrawFullStoreLeavingOut(benchmark::State& state, LeftOut leftOut) {
       for (MeshRenderer* renderer : holder->GetAllInChildren<MeshRenderer>()) renderer->SetEnabled(false);
     }
   }
-  Measurement cost;
   double processorMs = 0;
-  for ([[maybe_unused]] auto run : state) {
-    const double before = ProcessorMs();
-    cost = Measure(driver, Frames());
-    processorMs = (ProcessorMs() - before) / (Frames() + 1);
-    state.SetIterationTime(cost.frameMs / 1000);
-  }
+  const Measurement cost = MeasureEachRun(state, driver, processorMs);
   state.counters = {{"drawCalls", cost.drawCalls}, {"triangles", cost.triangles}};
   state.counters["processorMsPerFrame"] = processorMs;
 }

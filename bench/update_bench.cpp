@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "environment_count.h"
 #include "playtest/driver.h"
 #include "playtest/staging_store.h"
 
@@ -20,10 +21,7 @@ using Stopwatch = std::chrono::steady_clock;
 
 // STEPS sets another count, as for a count of misses under callgrind after drawn frames, which take it a while.
 int Steps() {
-  static const int steps = [] {
-    const char* set = std::getenv("STEPS");
-    return set ? std::max(1, std::atoi(set)) : 120;
-  }();
+  static const int steps = EnvironmentCount("STEPS", 120);
   return steps;
 }
 constexpr auto kBetween = std::chrono::milliseconds(30);
