@@ -230,6 +230,45 @@ TEST_F(DrawingTest, ShowsNewPixelsOfATexture) {
   }
 }
 
+// While the eye stands still, what stands still comes from a picture kept of it, and only what moves is drawn over
+// it; whatever changes shows in the very next frame.
+TEST_F(DrawingTest, AStillViewKeepsAPictureOfWhatStandsStillAndShowsEveryChangeAtOnce) {
+  constexpr Vec3 kCube{-1.5f, 1, 0}, kSign{1.5f, 1, 0}, kBehindGlass{0, -1, 0}, kElsewhere{-1.5f, -1, 0};
+  MeshRenderer* cube = AddCube(kCube, kRed);
+  const Sprite screen = Texture::From(Bitmap(8, 8, kRed));
+  MeshRenderer* sign = AddPicture(kSign, screen);
+  AddModel(root, "Glass",
+           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
+           kBehindGlass - Vec3(0, 0, 1));
+  Object* walker = AddCube(kBehindGlass, kGreen)->Owner();
+  for (int i = 0; i < 12; ++i) AddCube({i - 6.0f, 2.5f, 4}, kBlue);
+  // The walker behind the glass moves in every frame.
+  const auto frame = [&](Vec3 point) {
+    walker->SetPosition(walker->Position() + Vec3(0, 0, 0.001f));
+    return Seen(point);
+  };
+  const Color throughGlass = frame(kBehindGlass);
+  const int everything = Graphics::Stats().triangles;
+  for (int i = 0; i < 40; ++i) frame({});
+  EXPECT_EQ(frame(kCube), kRed);
+  EXPECT_EQ(frame(kSign), kRed);
+  EXPECT_EQ(frame(kBehindGlass), throughGlass) << "what moves behind still glass is seen through it";
+  EXPECT_LT(Graphics::Stats().triangles * 2, everything) << "what stands still comes from the kept picture";
+
+  cube->SetMaterial(MakeMaterial({.color = kGreen, .recolor = true}));
+  EXPECT_EQ(frame(kCube), kGreen);
+  screen->SetPixels(Bitmap(8, 8, kBlue));
+  EXPECT_EQ(frame(kSign), kBlue);
+  cube->Owner()->SetPosition(kElsewhere);
+  EXPECT_EQ(frame(kCube), kBlack);
+  EXPECT_EQ(frame(kElsewhere), kGreen);
+  for (int i = 0; i < 40; ++i) frame({});
+  EXPECT_EQ(frame(kElsewhere), kGreen) << "kept again where it stands now";
+  sign->SetEnabled(false);
+  EXPECT_EQ(frame(kSign), kBlack);
+  EXPECT_EQ(frame(kBehindGlass), throughGlass);
+}
+
 TEST_F(DrawingTest, HeldThingsCoverWallsAndScreenCanvasesCoverBoth) {
   constexpr int kHeldLayer = 15;
   AddCube({0, 0, -2}, kRed);

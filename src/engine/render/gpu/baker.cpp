@@ -88,7 +88,9 @@ void Baker::ForgetUnusedShapes() {
 const Bounds& Baker::BoundsOf(MeshRenderer& renderer) {
   BakedShape& shape = ShapeOf(renderer.baked);
   // A jointed mesh is not told of its person's moves.
-  if (std::exchange(shape.boundsVersion, renderer.Version()) != renderer.Version() || renderer.HasJoints()) {
+  const int before = std::exchange(shape.boundsVersion, renderer.Version());
+  if (before != renderer.Version() && before >= 0) shape.movedInFrame = Time::FrameCount();
+  if (before != renderer.Version() || renderer.HasJoints()) {
     const Bounds bounds = renderer.WorldBounds();
     const float margin = renderer.HasJoints() ? kJointReach : 0;
     shape.bounds = {bounds.min - margin, bounds.max + margin};
@@ -305,6 +307,8 @@ void Baker::Store(BakedShape& shape, int version) {
   }
   shape.version = version;
   shape.generation = generation;
+  shape.stamp = ++bakes;
+  shape.bakedInFrame = Time::FrameCount();
 }
 
 float Baker::Indoors(Vec3 point, float fadeDistance) const {

@@ -44,9 +44,14 @@ struct BakedPiece {
 struct BakedShape {
   Bounds bounds;
   int boundsVersion = -1;
+  // When its bounds last changed after they were first found, which is when it last moved.
+  int64_t movedInFrame = INT64_MIN / 2;
 
   int version = -1;
   int generation = -1;
+  // Of the last bake, which differs for every bake of every shape, and the frame it was in.
+  uint64_t stamp = 0;
+  int64_t bakedInFrame = -1;
   MeshDetail detail = MeshDetail::Full;
   VertexPool::Lease lease;
   std::vector<BakedPiece> pieces;
@@ -87,6 +92,7 @@ class Baker {
   std::vector<Bounds> rooms;
   int textureGeneration = -1;
   int generation = 0;
+  uint64_t bakes = 0;
   float shapesCheckedAt = 0;
   // Kept between calls only for their memory.
   std::vector<GpuVertex> vertices;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/base/time.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr float kFineMetres = 2.4f;
 constexpr float kFineSizes = 3.5f;
 constexpr float kVisibleSizes = 160;
+// A thing baked within so many frames goes with what moves, so that one which moves now and then is not drawn into
+// the picture of what stands still only to be taken out again.
+constexpr int64_t kSettlingFrames = 30;
 
 // Solid things go by look and then from near to far, scenery last since the rest hides it: a hidden pixel is never
 // shaded. Canvases and glass must go from far to near whatever their look.
@@ -66,7 +70,7 @@ void DrawQueue::DrawFirst(const View& view, bool shadows) {
     const float distance = bounds.DistanceTo(view.eye);
     if (distance >= glm::length(bounds.Size()) * kVisibleSizes) continue;
     Add(baker.Bake(*renderer, DetailAt(distance, bounds)), distance, renderer->isScenery, shadows, &view,
-        Pieces::Solid);
+        Pieces::SolidDrawnFirst);
   }
   if (items.empty()) return;
   Merge();
@@ -74,20 +78,52 @@ void DrawQueue::DrawFirst(const View& view, bool shadows) {
   device.Flush();
 }
 
-void DrawQueue::Gather(const View& view, bool shadows) {
+void DrawQueue::Gather(const View& view, bool shadows, bool keepApart) {
   items.clear();
   grounded.clear();
+  stillGrounded.clear();
+  still.clear();
+  stillCandidates.clear();
   FindCandidates(view);
-  for (const auto& [renderer, bounds, distance, detail] : candidates) {
-    // Its shadow may reach out from behind what hides it.
-    if (renderer->contactShadow != ContactShadow::None) grounded.push_back(renderer);
-    if (occlusion->Hides(bounds)) continue;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const auto& [renderer, bounds, distance, detail] = candidates[i];
+    const bool grounds = renderer->contactShadow != ContactShadow::None;
+    if (occlusion->Hides(bounds)) {
+      // Its shadow may reach out from behind what hides it; and since it is not baked, it is not known to stand still.
+      if (grounds) grounded.push_back(renderer);
+      continue;
+    }
+    const BakedShape& shape = baker.Bake(*renderer, detail);
+    const bool moving = shape.bakedInFrame + kSettlingFrames > Time::FrameCount();
     const bool drawn = renderer->drawnFirst && std::ranges::find(drawnFirst, renderer) != drawnFirst.end();
-    Add(baker.Bake(*renderer, detail), distance, renderer->isScenery, shadows, &view,
-        drawn ? Pieces::AllButSolid : Pieces::All);
+    if (keepApart && !moving) {
+      still.push_back({renderer, shape.stamp, detail});
+      if (!drawn) stillCandidates.push_back(i);
+    }
+    if (grounds) (keepApart && !moving ? stillGrounded : grounded).push_back(renderer);
+    Add(shape, distance, renderer->isScenery, shadows, &view,
+        drawn || (keepApart && !moving) ? Pieces::AllButSolid : Pieces::All, keepApart && moving);
   }
   drawnFirst.clear();
-  GatherCanvases(view);
+  GatherCanvases(view, keepApart);
+  if (keepApart) {
+    if (!apartView || apartView->viewProjection != view.viewProjection || apartView->layers.bits != view.layers.bits ||
+        still != stillBefore || occlusionMade != occlusionMadeBefore) {
+      ++stillChanges;
+    }
+    std::swap(still, stillBefore);
+    occlusionMadeBefore = occlusionMade;
+    apartView = view;
+    apartShadows = shadows;
+  }
+  Merge();
+}
+
+void DrawQueue::GatherStill() {
+  for (const size_t i : stillCandidates) {
+    const auto& [renderer, bounds, distance, detail] = candidates[i];
+    Add(*renderer->baked, distance, renderer->isScenery, apartShadows, &*apartView, Pieces::Solid);
+  }
   Merge();
 }
 
@@ -98,7 +134,7 @@ bool DrawQueue::Prepare(const View& view, Clock::time_point until) {
   for (const auto& [renderer, bounds, distance, detail] : candidates) {
     if (!occlusion->Hides(bounds)) Afford(*renderer, detail);
   }
-  GatherCanvases(view);
+  GatherCanvases(view, false);
   items.clear();
   deadline.reset();
   return !leftOut;
@@ -131,7 +167,10 @@ void DrawQueue::FindCandidates(const View& view) {
     if (distance >= size * kVisibleSizes) continue;
     const MeshDetail detail = DetailAt(distance, bounds);
     candidates.push_back({renderer, bounds, distance, detail});
-    if (size >= kLeastOccluderSize && !renderer->HasJoints()) {
+    // What moves is left out, so that the picture stays as it was while, say, a door slides; and so does what stands
+    // still in the view.
+    if (size >= kLeastOccluderSize && !renderer->HasJoints() &&
+        renderer->baked->movedInFrame + kSettlingFrames <= Time::FrameCount()) {
       occluders.push_back({renderer, renderer->Version(), detail, candidates.size() - 1});
     }
   }
@@ -142,6 +181,7 @@ void DrawQueue::FindCandidates(const View& view) {
   if (picture.whole && picture.viewProjection == view.viewProjection &&
       picture.activeChanges == MeshRenderer::ActiveChanges() && picture.occluders == occluders) {
     openSky = picture.openSky;
+    occlusionMade = picture.made;
     return;
   }
   occlusion->Begin(view.viewProjection);
@@ -160,9 +200,10 @@ void DrawQueue::FindCandidates(const View& view) {
   std::swap(picture.occluders, occluders);
   picture.openSky = openSky = occlusion->OpenSky();
   picture.whole = whole;
+  occlusionMade = picture.made = ++occlusionsMade;
 }
 
-void DrawQueue::GatherCanvases(const View& view) {
+void DrawQueue::GatherCanvases(const View& view, bool keepApart) {
   for (CanvasRenderer* canvas : CanvasRenderer::Active()) {
     const Object* owner = canvas->Owner();
     if (canvas->Space() != CanvasSpace::World || !view.layers.Has(owner->Layer())) continue;
@@ -170,7 +211,10 @@ void DrawQueue::GatherCanvases(const View& view) {
     const float distance = glm::length(toCanvas);
     if (distance > canvas->maxDistance || glm::dot(toCanvas, owner->Forward()) <= 0) continue;
     const BakedShape* shape = Afford(*canvas);
-    if (shape && view.Sees(shape->bounds) && !occlusion->Hides(shape->bounds)) Add(*shape, distance, false, false);
+    if (!shape || !view.Sees(shape->bounds) || occlusion->Hides(shape->bounds)) continue;
+    const bool moving = shape->bakedInFrame + kSettlingFrames > Time::FrameCount();
+    if (keepApart && !moving) still.push_back({canvas, shape->stamp, MeshDetail::Full});
+    Add(*shape, distance, false, false, nullptr, Pieces::All, keepApart && moving);
   }
 }
 
@@ -188,15 +232,17 @@ void DrawQueue::GatherShadowCasters(const std::vector<MeshRenderer*>& casters) {
 
 // The clusters that face away from the eye, and those of a large piece that are out of the view or hidden, go no
 // further. Those that are left are joined where they follow one another.
-void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view,
-                    Pieces which) {
+void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view, Pieces which,
+                    bool moving) {
   for (const BakedPiece& piece : shape.pieces) {
     if (piece.indices.empty()) continue;
-    if (which != Pieces::All && (piece.pass == Pass::Opaque) != (which == Pieces::Solid)) continue;
+    const bool solid = piece.pass == Pass::Opaque;
+    if (which != Pieces::All && solid == (which == Pieces::AllButSolid)) continue;
     const Look look{piece.texture, shadows && piece.sunlit && piece.pass != Pass::Glass};
     const uint64_t order = OrderOf(piece.pass, look, distance, scenery);
+
     if (piece.clusters.empty() || !view) {
-      items.push_back({order, items.size(), &piece, look, 0, static_cast<uint32_t>(piece.indices.size())});
+      items.push_back({order, items.size(), &piece, look, 0, static_cast<uint32_t>(piece.indices.size()), moving});
       continue;
     }
     bool joined = false;
@@ -204,7 +250,8 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
     for (size_t i = 0; i < piece.clusters.size(); first += piece.clusters[i++].count) {
       const Cluster& cluster = piece.clusters[i];
       const Bounds* bounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
-      const bool outOfSight = bounds && (!view->Sees(*bounds) || (which != Pieces::Solid && occlusion->Hides(*bounds)));
+      const bool outOfSight =
+          bounds && (!view->Sees(*bounds) || (which != Pieces::SolidDrawnFirst && occlusion->Hides(*bounds)));
       if (cluster.FacesAway(view->eye) || outOfSight) {
         joined = false;
         continue;
@@ -212,7 +259,7 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
       if (joined) {
         items.back().count += cluster.count;
       } else {
-        items.push_back({order, items.size(), &piece, look, first, cluster.count});
+        items.push_back({order, items.size(), &piece, look, first, cluster.count, moving});
       }
       joined = true;
     }
@@ -221,13 +268,15 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
 
 void DrawQueue::Merge() {
   // Equals keep their places, because the pieces of a canvas are painted one over another.
-  std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.order, item.arrival); });
+  // What moves is drawn after what stands still.
+  std::ranges::sort(items, {}, [](const Item& item) { return std::tuple(item.moving, item.order, item.arrival); });
   indices.clear();
   batches.clear();
   for (const Item& item : items) {
     const BakedPiece& piece = *item.piece;
-    if (batches.empty() || batches.back().pass != piece.pass || batches.back().look != item.look) {
-      batches.push_back({piece.pass, item.look, indices.size(), 0});
+    if (batches.empty() || batches.back().pass != piece.pass || batches.back().look != item.look ||
+        batches.back().moving != item.moving) {
+      batches.push_back({piece.pass, item.look, item.moving, indices.size(), 0});
     }
     batches.back().count += item.count;
     const auto from = piece.indices.begin() + item.first;
@@ -236,10 +285,11 @@ void DrawQueue::Merge() {
   device.pool.SetIndices(indices);
 }
 
-void DrawQueue::Draw(Pass pass) {
+void DrawQueue::Draw(Pass pass, Share share) {
   device.pool.Bind();
   for (const Batch& batch : batches) {
-    if (batch.pass != pass) continue;
+    if (batch.pass != pass || (share == Share::Still && batch.moving) || (share == Share::Moving && !batch.moving))
+      continue;
     device.shaders.Use(batch.look);
     device.DrawIndexed(batch.first, batch.count);
   }

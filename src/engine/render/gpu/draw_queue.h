@@ -11,6 +11,10 @@
 
 namespace Tillory {
 
+// Which of the gathered triangles a draw takes, when they are gathered apart: those of the things that have stood
+// still for a while, those of the rest, or all of them.
+enum class Share : uint8_t { All, Still, Moving };
+
 class DrawQueue {
  public:
   using Clock = std::chrono::steady_clock;
@@ -20,21 +24,32 @@ class DrawQueue {
   // Draws the solid triangles of the renderers that are drawn first, with whatever depth and blend state is set, and
   // sends them to be filled. The Gather that follows leaves them out.
   void DrawFirst(const View& view, bool shadows);
-  void Gather(const View& view, bool shadows);
+  // `keepApart` leaves out the solid triangles of what stands still, for a picture of it that the view may keep, and
+  // keeps the rest of it apart from what moves: see Share. GatherStill then adds the ones left out, if they must be
+  // drawn.
+  void Gather(const View& view, bool shadows, bool keepApart = false);
+  void GatherStill();
   // Bakes what Gather would bake for this view, without drawing it, and stops at the first thing that comes after
   // `until`. Answers whether all of it has been made.
   bool Prepare(const View& view, Clock::time_point until);
   // Their solid pieces, without their looks.
   void GatherShadowCasters(const std::vector<MeshRenderer*>& casters);
   // With whatever depth and blend state is set.
-  void Draw(Pass pass);
+  void Draw(Pass pass, Share share = Share::All);
   // The solid triangles, for their depth alone.
   void DrawDepths();
   bool Empty() const { return batches.empty(); }
 
   std::optional<Rect> OpenSky() const { return openSky; }
-  // Those in view that want a contact shadow.
+  // Grows whenever a gathering apart finds what stands still in the view other than in the one before: other things,
+  // other bakes or details of them, or another picture of what hides what. While it stays the same, so do the solid
+  // triangles that GatherStill adds.
+  uint64_t StillChanges() const { return stillChanges; }
+  bool NothingStill() const { return stillBefore.empty(); }
+  // Those in view that want a contact shadow; of a gathering apart, those that move or lie hidden, since the still
+  // ones are kept apart in StillGrounded.
   const std::vector<MeshRenderer*>& Grounded() const { return grounded; }
+  const std::vector<MeshRenderer*>& StillGrounded() const { return stillGrounded; }
 
  private:
   struct Candidate {
@@ -51,6 +66,15 @@ class DrawQueue {
     // Of the piece's indices.
     uint32_t first;
     uint32_t count;
+    // Whether it goes with what moves.
+    bool moving = false;
+  };
+  // A renderer or canvas that stands still, as gathered.
+  struct StillThing {
+    const void* thing;
+    uint64_t stamp;
+    MeshDetail detail;
+    bool operator==(const StillThing&) const = default;
   };
   // What the coarse depth picture of a view is made of: the large, still renderers in view, in turn.
   struct OccluderKey {
@@ -72,16 +96,19 @@ class DrawQueue {
     std::vector<OccluderKey> occluders;
     std::optional<Rect> openSky;
     bool whole = false;
+    // Which making of a picture it is.
+    uint64_t made = 0;
   };
   struct Batch {
     Pass pass;
     Look look;
+    bool moving;
     size_t first;
     size_t count;
   };
 
   void FindCandidates(const View& view);
-  void GatherCanvases(const View& view);
+  void GatherCanvases(const View& view, bool keepApart);
   // Bakes a renderer or canvas. Null while preparing, once the work is spent on others.
   template <class Thing, class... Detail>
   const BakedShape* Afford(Thing& thing, Detail... detail);
@@ -89,9 +116,10 @@ class DrawQueue {
   bool MakeParts(const MeshRenderer& renderer, MeshDetail detail);
   static bool MakeParts(const CanvasRenderer& /*canvas*/) { return true; }
   // Which of a shape's pieces Add takes.
-  enum class Pieces { All, Solid, AllButSolid };
+  // Those drawn first are not yet tested against the coarse depth picture, which is not made then.
+  enum class Pieces { All, AllButSolid, SolidDrawnFirst, Solid };
   void Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view = nullptr,
-           Pieces which = Pieces::All);
+           Pieces which = Pieces::All, bool moving = false);
   void Merge();
 
   GpuDevice& device;
@@ -104,7 +132,20 @@ class DrawQueue {
   std::vector<Item> items;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
+  // Of the last gathering apart: its view, and of what stands still in it, each thing and its candidate.
+  std::optional<View> apartView;
+  bool apartShadows = false;
+  std::vector<StillThing> still;
+  std::vector<StillThing> stillBefore;
+  std::vector<size_t> stillCandidates;
+  uint64_t stillChanges = 0;
+  // Grows whenever a coarse depth picture is made; and which making the view's picture is, now and at the last
+  // gathering apart.
+  uint64_t occlusionsMade = 0;
+  uint64_t occlusionMade = 0;
+  uint64_t occlusionMadeBefore = 0;
   std::vector<MeshRenderer*> grounded;
+  std::vector<MeshRenderer*> stillGrounded;
   // Those that DrawFirst drew for the view that is being gathered.
   std::vector<const MeshRenderer*> drawnFirst;
   // Of a preparation, and whether it left anything out.

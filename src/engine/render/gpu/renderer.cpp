@@ -8,6 +8,7 @@
 #include "engine/render/gpu/draw_queue.h"
 #include "engine/render/gpu/effects.h"
 #include "engine/render/gpu/shadow_map.h"
+#include "engine/render/gpu/still_picture.h"
 #include "engine/render/gpu/world_target.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
@@ -18,6 +19,8 @@ namespace Tillory {
 namespace {
 
 constexpr float kLeastRenderScale = 0.25f;
+// The stencil bit of what covers the still picture; outlines use the lowest.
+constexpr GLuint kCoveredMark = 2;
 constexpr float kGreatestRenderScale = 2;
 // What a frame spends on getting ready what is covered, or what the screens hide while the world shows. A picture or
 // model begun is finished, so a frame may go over.
@@ -42,7 +45,11 @@ class Renderer {
     const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen) * renderScale + 0.5f), 1);
     const bool targetReady = target && target->Size() == size;
     if (camera && !ScreenCover::HidesWorld()) {
-      if (!targetReady) target.emplace(size);
+      if (!targetReady) {
+        target.emplace(size);
+        still.Forget();
+        stillHeld = false;
+      }
       DrawWorld(*camera);
       target->Present(screen);
       prepared = true;
@@ -84,7 +91,6 @@ class Renderer {
     // A sliver of sky that is too thin to have been noticed shows this.
     const Color backdrop = Sky::Current() ? Sky::Current()->Colors().horizon : kBlack;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     for (const auto& [view, layers] : ViewsOf(camera)) DrawView(*view, layers);
     worldDrawn = true;
   }
@@ -133,28 +139,128 @@ class Renderer {
     const View view(camera.ViewProjection(), camera.Owner()->Position(), layers);
     const bool overlay = camera.overlayOf;
     const bool shadows = shadowMap && shadowMap->Whole();
+    // Seen as in the last frame, what stands still in it may come from the still picture.
+    const bool standing = !overlay && lastView == std::pair(view.viewProjection, view.layers.bits);
+    // Copied before the rest is gathered, when it held in the last frame, so that the filling cores have the copy
+    // meanwhile; in the rare frame in which it no longer holds, it is drawn over. Otherwise the ceiling and floor go
+    // first, as in any frame.
+    const bool copiedAhead = standing && stillHeld;
     device.shaders.viewProjection = view.viewProjection;
     // An overlay that shows nothing leaves the depths alone.
     if (!overlay) {
       device.SetState(Depth::TestAndWrite, false, true);
-      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      queue.DrawFirst(view, shadows);
+      // The copy covers every colour.
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (copiedAhead ? 0 : GL_COLOR_BUFFER_BIT));
+      if (copiedAhead) {
+        still.Restore(device);
+        device.Flush();
+      } else {
+        queue.DrawFirst(view, shadows);
+      }
+      lastView = std::pair(view.viewProjection, view.layers.bits);
     }
-    queue.Gather(view, shadows);
+    queue.Gather(view, shadows, standing);
     if (overlay && queue.Empty()) return;
 
+    if (standing) {
+      DrawStill(view, shadows, copiedAhead);
+    } else if (!overlay) {
+      pending.reset();
+      stillHeld = false;
+    }
     device.SetState(Depth::TestAndWrite, false, true);
     if (overlay) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    queue.Draw(Pass::Opaque);
+    // The still picture's decals, contact shadows, canvases and glass lie over what stands still; over anything drawn
+    // on it since, they are drawn again, in their turn.
+    const Share after = standing ? Share::Moving : Share::All;
+    if (standing) MarkCovered(true);
+    queue.Draw(Pass::Opaque, after);
     if (!overlay) DrawOpenSky(view);
+    if (standing) MarkCovered(false);
     device.SetState(Depth::Test, true, true);
-    queue.Draw(Pass::Decal);
-    if (!overlay) DrawContactShadows(device, queue.Grounded(), shadows ? Light::Sun() : nullptr);
+    if (standing) DrawOverMarks(Pass::Decal);
+    queue.Draw(Pass::Decal, after);
+    const Light* castingSun = shadows ? Light::Sun() : nullptr;
+    if (standing) {
+      OnlyOverMarks(true);
+      DrawContactShadows(device, queue.StillGrounded(), castingSun);
+      OnlyOverMarks(false);
+    }
+    if (!overlay) DrawContactShadows(device, queue.Grounded(), castingSun);
     device.SetState(Depth::Test, true, false);
-    queue.Draw(Pass::Canvas);
+    if (standing) DrawOverMarks(Pass::Canvas);
+    queue.Draw(Pass::Canvas, after);
     device.SetState(Depth::Test, true, true);
-    queue.Draw(Pass::Glass);
+    if (standing) DrawOverMarks(Pass::Glass);
+    queue.Draw(Pass::Glass, after);
     DrawOutlines(device, view, Input::ScreenSize());
+  }
+
+  // What stands still comes from the still picture while it holds all of it. Otherwise it is drawn, and kept once it
+  // has stayed the same for two frames in a row, so that what changes in every frame is never kept for nothing, and
+  // a picture of nothing never.
+  void DrawStill(const View& view, bool shadows, bool copiedAhead) {
+    const Color backdrop = Sky::Current() ? Sky::Current()->Colors().horizon : kBlack;
+    StillPicture::Key key{view.viewProjection,
+                          target->Size(),
+                          backdrop,
+                          device.shaders.skyLight,
+                          device.shaders.sunLight,
+                          shadows,
+                          shadows ? device.shaders.toShadowMap : Mat4(0),
+                          shadows ? shadowMap->Draws() : 0,
+                          device.textures.Changes(),
+                          queue.StillChanges()};
+    stillHeld = still.Holds(key);
+    if (stillHeld) {
+      if (!copiedAhead) still.Restore(device);
+      return;
+    }
+    if (copiedAhead) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    queue.GatherStill();
+    device.SetState(Depth::TestAndWrite, false, true);
+    queue.Draw(Pass::Opaque, Share::Still);
+    device.SetState(Depth::Test, true, true);
+    queue.Draw(Pass::Decal, Share::Still);
+    DrawContactShadows(device, queue.StillGrounded(), shadows ? Light::Sun() : nullptr);
+    device.SetState(Depth::Test, true, false);
+    queue.Draw(Pass::Canvas, Share::Still);
+    device.SetState(Depth::Test, true, true);
+    queue.Draw(Pass::Glass, Share::Still);
+    if (queue.NothingStill()) {
+      pending.reset();
+    } else if (pending == key) {
+      still.Keep(*target, key);
+      pending.reset();
+    } else {
+      pending = key;
+    }
+  }
+
+  // Marks the samples that what is drawn covers, or stops.
+  static void MarkCovered(bool marking) {
+    if (!marking) {
+      glStencilMask(0xFF);
+      return glDisable(GL_STENCIL_TEST);
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, kCoveredMark, kCoveredMark);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(kCoveredMark);
+  }
+
+  // Draws only over the marked samples, or again everywhere.
+  static void OnlyOverMarks(bool only) {
+    if (!only) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, kCoveredMark, kCoveredMark);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  }
+
+  void DrawOverMarks(Pass pass) {
+    OnlyOverMarks(true);
+    queue.Draw(pass, Share::Still);
+    OnlyOverMarks(false);
   }
 
   void DrawOpenSky(const View& view) {
@@ -172,6 +278,11 @@ class Renderer {
   DrawQueue queue{device, baker};
   std::optional<WorldTarget> target;
   std::optional<ShadowMap> shadowMap;
+  StillPicture still;
+  // Of the last frame's world: its view, whether the still picture held, and the one it would have kept.
+  std::optional<std::pair<Mat4, uint32_t>> lastView;
+  bool stillHeld = false;
+  std::optional<StillPicture::Key> pending;
   bool worldDrawn = false;
   bool prepared = true;
   int64_t preparedInFrame = 0;

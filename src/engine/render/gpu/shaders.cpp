@@ -86,6 +86,23 @@ void main() {
 #endif
 })";
 
+constexpr char kCopyVertexSource[] = R"(#version 300 es
+void main() {
+  gl_Position = vec4(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0, 0.0, 1.0);
+})";
+
+constexpr char kCopyFragmentSource[] = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D colors;
+uniform highp sampler2D depths;
+out vec4 result;
+
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  result = texelFetch(colors, at, 0);
+  gl_FragDepth = texelFetch(depths, at, 0).r;
+})";
+
 void Attach(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
@@ -95,14 +112,10 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
   glDeleteShader(shader);
 }
 
-GLuint Link(unsigned features) {
-  const std::string header =
-      fmt::format("#version 300 es\n#define TEXTURED {}\n#define SHADOWED {}\n#define OUTLINE {}\n",
-                  features & kTextured, features & kShadowed, features & kOutline);
+GLuint Link(const std::string& vertexSource, const std::string& fragmentSource) {
   const GLuint program = glCreateProgram();
-  const bool depthOnly = features & kDepthOnly;
-  Attach(program, GL_VERTEX_SHADER, header + (depthOnly ? kDepthVertexSource : kVertexSource));
-  Attach(program, GL_FRAGMENT_SHADER, header + (depthOnly ? kDepthFragmentSource : kFragmentSource));
+  Attach(program, GL_VERTEX_SHADER, vertexSource);
+  Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -111,6 +124,15 @@ GLuint Link(unsigned features) {
   glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
   glDeleteProgram(program);
   throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason.data()));
+}
+
+GLuint Link(unsigned features) {
+  const std::string header =
+      fmt::format("#version 300 es\n#define TEXTURED {}\n#define SHADOWED {}\n#define OUTLINE {}\n",
+                  features & kTextured, features & kShadowed, features & kOutline);
+  const bool depthOnly = features & kDepthOnly;
+  return Link(header + (depthOnly ? kDepthVertexSource : kVertexSource),
+              header + (depthOnly ? kDepthFragmentSource : kFragmentSource));
 }
 
 }  // namespace
@@ -130,6 +152,7 @@ void DeclareVertexFormat() {
 
 Shaders::~Shaders() {
   for (const Program& program : programs) glDeleteProgram(program.name);
+  glDeleteProgram(copy);
 }
 
 const Shaders::Program& Shaders::Activate(unsigned features) {
@@ -157,5 +180,15 @@ void Shaders::Use(Look look) {
 void Shaders::UseDepthOnly() { Activate(kDepthOnly); }
 
 void Shaders::UseOutline(Vec2 reach) { glUniform2fv(Activate(kOutline).reach, 1, &reach.x); }
+
+void Shaders::UseCopy() {
+  if (copy == 0) {
+    copy = Link(kCopyVertexSource, kCopyFragmentSource);
+    glUseProgram(copy);
+    glUniform1i(glGetUniformLocation(copy, "colors"), 0);
+    glUniform1i(glGetUniformLocation(copy, "depths"), kDepthsUnit);
+  }
+  glUseProgram(copy);
+}
 
 }  // namespace Tillory

@@ -20,6 +20,8 @@ struct Look {
 class Shaders {
  public:
   static constexpr int kShadowUnit = 1;
+  // Where the copy of a picture reads its depths; its colours are on the first unit.
+  static constexpr int kDepthsUnit = 2;
   static constexpr int kOutlineCopies = 8;
 
   Shaders() = default;
@@ -38,6 +40,9 @@ class Shaders {
   void UseDepthOnly();
   // Each instance is shifted `reach` (in clip space) in another direction.
   void UseOutline(Vec2 reach);
+  // Three corners without vertices cover the target with the colours and depths of two pictures of its size, pixel for
+  // pixel.
+  void UseCopy();
 
  private:
   struct Program {
@@ -51,6 +56,7 @@ class Shaders {
   const Program& Activate(unsigned features);
 
   std::array<Program, 9> programs;
+  GLuint copy = 0;
 };
 
 }  // namespace Tillory

@@ -134,6 +134,7 @@ ShadowMap::Area ShadowMap::Changed() const {
 }
 
 void ShadowMap::Draw(GpuDevice& device, DrawQueue& queue, const Mat4& matrix, const Area& area) {
+  ++draws;
   reaching.clear();
   for (const Caster& caster : drawn) {
     if (caster.area.Overlaps(area)) reaching.push_back(caster.renderer);

@@ -16,6 +16,8 @@ class ShadowMap {
   // Leaves the map bound for the shaders, and another framebuffer and viewport set.
   void Update(GpuDevice& device, DrawQueue& queue, const Light& sun);
   bool Whole() const { return drawnRows == kSize; }
+  // Grows with every part of the map drawn.
+  uint64_t Draws() const { return draws; }
 
   static constexpr int kSize = 2048;
 
@@ -45,6 +47,7 @@ class ShadowMap {
   bool atOnce;
   // The rows below this are drawn.
   int drawnRows = 0;
+  uint64_t draws = 0;
   GlTexture depths;
   GlFramebuffer framebuffer;
   Mat4 drawnWith{0};

@@ -90,6 +90,7 @@ void TextureStore::ResetAtlas() {
   overflowed = false;
   framesSinceReset = 0;
   ++generation;
+  ++changes;
 }
 
 void TextureStore::BeginFrame() {
@@ -107,6 +108,7 @@ void TextureStore::BeginFrame() {
     if (entry.version == key.first->Version()) continue;
     const TexturePlace before = entry.place;
     Upload(entry, *key.first, key.second);
+    ++changes;
     if (entry.place.texture != before.texture || entry.place.opaque != before.opaque) ++generation;
   }
 }
@@ -114,7 +116,12 @@ void TextureStore::BeginFrame() {
 TexturePlace TextureStore::Find(const Sprite& texture, bool tiled) {
   Texture& found = texture ? *texture : *white;
   Entry& entry = entries[{&found, tiled}];
-  if (!entry.life.Alive() || (entry.own && entry.version != found.Version())) Upload(entry, found, tiled);
+  if (entry.life.Alive() && entry.own && entry.version != found.Version()) {
+    Upload(entry, found, tiled);
+    ++changes;
+  } else if (!entry.life.Alive()) {
+    Upload(entry, found, tiled);
+  }
   return entry.place;
 }
 

@@ -31,6 +31,8 @@ class TextureStore {
   TexturePlace Find(const Sprite& texture, bool tiled = false);
   // Grows whenever places handed out earlier are no longer right.
   int Generation() const { return generation; }
+  // Grows whenever pixels drawn before may have changed, though the places are the same.
+  int Changes() const { return changes; }
 
  private:
   // Cells of the atlas that a picture holds.
@@ -64,6 +66,7 @@ class TextureStore {
   bool overflowed = false;
   int framesSinceReset = 0;
   int generation = 0;
+  int changes = 0;
 };
 
 }  // namespace Tillory

@@ -44,6 +44,13 @@ void WorldTarget::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
+void WorldTarget::ResolveInto(GLuint framebuffer) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  Bind();
+}
+
 // Straight onto a screen of the same size, which saves a resolved copy of the picture. A stretch needs that copy,
 // since samples are only blitted to their own size, and so does a screen whose format the samples cannot match.
 void WorldTarget::Present(glm::ivec2 screenSize) {

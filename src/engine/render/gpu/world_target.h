@@ -15,7 +15,10 @@ class WorldTarget {
   glm::ivec2 Size() const { return size; }
   // What the renderer gave for each pixel, which may be more than was asked.
   int Samples() const { return samples; }
+  GLenum Format() const { return format; }
   void Bind() const;
+  // Resolves its colours and the depths of one of its samples into a framebuffer of its size, and binds it again.
+  void ResolveInto(GLuint framebuffer) const;
   // Stretches it over the screen, which it leaves bound.
   void Present(glm::ivec2 screenSize);
 
