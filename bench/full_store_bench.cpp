@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "environment_count.h"
+#include "player/first_person_controller.h"
 #include "playtest/driver.h"
 #include "playtest/measure.h"
 #include "playtest/staging_store.h"
@@ -62,10 +63,20 @@ Measurement MeasureEachRun(benchmark::State& state, Driver& driver, double& proc
   return cost;
 }
 
-void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
+// While the eye stands still, what stands still comes from a kept picture; Turning looks up and down by a hundredth
+// of a degree in every frame, so that the whole view is drawn every time, as while the player looks around.
+enum class Eye { Still, Turning };
+
+void DrawFullStore(benchmark::State& state, ShadowMode shadows, Eye eye = Eye::Still) {
   Driver driver;
   StageFullStore(driver);
   Light::Sun()->shadows = shadows;
+  if (eye == Eye::Turning) {
+    auto* player = Player()->Get<Brackwen::FirstPersonController>();
+    driver.afterFrame = [player, pitch = player->LookPitch(), frame = 0]() mutable {
+      player->SetLookPitch(pitch + (++frame % 2 == 0 ? 0.01f : -0.01f));
+    };
+  }
   double processorMs = 0;
   const Measurement cost = MeasureEachRun(state, driver, processorMs);
   state.counters = {{"updateMs", cost.updateMs},   {"updateP99Ms", cost.updateP99Ms},
@@ -76,6 +87,7 @@ void DrawFullStore(benchmark::State& state, ShadowMode shadows) {
 }
 BENCHMARK_CAPTURE(DrawFullStore, NoShadows, ShadowMode::None)->Apply(OneTimedRun);
 BENCHMARK_CAPTURE(DrawFullStore, Shadows, ShadowMode::Soft)->Apply(OneTimedRun);
+BENCHMARK_CAPTURE(DrawFullStore, NoShadowsTurning, ShadowMode::None, Eye::Turning)->Apply(OneTimedRun);
 
 // The same view with one kind of thing left out of the drawing, to tell what each costs. The goods are every renderer
 // under a shelf's stock; the shell is the shop's building: its floor, walls, ceiling and the outside of its walls.
