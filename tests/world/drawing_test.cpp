@@ -264,6 +264,12 @@ TEST_F(DrawingTest, AStillViewKeepsAPictureOfWhatStandsStillAndShowsEveryChangeA
   EXPECT_EQ(frame(kElsewhere), kGreen);
   for (int i = 0; i < 40; ++i) frame({});
   EXPECT_EQ(frame(kElsewhere), kGreen) << "kept again where it stands now";
+  // A picture that changes in every frame, as a screen that plays.
+  for (int i = 0; i < 8; ++i) {
+    const Color next = i % 2 == 0 ? kGreen : kRed;
+    screen->SetPixels(Bitmap(8, 8, next));
+    EXPECT_EQ(frame(kSign), next) << "frame " << i;
+  }
   sign->SetEnabled(false);
   EXPECT_EQ(frame(kSign), kBlack);
   EXPECT_EQ(frame(kBehindGlass), throughGlass);

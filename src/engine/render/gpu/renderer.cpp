@@ -19,6 +19,9 @@ namespace Tillory {
 namespace {
 
 constexpr float kLeastRenderScale = 0.25f;
+// A view whose still part changes in so many frames in a row is drawn whole for so many frames.
+constexpr int kMostChangesInARow = 3;
+constexpr int64_t kRestlessFrames = 60;
 // The stencil bit of what covers the still picture; outlines use the lowest.
 constexpr GLuint kCoveredMark = 2;
 constexpr float kGreatestRenderScale = 2;
@@ -140,7 +143,8 @@ class Renderer {
     const bool overlay = camera.overlayOf;
     const bool shadows = shadowMap && shadowMap->Whole();
     // Seen as in the last frame, what stands still in it may come from the still picture.
-    const bool standing = !overlay && lastView == std::pair(view.viewProjection, view.layers.bits);
+    const bool standing =
+        !overlay && lastView == std::pair(view.viewProjection, view.layers.bits) && Time::FrameCount() >= restlessUntil;
     // Copied before the rest is gathered, when it held in the last frame, so that the filling cores have the copy
     // meanwhile; in the rare frame in which it no longer holds, it is drawn over. Otherwise the ceiling and floor go
     // first, as in any frame.
@@ -214,6 +218,7 @@ class Renderer {
     stillHeld = still.Holds(key);
     if (stillHeld) {
       if (!copiedAhead) still.Restore(device);
+      changesInARow = 0;
       return;
     }
     if (copiedAhead) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -233,8 +238,16 @@ class Renderer {
       still.Keep(*target, key);
       pending.reset();
     } else {
+      // What changes in every frame, such as a screen that plays, is then drawn whole for a while, which costs less
+      // than gathering it apart for nothing.
+      if (pending && ++changesInARow >= kMostChangesInARow) {
+        restlessUntil = Time::FrameCount() + kRestlessFrames;
+        changesInARow = 0;
+      }
       pending = key;
+      return;
     }
+    changesInARow = 0;
   }
 
   // Marks the samples that what is drawn covers, or stops.
@@ -283,6 +296,8 @@ class Renderer {
   std::optional<std::pair<Mat4, uint32_t>> lastView;
   bool stillHeld = false;
   std::optional<StillPicture::Key> pending;
+  int changesInARow = 0;
+  int64_t restlessUntil = 0;
   bool worldDrawn = false;
   bool prepared = true;
   int64_t preparedInFrame = 0;
