@@ -64,7 +64,7 @@ class Renderer {
       if (made && !targetReady) target.emplace(size);
       // Then the shadow map, a band a frame; the casters that a band bakes at full detail are baked for the view
       // again in the next frame's slice.
-      const bool lit = !made || !targetReady || PrepareLightBehindCover();
+      const bool lit = !made || !targetReady || (PrepareStillPicture() && PrepareLightBehindCover());
       const bool shown = made && targetReady && lit && PrepareCoveredCanvases(device, until);
       if (shown) PaintScreensAhead(until);
       prepared = shown;
@@ -117,6 +117,18 @@ class Renderer {
     }
     views.front().second = {camera.cullingMask.bits & ~overlaid.bits};
     return views;
+  }
+
+  // The first keeping and copying of a still picture make the renderer's programs for them, which takes some tens of
+  // milliseconds: so they are done once behind the cover, in a frame of their own. Answers whether that was before.
+  bool PrepareStillPicture() {
+    if (stillPrepared) return true;
+    target->Bind();
+    still.Keep(*target, {});
+    still.Restore(device);
+    still.Forget();
+    stillPrepared = true;
+    return false;
   }
 
   // Draws a band of a new shadow map, or what changed in one that is whole. Answers whether it was whole.
@@ -295,6 +307,7 @@ class Renderer {
   // Of the last frame's world: its view, whether the still picture held, and the one it would have kept.
   std::optional<std::pair<Mat4, uint32_t>> lastView;
   bool stillHeld = false;
+  bool stillPrepared = false;
   std::optional<StillPicture::Key> pending;
   int changesInARow = 0;
   int64_t restlessUntil = 0;
