@@ -68,19 +68,32 @@ void AddPatch(std::vector<GpuVertex>& to, const Footprint& print, ContactShadow 
   }
 }
 
+// Both patches of one thing, if it is low enough to have any.
+void AddShadow(std::vector<GpuVertex>& vertices, const MeshRenderer& renderer, const Light* castingSun) {
+  const Bounds bounds = renderer.WorldBounds();
+  const float strength = InverseLerp(kFadeHeight, 0, bounds.min.y);
+  if (strength <= 0) return;
+  const Footprint print = FootprintOf(renderer, bounds);
+  AddPatch(vertices, print, renderer.contactShadow, strength);
+  if (!castingSun || bounds.Size().y < kLeastCastingHeight || !IsInTheOpen(*castingSun, print.center)) return;
+  const Footprint cast = CastFrom(print, bounds.Size().y, castingSun->Owner()->Forward());
+  AddPatch(vertices, cast, ContactShadow::Round, strength * kCastStrength * castingSun->intensity);
+}
+
 }  // namespace
 
-void DrawContactShadows(GpuDevice& device, std::span<MeshRenderer* const> renderers, const Light* castingSun) {
+void DrawContactShadows(GpuDevice& device, std::span<MeshRenderer* const> renderers, const Light* castingSun,
+                        const ScreenAreas* touching) {
   std::vector<GpuVertex> vertices;
   for (const MeshRenderer* renderer : renderers) {
-    const Bounds bounds = renderer->WorldBounds();
-    const float strength = InverseLerp(kFadeHeight, 0, bounds.min.y);
-    if (strength <= 0) continue;
-    const Footprint print = FootprintOf(*renderer, bounds);
-    AddPatch(vertices, print, renderer->contactShadow, strength);
-    if (!castingSun || bounds.Size().y < kLeastCastingHeight || !IsInTheOpen(*castingSun, print.center)) continue;
-    const Footprint cast = CastFrom(print, bounds.Size().y, castingSun->Owner()->Forward());
-    AddPatch(vertices, cast, ContactShadow::Round, strength * kCastStrength * castingSun->intensity);
+    const size_t first = vertices.size();
+    AddShadow(vertices, *renderer, castingSun);
+    if (!touching || vertices.size() == first) continue;
+    Bounds patches{vertices[first].position, vertices[first].position};
+    for (size_t i = first; i < vertices.size(); ++i) {
+      patches = {glm::min(patches.min, vertices[i].position), glm::max(patches.max, vertices[i].position)};
+    }
+    if (!touching->Touches(patches)) vertices.resize(first);
   }
   device.SetState(Depth::Test, true, false);
   device.Draw({}, vertices);

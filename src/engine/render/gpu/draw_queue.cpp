@@ -102,7 +102,8 @@ void DrawQueue::Gather(const View& view, bool shadows, bool keepApart) {
     }
     if (grounds) (keepApart && !moving ? stillGrounded : grounded).push_back(renderer);
     Add(shape, distance, renderer->isScenery, shadows, &view,
-        drawn || (keepApart && !moving) ? Pieces::AllButSolid : Pieces::All, keepApart && moving);
+        drawn || (keepApart && !moving) ? Pieces::AllButSolid : Pieces::All, keepApart && moving,
+        &candidates[i].bounds);
   }
   drawnFirst.clear();
   GatherCanvases(view, keepApart);
@@ -115,8 +116,29 @@ void DrawQueue::Gather(const View& view, bool shadows, bool keepApart) {
     occlusionMadeBefore = occlusionMade;
     apartView = view;
     apartShadows = shadows;
+    Mark(view);
   }
   Merge();
+}
+
+void DrawQueue::Mark(const View& view) {
+  marked.Clear(view.viewProjection);
+  if (openSky) marked.Add(Rect{openSky->min * 2.0f - 1.0f, openSky->max * 2.0f - 1.0f});
+  const Bounds* last = nullptr;
+  for (const Item& item : items) {
+    if (!item.moving || item.piece->pass != Pass::Opaque || !item.bounds || item.bounds == last) continue;
+    marked.Add(*item.bounds);
+    last = item.bounds;
+  }
+  // Things come one after another, so a thing's pieces are found over the marks together.
+  last = nullptr;
+  bool over = false;
+  for (Item& item : items) {
+    if (item.moving || item.piece->pass == Pass::Opaque) continue;
+    if (item.bounds != last || !item.bounds) over = !item.bounds || marked.Touches(*item.bounds);
+    last = item.bounds;
+    item.overMarks = over;
+  }
 }
 
 void DrawQueue::GatherStill() {
@@ -214,7 +236,7 @@ void DrawQueue::GatherCanvases(const View& view, bool keepApart) {
     if (!shape || !view.Sees(shape->bounds) || occlusion->Hides(shape->bounds)) continue;
     const bool moving = shape->bakedInFrame + kSettlingFrames > Time::FrameCount();
     if (keepApart && !moving) still.push_back({canvas, shape->stamp, MeshDetail::Full});
-    Add(*shape, distance, false, false, nullptr, Pieces::All, keepApart && moving);
+    Add(*shape, distance, false, false, nullptr, Pieces::All, keepApart && moving, &shape->bounds);
   }
 }
 
@@ -233,7 +255,7 @@ void DrawQueue::GatherShadowCasters(const std::vector<MeshRenderer*>& casters) {
 // The clusters that face away from the eye, and those of a large piece that are out of the view or hidden, go no
 // further. Those that are left are joined where they follow one another.
 void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view, Pieces which,
-                    bool moving) {
+                    bool moving, const Bounds* bounds) {
   for (const BakedPiece& piece : shape.pieces) {
     if (piece.indices.empty()) continue;
     const bool solid = piece.pass == Pass::Opaque;
@@ -242,7 +264,8 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
     const uint64_t order = OrderOf(piece.pass, look, distance, scenery);
 
     if (piece.clusters.empty() || !view) {
-      items.push_back({order, items.size(), &piece, look, 0, static_cast<uint32_t>(piece.indices.size()), moving});
+      items.push_back(
+          {order, items.size(), &piece, look, 0, static_cast<uint32_t>(piece.indices.size()), moving, bounds});
       continue;
     }
     bool joined = false;
@@ -259,7 +282,7 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
       if (joined) {
         items.back().count += cluster.count;
       } else {
-        items.push_back({order, items.size(), &piece, look, first, cluster.count, moving});
+        items.push_back({order, items.size(), &piece, look, first, cluster.count, moving, bounds});
       }
       joined = true;
     }
@@ -272,15 +295,20 @@ void DrawQueue::Merge() {
   std::ranges::sort(items, {}, [](const Item& item) { return std::tuple(item.moving, item.order, item.arrival); });
   indices.clear();
   batches.clear();
-  for (const Item& item : items) {
-    const BakedPiece& piece = *item.piece;
-    if (batches.empty() || batches.back().pass != piece.pass || batches.back().look != item.look ||
-        batches.back().moving != item.moving) {
-      batches.push_back({piece.pass, item.look, item.moving, indices.size(), 0});
+  // Those that may lie over the marks again after all, in the same order.
+  for (const bool overMarks : {false, true}) {
+    const size_t firstBatch = batches.size();
+    for (const Item& item : items) {
+      if (overMarks && !item.overMarks) continue;
+      const BakedPiece& piece = *item.piece;
+      if (batches.size() == firstBatch || batches.back().pass != piece.pass || batches.back().look != item.look ||
+          batches.back().moving != item.moving) {
+        batches.push_back({piece.pass, item.look, item.moving, overMarks, indices.size(), 0});
+      }
+      batches.back().count += item.count;
+      const auto from = piece.indices.begin() + item.first;
+      indices.insert(indices.end(), from, from + item.count);
     }
-    batches.back().count += item.count;
-    const auto from = piece.indices.begin() + item.first;
-    indices.insert(indices.end(), from, from + item.count);
   }
   device.pool.SetIndices(indices);
 }
@@ -288,8 +316,8 @@ void DrawQueue::Merge() {
 void DrawQueue::Draw(Pass pass, Share share) {
   device.pool.Bind();
   for (const Batch& batch : batches) {
-    if (batch.pass != pass || (share == Share::Still && batch.moving) || (share == Share::Moving && !batch.moving))
-      continue;
+    const bool taken = share == Share::All || (share == Share::Moving) == batch.moving;
+    if (batch.pass != pass || !taken || (share == Share::OverMarks) != batch.overMarks) continue;
     device.shaders.Use(batch.look);
     device.DrawIndexed(batch.first, batch.count);
   }

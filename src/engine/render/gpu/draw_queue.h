@@ -13,7 +13,8 @@ namespace Tillory {
 
 // Which of the gathered triangles a draw takes, when they are gathered apart: those of the things that have stood
 // still for a while, those of the rest, or all of them.
-enum class Share : uint8_t { All, Still, Moving };
+// OverMarks: those of what stands still that may lie over what was drawn over the still picture, see Marked.
+enum class Share : uint8_t { All, Still, Moving, OverMarks };
 
 class DrawQueue {
  public:
@@ -46,6 +47,8 @@ class DrawQueue {
   // triangles that GatherStill adds.
   uint64_t StillChanges() const { return stillChanges; }
   bool NothingStill() const { return stillBefore.empty(); }
+  // Of a gathering apart, where on the screen the solid triangles of what moves, and the sky, may be drawn.
+  const ScreenAreas& Marked() const { return marked; }
   // Those in view that want a contact shadow; of a gathering apart, those that move or lie hidden, since the still
   // ones are kept apart in StillGrounded.
   const std::vector<MeshRenderer*>& Grounded() const { return grounded; }
@@ -66,8 +69,10 @@ class DrawQueue {
     // Of the piece's indices.
     uint32_t first;
     uint32_t count;
-    // Whether it goes with what moves.
+    // Whether it goes with what moves; of what stands still, whether it may lie over what moves or the sky.
     bool moving = false;
+    const Bounds* bounds = nullptr;
+    bool overMarks = false;
   };
   // A renderer or canvas that stands still, as gathered.
   struct StillThing {
@@ -103,6 +108,8 @@ class DrawQueue {
     Pass pass;
     Look look;
     bool moving;
+    // A copy of those that may lie over the marks, which only Share::OverMarks draws.
+    bool overMarks;
     size_t first;
     size_t count;
   };
@@ -119,7 +126,8 @@ class DrawQueue {
   // Those drawn first are not yet tested against the coarse depth picture, which is not made then.
   enum class Pieces { All, AllButSolid, SolidDrawnFirst, Solid };
   void Add(const BakedShape& shape, float distance, bool scenery, bool shadows, const View* view = nullptr,
-           Pieces which = Pieces::All, bool moving = false);
+           Pieces which = Pieces::All, bool moving = false, const Bounds* bounds = nullptr);
+  void Mark(const View& view);
   void Merge();
 
   GpuDevice& device;
@@ -139,6 +147,7 @@ class DrawQueue {
   std::vector<StillThing> stillBefore;
   std::vector<size_t> stillCandidates;
   uint64_t stillChanges = 0;
+  ScreenAreas marked;
   // Grows whenever a coarse depth picture is made; and which making the view's picture is, now and at the last
   // gathering apart.
   uint64_t occlusionsMade = 0;

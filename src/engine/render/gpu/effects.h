@@ -12,8 +12,9 @@ namespace Tillory {
 
 // Behind whatever has been drawn.
 void DrawSky(GpuDevice& device, const View& view, const Sky& sky);
-// `castingSun` is null while shadows are off.
-void DrawContactShadows(GpuDevice& device, std::span<MeshRenderer* const> renderers, const Light* castingSun);
+// `castingSun` is null while shadows are off. With `touching`, only the shadows that may lie in those areas.
+void DrawContactShadows(GpuDevice& device, std::span<MeshRenderer* const> renderers, const Light* castingSun,
+                        const ScreenAreas* touching = nullptr);
 // Needs a stencil buffer.
 void DrawOutlines(GpuDevice& device, const View& view, Vec2 screenSize);
 void DrawScreenCanvases(GpuDevice& device, Vec2 screenSize);

@@ -199,7 +199,7 @@ class Renderer {
     const Light* castingSun = shadows ? Light::Sun() : nullptr;
     if (standing) {
       OnlyOverMarks(true);
-      DrawContactShadows(device, queue.StillGrounded(), castingSun);
+      DrawContactShadows(device, queue.StillGrounded(), castingSun, &queue.Marked());
       OnlyOverMarks(false);
     }
     if (!overlay) DrawContactShadows(device, queue.Grounded(), castingSun);
@@ -284,7 +284,7 @@ class Renderer {
 
   void DrawOverMarks(Pass pass) {
     OnlyOverMarks(true);
-    queue.Draw(pass, Share::Still);
+    queue.Draw(pass, Share::OverMarks);
     OnlyOverMarks(false);
   }
 
