@@ -211,6 +211,11 @@ float NavWorld::Room(const NavAgent& agent, const NavAgent& other) const {
   return HoldsGoal(agent, other) ? std::max(room, agent.endReachedDistance + kSpotMargin) : room;
 }
 
+// Room() at its widest, without asking whether the other holds the goal: whoever is further is in nobody's way.
+float NavWorld::WidestRoom(const NavAgent& agent, const NavAgent& other) {
+  return std::max(agent.radius + other.radius, agent.endReachedDistance + kSpotMargin);
+}
+
 // How firmly the agent keeps out of the other's room: half as firmly from one who walks, and steps back too. After
 // long enough against one who will not budge, such as the player in a narrow aisle or a shopper on its spot, it
 // squeezes past or in.
@@ -224,7 +229,8 @@ float NavWorld::Intrusion(const NavAgent& agent, Vec3 point) const {
   float depth = 0;
   for (const NavAgent* other : agents) {
     if (other == &agent || other->route->walks || Firmness(agent, *other) < 1) continue;
-    depth += std::max(0.0f, Room(agent, *other) - FlatDistance(point, other->route->position));
+    const float distance = FlatDistance(point, other->route->position);
+    if (distance < WidestRoom(agent, *other)) depth += std::max(0.0f, Room(agent, *other) - distance);
   }
   return depth;
 }
@@ -235,9 +241,10 @@ Vec3 NavWorld::Separation(const NavAgent& agent, bool onlyFromHand) const {
   Vec3 push{};
   for (const NavAgent* other : agents) {
     const Vec3 fromOther = Flat(agent.route->position - other->route->position);
-    const float room = Room(agent, *other);
     const float distance = glm::length(fromOther);
-    if (other == &agent || distance >= room || (onlyFromHand && !ByHand(*other))) continue;
+    if (other == &agent || distance >= WidestRoom(agent, *other) || (onlyFromHand && !ByHand(*other))) continue;
+    const float room = Room(agent, *other);
+    if (distance >= room) continue;
     // Two on the very same spot part sideways, each to its own right.
     const Vec3 away = distance > 0.001f ? fromOther / distance : glm::cross(kUp, Normalized(Flat(agent.velocity)));
     push += away * (room - distance) * Firmness(agent, *other);
