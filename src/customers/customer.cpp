@@ -49,7 +49,9 @@ void Customer::Initialize(const AiRoadPointsDataSet& roadPointsDataSet, int /*qu
 void Customer::Update() {
   if (!_initialized) return;
   _aiPath->enableRotation = true;
-  if (CurrentAiPathState() == AiPathState::Unreachable) {
+  // Looked at once: nothing before the decision below can change it.
+  const AiPathState pathState = CurrentAiPathState();
+  if (pathState == AiPathState::Unreachable) {
     if (currentState == CustomerState::GoingToVisitRack && CurrentDistFromDestination() > kGiveUpRackDistance) {
       MoveToNextRack();
       return;
@@ -60,7 +62,7 @@ void Customer::Update() {
     return;
   }
 
-  if (CurrentAiPathState() == AiPathState::Reached) {
+  if (pathState == AiPathState::Reached) {
     TakeNextDecision();
     if (!_initialized) return;
     if (CurrentAiPathState() == AiPathState::Reached) Snap();

@@ -29,6 +29,9 @@ struct Detail::NavRoute {
   Vec3 end;
   Vec3 nextCorner;
   float lengthBeyondCorner = 0;
+  // Walks() as it stands, kept while the agents are steered: each asks it of every other several times a step, and it
+  // changes only with the agent's own step (see Tick).
+  bool walks = false;
   // Where the object stood when the agent last looked, and how fast anything but the agent has moved it since.
   Vec3 position;
   Vec3 handVelocity;
@@ -147,13 +150,15 @@ void NavWorld::Tick() {
     }
     if (agent->pathPending || (teleported && route.asked)) Search(*agent);
   }
+  for (NavAgent* agent : agents) agent->route->walks = Walks(*agent);
   for (NavAgent* agent : agents) {
-    if (Walks(*agent)) {
+    if (agent->route->walks) {
       Walk(*agent, Time::Delta());
     } else {
       agent->velocity = {};
       if (agent->route->valid && agent->canMove) StepAside(*agent, Time::Delta());
     }
+    agent->route->walks = Walks(*agent);
   }
 }
 
@@ -184,7 +189,7 @@ Vec3 NavWorld::Sidestep(const NavAgent& agent, Vec3 heading) const {
     float need = 1 - std::abs(aside) / room;
     // One who stands by a wall or a shelf is passed on the open side, across its front if need be.
     const Vec3 passing = other->route->position + right * (away * room);
-    if (!Walks(*other) && !graph->Nearest(passing, kOpenSide) &&
+    if (!other->route->walks && !graph->Nearest(passing, kOpenSide) &&
         graph->Nearest(other->route->position - right * (away * room), kOpenSide)) {
       away = -away;
       need = 1;
@@ -197,7 +202,7 @@ Vec3 NavWorld::Sidestep(const NavAgent& agent, Vec3 heading) const {
 // One who stands on the spot the agent walks to is waited for where the agent does not yet count as there, so that
 // it is not drawn onto that one.
 bool NavWorld::HoldsGoal(const NavAgent& agent, const NavAgent& other) const {
-  return !Walks(other) && !ByHand(other) &&
+  return !other.route->walks && !ByHand(other) &&
          FlatDistance(other.route->position, agent.route->end) < agent.radius + other.radius;
 }
 
@@ -206,11 +211,16 @@ float NavWorld::Room(const NavAgent& agent, const NavAgent& other) const {
   return HoldsGoal(agent, other) ? std::max(room, agent.endReachedDistance + kSpotMargin) : room;
 }
 
+// Room() at its widest, without asking whether the other holds the goal: whoever is further is in nobody's way.
+float NavWorld::WidestRoom(const NavAgent& agent, const NavAgent& other) {
+  return std::max(agent.radius + other.radius, agent.endReachedDistance + kSpotMargin);
+}
+
 // How firmly the agent keeps out of the other's room: half as firmly from one who walks, and steps back too. After
 // long enough against one who will not budge, such as the player in a narrow aisle or a shopper on its spot, it
 // squeezes past or in.
 float NavWorld::Firmness(const NavAgent& agent, const NavAgent& other) const {
-  if (Walks(other)) return 0.5f;
+  if (other.route->walks) return 0.5f;
   return 1 - InverseLerp(kPatienceSeconds, kPatienceSeconds + kSqueezeSeconds, agent.route->secondsHeldUp);
 }
 
@@ -218,8 +228,9 @@ float NavWorld::Firmness(const NavAgent& agent, const NavAgent& other) const {
 float NavWorld::Intrusion(const NavAgent& agent, Vec3 point) const {
   float depth = 0;
   for (const NavAgent* other : agents) {
-    if (other == &agent || Walks(*other) || Firmness(agent, *other) < 1) continue;
-    depth += std::max(0.0f, Room(agent, *other) - FlatDistance(point, other->route->position));
+    if (other == &agent || other->route->walks || Firmness(agent, *other) < 1) continue;
+    const float distance = FlatDistance(point, other->route->position);
+    if (distance < WidestRoom(agent, *other)) depth += std::max(0.0f, Room(agent, *other) - distance);
   }
   return depth;
 }
@@ -230,9 +241,10 @@ Vec3 NavWorld::Separation(const NavAgent& agent, bool onlyFromHand) const {
   Vec3 push{};
   for (const NavAgent* other : agents) {
     const Vec3 fromOther = Flat(agent.route->position - other->route->position);
-    const float room = Room(agent, *other);
     const float distance = glm::length(fromOther);
-    if (other == &agent || distance >= room || (onlyFromHand && !ByHand(*other))) continue;
+    if (other == &agent || distance >= WidestRoom(agent, *other) || (onlyFromHand && !ByHand(*other))) continue;
+    const float room = Room(agent, *other);
+    if (distance >= room) continue;
     // Two on the very same spot part sideways, each to its own right.
     const Vec3 away = distance > 0.001f ? fromOther / distance : glm::cross(kUp, Normalized(Flat(agent.velocity)));
     push += away * (room - distance) * Firmness(agent, *other);
@@ -324,7 +336,7 @@ bool NavWorld::SlideRound(NavAgent& agent, Vec3 was, float length) {
   Detail::NavRoute& route = *agent.route;
   const NavAgent* nearest = nullptr;
   for (const NavAgent* other : agents) {
-    if (other == &agent || Walks(*other) || Firmness(agent, *other) < 1) continue;
+    if (other == &agent || other->route->walks || Firmness(agent, *other) < 1) continue;
     if (!nearest || FlatDistance(was, other->route->position) < FlatDistance(was, nearest->route->position)) {
       nearest = other;
     }

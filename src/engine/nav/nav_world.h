@@ -36,6 +36,7 @@ class NavWorld {
   bool SlideRound(NavAgent& agent, Vec3 was, float length);
   bool HoldsGoal(const NavAgent& agent, const NavAgent& other) const;
   float Room(const NavAgent& agent, const NavAgent& other) const;
+  static float WidestRoom(const NavAgent& agent, const NavAgent& other);
   float Firmness(const NavAgent& agent, const NavAgent& other) const;
   float Intrusion(const NavAgent& agent, Vec3 point) const;
   Vec3 Separation(const NavAgent& agent, bool onlyFromHand) const;

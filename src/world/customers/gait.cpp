@@ -34,7 +34,8 @@ void Gait::OnEnable() {
 void Gait::Update() {
   const float seconds = Time::Delta();
   if (seconds <= 0) return;
-  const Vec3 position = Owner()->Position();
+  // Worked out and not kept, as the drawing does, so that the person's next move need not tell the model's parts.
+  const Vec3 position(Owner()->WorldMatrixUnkept()[3]);
   const float pace = glm::distance(position, std::exchange(lastPosition, position)) / seconds;
   if (pace < kFastestPace) speed = Lerp(speed, pace, kPaceResponse * seconds);
   if (speed < kStandingPace) return animator->SetFloat("Stride", 0);
