@@ -275,6 +275,138 @@ TEST_F(DrawingTest, AStillViewKeepsAPictureOfWhatStandsStillAndShowsEveryChangeA
   EXPECT_EQ(frame(kBehindGlass), throughGlass);
 }
 
+// With a wall behind everything, so that no sky shows and nothing but what moves is marked.
+TEST_F(DrawingTest, StillGlassLiesOverASmallThingMovingBehindIt) {
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  AddModel(root, "Glass",
+           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
+           {0, 0, -1});
+  Object* walker = AddCube({}, kGreen)->Owner();
+  const auto frame = [&](Vec3 point) {
+    walker->SetPosition(walker->Position() + Vec3(0, 0, 0.001f));
+    return Seen(point);
+  };
+  const Color throughGlass = frame({});
+  const Color wallThroughGlass = frame({0.6f, 0.6f, -1});
+  for (int i = 0; i < 40; ++i) frame({});
+  EXPECT_EQ(frame({0.6f, 0.6f, -1}), wallThroughGlass);
+  EXPECT_EQ(frame({}), throughGlass) << "what moves behind still glass is seen through it";
+}
+
+// What moves but is not solid, behind what stands still and is not solid either.
+TEST_F(DrawingTest, AChangingCanvasBehindStillGlassIsSeenThroughIt) {
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  AddModel(root, "Glass",
+           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
+           {0, 0, -1});
+  auto* screen = root->AddChild("Screen", {0, 0, 0})->Add<CanvasRenderer>(CanvasSpace::World);
+  screen->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-0.5f), Vec2(0.5f)}, .color = kGreen}); };
+  const auto frame = [&](Vec3 point) {
+    screen->Invalidate();
+    return Seen(point);
+  };
+  const Color throughGlass = frame({});
+  for (int i = 0; i < 40; ++i) frame({});
+  EXPECT_EQ(frame({}), throughGlass) << "a playing screen behind still glass";
+}
+
+TEST_F(DrawingTest, AChangingCanvasBehindAStillOneStaysBehindIt) {
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  auto* card = root->AddChild("Card", {0, 0, -1})->Add<CanvasRenderer>(CanvasSpace::World);
+  card->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-0.3f), Vec2(0.3f)}, .color = kRed}); };
+  auto* screen = root->AddChild("Screen", {0, 0, 0})->Add<CanvasRenderer>(CanvasSpace::World);
+  screen->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-1), Vec2(1)}, .color = kGreen}); };
+  const auto frame = [&](Vec3 point) {
+    screen->Invalidate();
+    return Seen(point);
+  };
+  EXPECT_EQ(frame({}), kRed);
+  for (int i = 0; i < 40; ++i) frame({});
+  EXPECT_EQ(frame({}), kRed) << "the nearer card lies over the farther screen";
+}
+
+TEST_F(DrawingTest, GlassThatMovesBehindStillGlassStaysBehindIt) {
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  AddModel(root, "Near",
+           MakeMesh([](MeshKit& kit) { kit.Paint(kRed.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
+           {0, 0, -1});
+  Object* door =
+      AddModel(root, "Door",
+               MakeMesh([](MeshKit& kit) { kit.Paint(kGreen.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
+               {0, 0, 0})
+          ->Owner();
+  const auto frame = [&](Vec3 point) {
+    door->SetPosition(door->Position() + Vec3(0.0001f, 0, 0));
+    return Seen(point);
+  };
+  const Color whole = frame({});
+  for (int i = 0; i < 40; ++i) frame({});
+  EXPECT_EQ(frame({}), whole) << "a sliding glass door behind a still pane";
+}
+
+TEST_F(DrawingTest, AThingPutBehindStillGlassIsSeenThroughItAtOnce) {
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  AddModel(root, "Glass",
+           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(3)); }),
+           {0, 0, -1});
+  AddCube({-1, 0, 0}, kGreen);
+  const Color throughGlass = Seen({-1, 0, 0});
+  for (int i = 0; i < 40; ++i) Seen({});
+  AddCube({1, 0, 0}, kGreen);
+  for (int i = 0; i < 5; ++i) Seen({});
+  EXPECT_EQ(Seen({1, 0, 0}), throughGlass) << "goods just put in a fridge";
+}
+
+TEST_F(DrawingTest, AFloorDrawnFirstThatMovesLeavesNoTraceInThePicture) {
+  MeshRenderer* wall = AddModel(
+      root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  wall->drawnFirst = true;
+  AddCube({-1, 0, 0}, kRed);
+  const auto frame = [&](Vec3 point) {
+    wall->Owner()->SetPosition(wall->Owner()->Position() + Vec3(0, 0, 0.0001f));
+    return Seen(point);
+  };
+  EXPECT_EQ(frame({1, 1, 0}), kBlue);
+  for (int i = 0; i < 40; ++i) frame({});
+  wall->Owner()->SetPosition({100, 0, 6});
+  EXPECT_EQ(frame({1, 1, 0}), kBlack);
+  for (int i = 0; i < 200; ++i) Seen({});
+  EXPECT_EQ(Seen({1, 1, 0}), kBlack) << "nothing of it is left 200 frames later";
+}
+
+TEST_F(DrawingTest, AShelfCardStaysOverGoodsJustPutBehindIt) {
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  auto* card = root->AddChild("Card", {0, 0, -1})->Add<CanvasRenderer>(CanvasSpace::World);
+  card->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-0.3f), Vec2(0.3f)}, .color = kRed}); };
+  AddCube({-2, 0, 0}, kGreen);
+  EXPECT_EQ(Seen({}), kRed);
+  for (int i = 0; i < 40; ++i) Seen({});
+  AddCube({}, kGreen);
+  for (int i = 0; i < 5; ++i) Seen({});
+  EXPECT_EQ(Seen({}), kRed) << "the card in front of goods just put on the shelf";
+}
+
+TEST_F(DrawingTest, StillGlassLiesOverEveryPartOfALargeThingMovingBehindIt) {
+  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  AddModel(root, "Glass",
+           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(0.6f)); }),
+           {1.28f, 0, -1});
+  // Wider than a cluster may be, so its front comes in several clusters.
+  Object* rack = AddModel(root, "Rack", MakeMesh([](MeshKit& kit) {
+                            for (const float x : {-1.6f, -0.8f, 0.0f, 0.8f, 1.6f}) {
+                              kit.Paint(kGreen, Finish::Glow).Panel({x, 0, 0}, Vec2(0.7f));
+                            }
+                          }))
+                     ->Owner();
+  const auto frame = [&](Vec3 point) {
+    rack->SetPosition(rack->Position() + Vec3(0, 0, 0.0001f));
+    return Seen(point);
+  };
+  const Color throughGlass = frame({1.6f, 0, 0});
+  for (int i = 0; i < 40; ++i) frame({});
+  EXPECT_EQ(frame({1.6f, 0, 0}), throughGlass) << "furniture carried behind still glass";
+}
+
 TEST_F(DrawingTest, HeldThingsCoverWallsAndScreenCanvasesCoverBoth) {
   constexpr int kHeldLayer = 15;
   AddCube({0, 0, -2}, kRed);

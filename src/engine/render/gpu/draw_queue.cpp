@@ -59,18 +59,23 @@ bool IsShown(const MeshRenderer& renderer, const View& view) {
 // Nothing hides these yet, since the coarse depth picture of this view is not made: only their clusters that face
 // away or are out of view are left out. So a surface goes first only when the eye is over or under it, as in the
 // shop; seen from beside it, as through the shop's windows, it waits to be tested against what hides it.
-void DrawQueue::DrawFirst(const View& view, bool shadows) {
+void DrawQueue::DrawFirst(const View& view, bool shadows, bool onlyStill) {
   items.clear();
   drawnFirst.clear();
   for (MeshRenderer* renderer : MeshRenderer::Active()) {
     if (!renderer->drawnFirst || !IsShown(*renderer, view) || renderer->HasJoints()) continue;
     const Bounds& bounds = Baker::BoundsOf(*renderer);
     if (!view.Sees(bounds) || !Spans(bounds, view.eye)) continue;
-    drawnFirst.push_back(renderer);
     const float distance = bounds.DistanceTo(view.eye);
-    if (distance >= glm::length(bounds.Size()) * kVisibleSizes) continue;
-    Add(baker.Bake(*renderer, DetailAt(distance, bounds)), distance, renderer->isScenery, shadows, &view,
-        Pieces::SolidDrawnFirst);
+    if (distance >= glm::length(bounds.Size()) * kVisibleSizes) {
+      drawnFirst.push_back(renderer);
+      continue;
+    }
+    const BakedShape& shape = baker.Bake(*renderer, DetailAt(distance, bounds));
+    // What moves waits to be drawn with what moves, after the still picture is kept.
+    if (onlyStill && shape.bakedInFrame + kSettlingFrames > Time::FrameCount()) continue;
+    drawnFirst.push_back(renderer);
+    Add(shape, distance, renderer->isScenery, shadows, &view, Pieces::SolidDrawnFirst);
   }
   if (items.empty()) return;
   Merge();
@@ -134,7 +139,8 @@ void DrawQueue::Mark(const View& view) {
   last = nullptr;
   bool over = false;
   for (Item& item : items) {
-    if (item.moving || item.piece->pass == Pass::Opaque) continue;
+    const Pass pass = item.piece->pass;
+    if (item.moving || pass == Pass::Opaque || pass == Pass::Canvas || pass == Pass::Glass) continue;
     if (item.bounds != last || !item.bounds) over = !item.bounds || marked.Touches(*item.bounds);
     last = item.bounds;
     item.overMarks = over;
@@ -272,9 +278,10 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
     uint32_t first = 0;
     for (size_t i = 0; i < piece.clusters.size(); first += piece.clusters[i++].count) {
       const Cluster& cluster = piece.clusters[i];
-      const Bounds* bounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
-      const bool outOfSight =
-          bounds && (!view->Sees(*bounds) || (which != Pieces::SolidDrawnFirst && occlusion->Hides(*bounds)));
+      // The thing's own bounds go with the item, since joined clusters reach past the first one's.
+      const Bounds* clusterBounds = piece.clusterBounds.empty() ? nullptr : &piece.clusterBounds[i];
+      const bool outOfSight = clusterBounds && (!view->Sees(*clusterBounds) ||
+                                                (which != Pieces::SolidDrawnFirst && occlusion->Hides(*clusterBounds)));
       if (cluster.FacesAway(view->eye) || outOfSight) {
         joined = false;
         continue;
@@ -291,8 +298,11 @@ void DrawQueue::Add(const BakedShape& shape, float distance, bool scenery, bool 
 
 void DrawQueue::Merge() {
   // Equals keep their places, because the pieces of a canvas are painted one over another.
-  // What moves is drawn after what stands still.
-  std::ranges::sort(items, {}, [](const Item& item) { return std::tuple(item.moving, item.order, item.arrival); });
+  // What moves is drawn after what stands still, but for canvases and glass, which go from far to near whatever moves.
+  std::ranges::sort(items, {}, [](const Item& item) {
+    const Pass pass = item.piece->pass;
+    return std::tuple(item.moving && pass != Pass::Canvas && pass != Pass::Glass, item.order, item.arrival);
+  });
   indices.clear();
   batches.clear();
   // Those that may lie over the marks again after all, in the same order.

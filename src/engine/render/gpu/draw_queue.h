@@ -24,7 +24,8 @@ class DrawQueue {
 
   // Draws the solid triangles of the renderers that are drawn first, with whatever depth and blend state is set, and
   // sends them to be filled. The Gather that follows leaves them out.
-  void DrawFirst(const View& view, bool shadows);
+  // `onlyStill` leaves what moves to the gathering, for a view that may keep a still picture.
+  void DrawFirst(const View& view, bool shadows, bool onlyStill = false);
   // `keepApart` leaves out the solid triangles of what stands still, for a picture of it that the view may keep, and
   // keeps the rest of it apart from what moves: see Share. GatherStill then adds the ones left out, if they must be
   // drawn.
@@ -37,6 +38,17 @@ class DrawQueue {
   void GatherShadowCasters(const std::vector<MeshRenderer*>& casters);
   // With whatever depth and blend state is set.
   void Draw(Pass pass, Share share = Share::All);
+  // All of a pass in turn, telling `each` before every batch whether it moves.
+  template <class Each>
+  void DrawInTurn(Pass pass, Each each) {
+    device.pool.Bind();
+    for (const Batch& batch : batches) {
+      if (batch.pass != pass || batch.overMarks) continue;
+      each(batch.moving);
+      device.shaders.Use(batch.look);
+      device.DrawIndexed(batch.first, batch.count);
+    }
+  }
   // The solid triangles, for their depth alone.
   void DrawDepths();
   bool Empty() const { return batches.empty(); }

@@ -171,7 +171,7 @@ class Renderer {
         still.Restore(device);
         device.Flush();
       } else {
-        queue.DrawFirst(view, shadows);
+        queue.DrawFirst(view, shadows, standing);
       }
       lastView = std::pair(view.viewProjection, view.layers.bits);
     }
@@ -186,8 +186,8 @@ class Renderer {
     }
     device.SetState(Depth::TestAndWrite, false, true);
     if (overlay) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    // The still picture's decals, contact shadows, canvases and glass lie over what stands still; over anything drawn
-    // on it since, they are drawn again, in their turn.
+    // The still picture's decals, contact shadows and canvases lie over what stands still; over anything drawn on it
+    // since, they are drawn again, in their turn.
     const Share after = standing ? Share::Moving : Share::All;
     if (standing) MarkCovered(true);
     queue.Draw(Pass::Opaque, after);
@@ -202,13 +202,23 @@ class Renderer {
       DrawContactShadows(device, queue.StillGrounded(), castingSun, &queue.Marked());
       OnlyOverMarks(false);
     }
+    if (standing) MarkCovered(true);
     if (!overlay) DrawContactShadows(device, queue.Grounded(), castingSun);
+    if (standing) MarkCovered(false);
     device.SetState(Depth::Test, true, false);
-    if (standing) DrawOverMarks(Pass::Canvas);
-    queue.Draw(Pass::Canvas, after);
+    // From far to near: a still canvas only over the marks, a moving one marking where it lies.
+    if (standing) {
+      queue.DrawInTurn(Pass::Canvas, [](bool moving) {
+        MarkCovered(false);
+        moving ? MarkCovered(true) : OnlyOverMarks(true);
+      });
+      MarkCovered(false);
+    } else {
+      queue.Draw(Pass::Canvas);
+    }
+    // All glass, from far to near, since what lies behind a pane may move.
     device.SetState(Depth::Test, true, true);
-    if (standing) DrawOverMarks(Pass::Glass);
-    queue.Draw(Pass::Glass, after);
+    queue.Draw(Pass::Glass);
     DrawOutlines(device, view, Input::ScreenSize());
   }
 
@@ -242,8 +252,6 @@ class Renderer {
     DrawContactShadows(device, queue.StillGrounded(), shadows ? Light::Sun() : nullptr);
     device.SetState(Depth::Test, true, false);
     queue.Draw(Pass::Canvas, Share::Still);
-    device.SetState(Depth::Test, true, true);
-    queue.Draw(Pass::Glass, Share::Still);
     if (queue.NothingStill()) {
       pending.reset();
     } else if (pending == key) {
