@@ -19,12 +19,12 @@ namespace Tillory {
 namespace {
 
 constexpr float kLeastRenderScale = 0.25f;
+constexpr float kGreatestRenderScale = 2;
 // A view whose still part changes in so many frames in a row is drawn whole for so many frames.
 constexpr int kMostChangesInARow = 3;
 constexpr int64_t kRestlessFrames = 60;
 // The stencil bit of what covers the still picture; outlines use the lowest.
 constexpr GLuint kCoveredMark = 2;
-constexpr float kGreatestRenderScale = 2;
 // What a frame spends on getting ready what is covered, or what the screens hide while the world shows. A picture or
 // model begun is finished, so a frame may go over.
 constexpr std::chrono::microseconds kPreparingTime{4000};
