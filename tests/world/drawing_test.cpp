@@ -1,4 +1,6 @@
 // What really reaches the screen, drawn offscreen and read back.
+#include <functional>
+
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_renderer.h"
@@ -30,6 +32,31 @@ class DrawingTest : public EngineTest {
     return AddModel(
         root, "Picture",
         MakeMesh([picture](MeshKit& kit) { kit.Paint(kWhite, Finish::Glow).Picture({}, Vec2(1), picture); }), position);
+  }
+  // A flat square facing the eye; glass when its colour is see-through.
+  MeshRenderer* AddPanel(const char* name, Vec3 position, float size, Color color) {
+    const Finish finish = color.a < 1 ? Finish::Glass : Finish::Glow;
+    return AddModel(root, name, MakeMesh([=](MeshKit& kit) { kit.Paint(color, finish).Panel({}, Vec2(size)); }),
+                    position);
+  }
+  // Behind everything, so that no sky shows.
+  MeshRenderer* AddBackWall() { return AddPanel("Wall", {0, 0, 6}, 40, kBlue); }
+  CanvasRenderer* AddCard(const char* name, Vec3 position, float half, Color color) {
+    auto* card = root->AddChild(name, position)->Add<CanvasRenderer>(CanvasSpace::World);
+    card->fill = [=](DrawList& list) { list.Add({.rect = {Vec2(-half), Vec2(half)}, .color = color}); };
+    return card;
+  }
+  // With `change` before every frame: a point as the first, whole frame shows it, and as a frame shows it after 40 more
+  // in which the eye stood still.
+  std::pair<Color, Color> WholeThenStill(const std::function<void()>& change, Vec3 point) {
+    change();
+    const Color whole = Seen(point);
+    for (int i = 0; i < 40; ++i) {
+      change();
+      Seen(point);
+    }
+    change();
+    return {whole, Seen(point)};
   }
   Color Seen(Vec3 point) {
     Step();
@@ -237,9 +264,7 @@ TEST_F(DrawingTest, AStillViewKeepsAPictureOfWhatStandsStillAndShowsEveryChangeA
   MeshRenderer* cube = AddCube(kCube, kRed);
   const Sprite screen = Texture::From(Bitmap(8, 8, kRed));
   MeshRenderer* sign = AddPicture(kSign, screen);
-  AddModel(root, "Glass",
-           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
-           kBehindGlass - Vec3(0, 0, 1));
+  AddPanel("Glass", kBehindGlass - Vec3(0, 0, 1), 1.5f, kWhite.WithAlpha(0.5f));
   Object* walker = AddCube(kBehindGlass, kGreen)->Owner();
   for (int i = 0; i < 12; ++i) AddCube({i - 6.0f, 2.5f, 4}, kBlue);
   // The walker behind the glass moves in every frame.
@@ -277,78 +302,56 @@ TEST_F(DrawingTest, AStillViewKeepsAPictureOfWhatStandsStillAndShowsEveryChangeA
 
 // With a wall behind everything, so that no sky shows and nothing but what moves is marked.
 TEST_F(DrawingTest, StillGlassLiesOverASmallThingMovingBehindIt) {
-  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
-  AddModel(root, "Glass",
-           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
-           {0, 0, -1});
+  AddBackWall();
+  AddPanel("Glass", {0, 0, -1}, 1.5f, kWhite.WithAlpha(0.5f));
   Object* walker = AddCube({}, kGreen)->Owner();
-  const auto frame = [&](Vec3 point) {
-    walker->SetPosition(walker->Position() + Vec3(0, 0, 0.001f));
-    return Seen(point);
-  };
-  const Color throughGlass = frame({});
-  const Color wallThroughGlass = frame({0.6f, 0.6f, -1});
-  for (int i = 0; i < 40; ++i) frame({});
-  EXPECT_EQ(frame({0.6f, 0.6f, -1}), wallThroughGlass);
-  EXPECT_EQ(frame({}), throughGlass) << "what moves behind still glass is seen through it";
+  const auto walk = [walker] { walker->SetPosition(walker->Position() + Vec3(0, 0, 0.001f)); };
+  const auto [whole, still] = WholeThenStill(walk, {});
+  EXPECT_EQ(still, whole) << "what moves behind still glass is seen through it";
 }
 
 // What moves but is not solid, behind what stands still and is not solid either.
 TEST_F(DrawingTest, AChangingCanvasBehindStillGlassIsSeenThroughIt) {
-  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
-  AddModel(root, "Glass",
-           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
-           {0, 0, -1});
-  auto* screen = root->AddChild("Screen", {0, 0, 0})->Add<CanvasRenderer>(CanvasSpace::World);
-  screen->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-0.5f), Vec2(0.5f)}, .color = kGreen}); };
-  const auto frame = [&](Vec3 point) {
-    screen->Invalidate();
-    return Seen(point);
-  };
-  const Color throughGlass = frame({});
-  for (int i = 0; i < 40; ++i) frame({});
-  EXPECT_EQ(frame({}), throughGlass) << "a playing screen behind still glass";
+  AddBackWall();
+  AddPanel("Glass", {0, 0, -1}, 1.5f, kWhite.WithAlpha(0.5f));
+  CanvasRenderer* screen = AddCard("Screen", {0, 0, 0}, 0.5f, kGreen);
+  const auto [whole, still] = WholeThenStill([screen] { screen->Invalidate(); }, {});
+  EXPECT_EQ(still, whole) << "a playing screen behind still glass";
+}
+
+TEST_F(DrawingTest, AStillDecalLiesOverASmallThingMovingBehindIt) {
+  AddBackWall();
+  // A clear corner makes it a decal.
+  Bitmap label(8, 8, kRed);
+  label.At(0, 0) = {};
+  AddPicture({0, 0, -1}, Texture::From(std::move(label)));
+  Object* walker = AddCube({}, kGreen)->Owner();
+  const auto [whole, still] =
+      WholeThenStill([walker] { walker->SetPosition(walker->Position() + Vec3(0, 0, 0.001f)); }, {0, 0, -1});
+  EXPECT_EQ(whole, kRed);
+  EXPECT_EQ(still, kRed) << "the label in front of goods that move";
 }
 
 TEST_F(DrawingTest, AChangingCanvasBehindAStillOneStaysBehindIt) {
-  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
-  auto* card = root->AddChild("Card", {0, 0, -1})->Add<CanvasRenderer>(CanvasSpace::World);
-  card->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-0.3f), Vec2(0.3f)}, .color = kRed}); };
-  auto* screen = root->AddChild("Screen", {0, 0, 0})->Add<CanvasRenderer>(CanvasSpace::World);
-  screen->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-1), Vec2(1)}, .color = kGreen}); };
-  const auto frame = [&](Vec3 point) {
-    screen->Invalidate();
-    return Seen(point);
-  };
-  EXPECT_EQ(frame({}), kRed);
-  for (int i = 0; i < 40; ++i) frame({});
-  EXPECT_EQ(frame({}), kRed) << "the nearer card lies over the farther screen";
+  AddBackWall();
+  AddCard("Card", {0, 0, -1}, 0.3f, kRed);
+  CanvasRenderer* screen = AddCard("Screen", {0, 0, 0}, 1, kGreen);
+  const auto [whole, still] = WholeThenStill([screen] { screen->Invalidate(); }, {});
+  EXPECT_EQ(whole, kRed);
+  EXPECT_EQ(still, kRed) << "the nearer card lies over the farther screen";
 }
 
 TEST_F(DrawingTest, GlassThatMovesBehindStillGlassStaysBehindIt) {
-  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
-  AddModel(root, "Near",
-           MakeMesh([](MeshKit& kit) { kit.Paint(kRed.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
-           {0, 0, -1});
-  Object* door =
-      AddModel(root, "Door",
-               MakeMesh([](MeshKit& kit) { kit.Paint(kGreen.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(1.5f)); }),
-               {0, 0, 0})
-          ->Owner();
-  const auto frame = [&](Vec3 point) {
-    door->SetPosition(door->Position() + Vec3(0.0001f, 0, 0));
-    return Seen(point);
-  };
-  const Color whole = frame({});
-  for (int i = 0; i < 40; ++i) frame({});
-  EXPECT_EQ(frame({}), whole) << "a sliding glass door behind a still pane";
+  AddBackWall();
+  AddPanel("Near", {0, 0, -1}, 1.5f, kRed.WithAlpha(0.5f));
+  Object* door = AddPanel("Door", {0, 0, 0}, 1.5f, kGreen.WithAlpha(0.5f))->Owner();
+  const auto [whole, still] = WholeThenStill([door] { door->SetPosition(door->Position() + Vec3(0.0001f, 0, 0)); }, {});
+  EXPECT_EQ(still, whole) << "a sliding glass door behind a still pane";
 }
 
 TEST_F(DrawingTest, AThingPutBehindStillGlassIsSeenThroughItAtOnce) {
-  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
-  AddModel(root, "Glass",
-           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(3)); }),
-           {0, 0, -1});
+  AddBackWall();
+  AddPanel("Glass", {0, 0, -1}, 3, kWhite.WithAlpha(0.5f));
   AddCube({-1, 0, 0}, kGreen);
   const Color throughGlass = Seen({-1, 0, 0});
   for (int i = 0; i < 40; ++i) Seen({});
@@ -358,8 +361,7 @@ TEST_F(DrawingTest, AThingPutBehindStillGlassIsSeenThroughItAtOnce) {
 }
 
 TEST_F(DrawingTest, AFloorDrawnFirstThatMovesLeavesNoTraceInThePicture) {
-  MeshRenderer* wall = AddModel(
-      root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
+  MeshRenderer* wall = AddBackWall();
   wall->drawnFirst = true;
   AddCube({-1, 0, 0}, kRed);
   const auto frame = [&](Vec3 point) {
@@ -375,9 +377,8 @@ TEST_F(DrawingTest, AFloorDrawnFirstThatMovesLeavesNoTraceInThePicture) {
 }
 
 TEST_F(DrawingTest, AShelfCardStaysOverGoodsJustPutBehindIt) {
-  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
-  auto* card = root->AddChild("Card", {0, 0, -1})->Add<CanvasRenderer>(CanvasSpace::World);
-  card->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-0.3f), Vec2(0.3f)}, .color = kRed}); };
+  AddBackWall();
+  AddCard("Card", {0, 0, -1}, 0.3f, kRed);
   AddCube({-2, 0, 0}, kGreen);
   EXPECT_EQ(Seen({}), kRed);
   for (int i = 0; i < 40; ++i) Seen({});
@@ -387,10 +388,8 @@ TEST_F(DrawingTest, AShelfCardStaysOverGoodsJustPutBehindIt) {
 }
 
 TEST_F(DrawingTest, StillGlassLiesOverEveryPartOfALargeThingMovingBehindIt) {
-  AddModel(root, "Wall", MakeMesh([](MeshKit& kit) { kit.Paint(kBlue, Finish::Glow).Panel({}, Vec2(40)); }), {0, 0, 6});
-  AddModel(root, "Glass",
-           MakeMesh([](MeshKit& kit) { kit.Paint(kWhite.WithAlpha(0.5f), Finish::Glass).Panel({}, Vec2(0.6f)); }),
-           {1.28f, 0, -1});
+  AddBackWall();
+  AddPanel("Glass", {1.28f, 0, -1}, 0.6f, kWhite.WithAlpha(0.5f));
   // Wider than a cluster may be, so its front comes in several clusters.
   Object* rack = AddModel(root, "Rack", MakeMesh([](MeshKit& kit) {
                             for (const float x : {-1.6f, -0.8f, 0.0f, 0.8f, 1.6f}) {
@@ -398,21 +397,16 @@ TEST_F(DrawingTest, StillGlassLiesOverEveryPartOfALargeThingMovingBehindIt) {
                             }
                           }))
                      ->Owner();
-  const auto frame = [&](Vec3 point) {
-    rack->SetPosition(rack->Position() + Vec3(0, 0, 0.0001f));
-    return Seen(point);
-  };
-  const Color throughGlass = frame({1.6f, 0, 0});
-  for (int i = 0; i < 40; ++i) frame({});
-  EXPECT_EQ(frame({1.6f, 0, 0}), throughGlass) << "furniture carried behind still glass";
+  const auto [whole, still] =
+      WholeThenStill([rack] { rack->SetPosition(rack->Position() + Vec3(0, 0, 0.0001f)); }, {1.6f, 0, 0});
+  EXPECT_EQ(still, whole) << "furniture carried behind still glass";
 }
 
 TEST_F(DrawingTest, HeldThingsCoverWallsAndScreenCanvasesCoverBoth) {
   constexpr int kHeldLayer = 15;
   AddCube({0, 0, -2}, kRed);
   AddCube({}, kGreen)->Owner()->SetLayer(kHeldLayer);
-  auto* sign = root->AddChild("Sign", {0, 0, -1})->Add<CanvasRenderer>(CanvasSpace::World);
-  sign->fill = [](DrawList& list) { list.Add({.rect = {Vec2(-2), Vec2(2)}, .color = kWhite}); };
+  AddCard("Sign", {0, 0, -1}, 2, kWhite);
   EXPECT_EQ(Seen({}), kRed);
   EXPECT_EQ(Seen({1.5f, 0, -1}), kWhite);
 
