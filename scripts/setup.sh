@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache mold pkg-config git
+  clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache lld-19 pkg-config git
   libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libbullet-dev
   librecast-dev libfreetype-dev libraqm-dev libunibreak-dev fonts-noto-core fonts-wqy-microhei libopenal-dev
   nlohmann-json3-dev libboost1.81-dev libfmt-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev

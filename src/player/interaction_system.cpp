@@ -106,6 +106,7 @@ void InteractionSystem::OnFurnitureBoxOpen() {
 
 bool InteractionSystem::IsAnyExtraGUIPanelOn() const {
   const auto shown = [](const Ref<Object>& panel) { return panel && panel->ActiveInHierarchy(); };
+  PrefetchAll(ExtraPanels);
   return std::ranges::any_of(ExtraPanels, shown) || UIManager::Instance()->hasSettingsOpened;
 }
 

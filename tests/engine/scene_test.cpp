@@ -103,6 +103,29 @@ TEST_F(SceneTest, MovesReachEveryListenerHoweverComponentsComeAndGo) {
   EXPECT_EQ(second->heard, 2);
 }
 
+// A move looks below only where a pose has been read since the last one; what was read must follow all the same.
+TEST_F(SceneTest, AMoveReachesEveryPoseReadBelowItHoweverDeep) {
+  Object* const root = Object::Create("root");
+  Object* const arm = root->AddChild("arm", {1, 0, 0});
+  Object* const hand = arm->AddChild("hand", {1, 0, 0});
+  const auto* const heard = hand->Add<MoveCounter>();
+  EXPECT_EQ(hand->Position(), Vec3(2, 0, 0));
+  root->SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(hand->Position(), Vec3(2, 1, 0));
+  root->SetLocalPosition({0, 2, 0});
+  EXPECT_EQ(heard->heard, 2);
+
+  // The arm alone is read: the hand, stale and told already, is not told again, and follows when read.
+  EXPECT_EQ(arm->Position(), Vec3(1, 2, 0));
+  root->SetLocalPosition({0, 3, 0});
+  arm->SetLocalPosition({2, 0, 0});
+  EXPECT_EQ(heard->heard, 2);
+  EXPECT_EQ(hand->Position(), Vec3(3, 3, 0));
+  root->SetLocalPosition({0, 4, 0});
+  EXPECT_EQ(heard->heard, 3);
+  EXPECT_EQ(hand->Position(), Vec3(3, 4, 0));
+}
+
 TEST_F(SceneTest, EulerAnglesFollowTheSavedFilesConvention) {
   EXPECT_LT((Euler(30, 0, 0) * kForward).y, 0);
   EXPECT_NEAR((Euler(0, 90, 0) * kForward).x, 1, 1e-5);

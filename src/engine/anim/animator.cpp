@@ -24,6 +24,10 @@ AnimationSystem& AnimationSystem::Get() { return *animationSystem; }
 
 void AnimationSystem::Tick() {
   for (size_t i = 0; i < playing.size(); ++i) {
+    PrefetchAhead(playing, i, [](const Animator& ahead) {
+      __builtin_prefetch(ahead.waysOut.data());
+      __builtin_prefetch(ahead.parameters.data());
+    });
     Animator* const animator = playing[i];
     if (!animator || !animator->ActiveAndEnabled() || !animator->ticking) continue;
     Guarded(animator, "a clip", [&] { animator->Advance(animator->useRealTime ? Time::RealDelta() : Time::Delta()); });

@@ -207,7 +207,11 @@ void Object::SetLocalScale(Vec3 scale) {
 
 void Object::Moved() {
   // A stale object's descendants are all stale and told already: a joint posed after its parent has nothing to tell.
-  if (!std::exchange(worldStale, true)) {
+  if (!std::exchange(worldStale, true) && std::exchange(freshBelow, false)) {
+    for (const Object* child : children) {
+      __builtin_prefetch(&child->children);
+      __builtin_prefetch(&child->worldStale);
+    }
     for (Object* child : children) child->AncestorMoved();
   }
   if (movesHeard == 0) return;
@@ -240,6 +244,7 @@ const Mat4& Object::WorldMatrix() const {
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
     worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
     worldStale = false;
+    if (parent) parent->freshBelow = true;
   }
   return worldMatrix;
 }

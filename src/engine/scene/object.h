@@ -178,6 +178,8 @@ class Object final : public Referable {
   Quat localRotation;
   Vec3 localScale{1};
   mutable bool worldStale = true;
+  // False while every child is stale, so that a move need not look at them.
+  mutable bool freshBelow = false;
   // A joint posed when needed, or under one.
   bool followsJoints = false;
   bool posedWhenNeeded = false;

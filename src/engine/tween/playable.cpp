@@ -112,6 +112,13 @@ void TweenSystem::ShowOwed(const Referable* target) {
 void TweenSystem::Tick() {
   // Tweens that a callback starts begin with the next frame.
   for (size_t i = 0, count = playables.size(); i < count; ++i) {
+    // Two steps ahead: the tween first, then what it reads through, once the tween is in.
+    if (i + 2 * kPrefetchAhead < count) __builtin_prefetch(playables[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count) {
+      const Detail::Playable& ahead = *playables[i + kPrefetchAhead];
+      ahead.targetLife.Prefetch();
+      __builtin_prefetch(ahead.shownOn);
+    }
     Detail::Playable& playable = *playables[i];
     if (!playable.Alive() || playable.paused || playable.inSequence) continue;
     playable.elapsed += playable.realTime ? Time::RealDelta() : Time::Delta();
