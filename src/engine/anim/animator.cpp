@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/anim/animation_system.h"
 #include "engine/base/app_static.h"
@@ -79,12 +80,35 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
   Wake();
 }
 
+namespace {
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+// Never shrinks: the names are those the game's controllers and rules use, a few dozen.
+std::unordered_set<std::string, NameHash, std::equal_to<>>& Names() {
+  static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+  return names;
+}
+}  // namespace
+
+Animator::Name Animator::Known(std::string_view name) {
+  const auto found = Names().find(name);
+  return found == Names().end() ? nullptr : &*found;
+}
+
+Animator::Name Animator::Named(std::string_view name) {
+  if (Name known = Known(name)) return known;
+  return &*Names().emplace(name).first;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
   // An owed pose is of the parameters as they were.
   Settle();
-  const auto entry = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
+  const Name key = Named(name);
+  const auto entry = std::ranges::find(parameters, key, &std::pair<Name, float>::first);
   if (entry == parameters.end()) {
-    parameters.emplace_back(name, value);
+    parameters.emplace_back(key, value);
   } else if (std::exchange(entry->second, value) == value) {
     return;
   }
@@ -92,7 +116,12 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 float Animator::Float(std::string_view name, float unset) const {
-  const auto entry = std::ranges::find(parameters, name, &std::pair<std::string, float>::first);
+  const Name key = Known(name);
+  return key ? FloatOf(key, unset) : unset;
+}
+
+float Animator::FloatOf(Name name, float unset) const {
+  const auto entry = std::ranges::find(parameters, name, &std::pair<Name, float>::first);
   return entry == parameters.end() ? unset : entry->second;
 }
 
@@ -149,16 +178,16 @@ void Animator::FindWaysOut() {
     const AnimatorTransition& transition = controller->transitions[i];
     const bool leavesThis = transition.from.empty() ? transition.to != current->name || !transition.trigger.empty()
                                                     : transition.from == current->name;
-    if (leavesThis) waysOut.push_back(i);
+    if (leavesThis) waysOut.push_back({i, transition.trigger.empty() ? nullptr : Named(transition.trigger)});
   }
 }
 
 void Animator::TakeTransition() {
   // By index: Play finds the ways out of the state that it enters.
   for (size_t i = 0; i < waysOut.size(); ++i) {
-    const AnimatorTransition& transition = controller->transitions[waysOut[i]];
+    const AnimatorTransition& transition = controller->transitions[waysOut[i].transition];
     if (transition.atClipEnd && phase < 1) continue;
-    if (!transition.trigger.empty() && !Bool(transition.trigger)) continue;
+    if (waysOut[i].trigger && FloatOf(waysOut[i].trigger, 0) == 0) continue;
     if (transition.when && !transition.when(*this)) continue;
 
     if (!transition.trigger.empty()) ResetTrigger(transition.trigger);

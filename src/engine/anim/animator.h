@@ -102,15 +102,26 @@ class Animator : public Component {
   void Settle();
   void Wake();
 
+  // A parameter's name, kept once for every animator, so that finding a parameter compares addresses, not letters.
+  using Name = const std::string*;
+  // Null for a name that no animator has been given.
+  static Name Known(std::string_view name);
+  static Name Named(std::string_view name);
+  float FloatOf(Name name, float unset) const;
+
   std::shared_ptr<const AnimatorController> controller;
   // Side by side, not in a tree: an animator has a handful, read by name many times a frame.
-  std::vector<std::pair<std::string, float>> parameters;
+  std::vector<std::pair<Name, float>> parameters;
   std::vector<Ref<Object>> joints;
   std::vector<JointPose> restPose;
   std::vector<JointPose> pose;
   std::vector<JointPose> fadeFrom;
   const AnimatorState* current = nullptr;
-  std::vector<size_t> waysOut;
+  struct WayOut {
+    size_t transition;
+    Name trigger;  // Null for a transition without one.
+  };
+  std::vector<WayOut> waysOut;
   float phase = 0;
   float fadeLeft = 0;
   float fadeLength = 0;
