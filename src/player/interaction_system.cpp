@@ -6,6 +6,7 @@
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

@@ -6,6 +6,7 @@
 #include "engine/anim/animation_system.h"
 #include "engine/base/app_static.h"
 #include "engine/base/guarded.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/time.h"
 #include "engine/scene/object.h"
 
@@ -178,16 +179,22 @@ void Animator::FindWaysOut() {
     const AnimatorTransition& transition = controller->transitions[i];
     const bool leavesThis = transition.from.empty() ? transition.to != current->name || !transition.trigger.empty()
                                                     : transition.from == current->name;
-    if (leavesThis) waysOut.push_back({i, transition.trigger.empty() ? nullptr : Named(transition.trigger)});
+    if (leavesThis) {
+      waysOut.push_back(
+          {&transition, transition.trigger.empty() ? nullptr : Named(transition.trigger), transition.atClipEnd});
+    }
   }
 }
 
 void Animator::TakeTransition() {
+  // Each lies apart, so all are asked for at once and their misses overlap.
+  for (const WayOut& way : waysOut) __builtin_prefetch(&way.transition->when);
   // By index: Play finds the ways out of the state that it enters.
   for (size_t i = 0; i < waysOut.size(); ++i) {
-    const AnimatorTransition& transition = controller->transitions[waysOut[i].transition];
-    if (transition.atClipEnd && phase < 1) continue;
-    if (waysOut[i].trigger && FloatOf(waysOut[i].trigger, 0) == 0) continue;
+    const WayOut& way = waysOut[i];
+    if (way.atClipEnd && phase < 1) continue;
+    if (way.trigger && FloatOf(way.trigger, 0) == 0) continue;
+    const AnimatorTransition& transition = *way.transition;
     if (transition.when && !transition.when(*this)) continue;
 
     if (!transition.trigger.empty()) ResetTrigger(transition.trigger);

@@ -118,8 +118,9 @@ class Animator : public Component {
   std::vector<JointPose> fadeFrom;
   const AnimatorState* current = nullptr;
   struct WayOut {
-    size_t transition;
+    const AnimatorTransition* transition;
     Name trigger;  // Null for a transition without one.
+    bool atClipEnd;
   };
   std::vector<WayOut> waysOut;
   float phase = 0;

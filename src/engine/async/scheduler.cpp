@@ -5,6 +5,7 @@
 #include "engine/base/app_static.h"
 #include "engine/base/clock.h"
 #include "engine/base/guarded.h"
+#include "engine/base/prefetch.h"
 
 namespace Tillory {
 
@@ -61,6 +62,8 @@ bool Scheduler::Has(const Referable* owner, RoutineKind kind, std::string_view n
 void Scheduler::Tick() {
   const int64_t frame = Clock::Get().frame;
   for (size_t i = 0, count = routines.size(); i < count; ++i) {
+    if (i + 2 * kPrefetchAhead < count) PrefetchWhole(routines[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count) __builtin_prefetch(routines[i + kPrefetchAhead]->hosts.data());
     Detail::RoutineState& routine = *routines[i];
     if (routine.Over() || routine.waitingSinceFrame == frame) continue;
     bool due = false;

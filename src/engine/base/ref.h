@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace Tillory {
 
@@ -108,24 +107,5 @@ class Ref {
   T* target = nullptr;
   Lifetime life;
 };
-
-// How far ahead a per-frame loop over scattered things asks for them: each lies on lines of its own that the frame's
-// drawing has pushed out of the cache, and asking a few ahead lets their misses overlap instead of queueing.
-inline constexpr size_t kPrefetchAhead = 4;
-
-template <class T>
-void PrefetchAll(const std::vector<Ref<T>>& refs) {
-  for (const Ref<T>& ref : refs) ref.Prefetch();
-}
-
-// Asks for the target of `refs[index + 2 * kPrefetchAhead]`, and gives `inside` the one at `index + kPrefetchAhead`,
-// whose lines have been asked for already, to ask for what it reads through.
-template <class T, class Inside>
-void PrefetchAhead(const std::vector<Ref<T>>& refs, size_t index, Inside&& inside) {
-  if (index + 2 * kPrefetchAhead < refs.size()) refs[index + 2 * kPrefetchAhead].Prefetch();
-  if (index + kPrefetchAhead < refs.size()) {
-    if (const T* ahead = refs[index + kPrefetchAhead].Get()) inside(*ahead);
-  }
-}
 
 }  // namespace Tillory

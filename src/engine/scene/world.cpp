@@ -1,3 +1,4 @@
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 #include "engine/base/app_static.h"

@@ -1,3 +1,4 @@
+#include "engine/base/prefetch.h"
 #include "engine/tween/playable.h"
 
 #include <limits>
@@ -113,7 +114,7 @@ void TweenSystem::Tick() {
   // Tweens that a callback starts begin with the next frame.
   for (size_t i = 0, count = playables.size(); i < count; ++i) {
     // Two steps ahead: the tween first, then what it reads through, once the tween is in.
-    if (i + 2 * kPrefetchAhead < count) __builtin_prefetch(playables[i + 2 * kPrefetchAhead].get());
+    if (i + 2 * kPrefetchAhead < count) PrefetchWhole(playables[i + 2 * kPrefetchAhead].get());
     if (i + kPrefetchAhead < count) {
       const Detail::Playable& ahead = *playables[i + kPrefetchAhead];
       ahead.targetLife.Prefetch();
