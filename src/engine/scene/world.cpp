@@ -1,8 +1,8 @@
-#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 #include "engine/base/app_static.h"
 #include "engine/base/guarded.h"
+#include "engine/base/prefetch.h"
 
 namespace Tillory {
 

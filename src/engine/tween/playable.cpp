@@ -1,10 +1,10 @@
-#include "engine/base/prefetch.h"
 #include "engine/tween/playable.h"
 
 #include <limits>
 
 #include "engine/base/app_static.h"
 #include "engine/base/guarded.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/time.h"
 #include "engine/scene/object.h"
 
