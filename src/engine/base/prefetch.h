@@ -19,8 +19,9 @@ template <class T>
 void PrefetchWhole(const T* object) {
   const uintptr_t first = reinterpret_cast<uintptr_t>(object) & ~(kCacheLine - 1);
   const uintptr_t last = (reinterpret_cast<uintptr_t>(object) + sizeof(T) - 1) & ~(kCacheLine - 1);
-  for (uintptr_t line = first; line <= last; line += kCacheLine)
+  for (uintptr_t line = first; line <= last; line += kCacheLine) {
     __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
 }
 
 template <class T>
