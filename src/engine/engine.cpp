@@ -95,6 +95,7 @@ void Engine::BuildWorld() {
 void Engine::Frame(float realSeconds) {
   World& world = World::Get();
   Clock::Get().Advance(realSeconds);
+  NavWorld::Get().PrefetchAgents();
   InputFeed::BeginFrame();
   UI::RouteInput();
 

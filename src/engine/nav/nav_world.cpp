@@ -10,6 +10,7 @@
 
 #include "engine/async/pool.h"
 #include "engine/base/app_static.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/time.h"
 #include "engine/nav/nav_graph.h"
 #include "engine/physics/character_controller.h"
@@ -135,6 +136,15 @@ bool NavWorld::Walks(const NavAgent& agent) { return agent.canMove && agent.rout
 
 // Never sent anywhere, as the player is not: the game moves it.
 bool NavWorld::ByHand(const NavAgent& agent) { return !agent.route->asked; }
+
+void NavWorld::PrefetchAgents() const {
+  for (const NavAgent* agent : agents) PrefetchWhole(agent);
+  for (const NavAgent* agent : agents) {
+    PrefetchWhole(agent->route.get());
+    agent->Owner()->PrefetchPose();
+  }
+  for (const NavAgent* agent : agents) __builtin_prefetch(agent->route->corridor.getPath());
+}
 
 void NavWorld::Tick() {
   TakeFinishedScan();

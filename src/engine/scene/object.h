@@ -81,6 +81,11 @@ class Object final : public Referable {
   // Set while something waits for objects to show again: called when one does, before its components hear of it.
   static inline void (*shownAgain)() = nullptr;
   Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+  // Asks for what reading the pose in the world reads, ahead of reading it (engine/base/prefetch.h).
+  void PrefetchPose() const {
+    __builtin_prefetch(&worldStale);
+    __builtin_prefetch(&worldMatrix);
+  }
   Quat Rotation() const;
   Vec3 EulerAngles() const { return ToEuler(Rotation()); }
   // Exact unless a turned child sits under an unevenly scaled parent.
