@@ -126,6 +126,30 @@ TEST_F(SceneTest, AMoveReachesEveryPoseReadBelowItHoweverDeep) {
   EXPECT_EQ(hand->Position(), Vec3(3, 4, 0));
 }
 
+// Taken into a hand that has been read and owes a pose: the pose given on the way in moves the hand, and what is
+// being taken, still holding its pose from where it was, hears of that move as a child of the hand.
+TEST_F(SceneTest, SomethingTakenIntoAHandThatOwesAPoseHearsTheHandMove) {
+  Object* const person = Object::Create("person");
+  Object* const hand = person->AddChild("hand", {0, 1, 0});
+  Animator* const animator = person->Add<Animator>();
+  animator->poseWhenNeeded = true;
+  animator->SetJoints({hand});
+  const auto swing = [](const Animator&, float phase, std::span<JointPose> pose) {
+    pose[0].rotation = Euler(40 * phase, 0, 0);
+  };
+  animator->SetController(
+      std::make_shared<AnimatorController>(AnimatorController{{{.name = "Swing", .seconds = 10, .clip = swing}}}));
+  Object* const item = Object::Create("item", nullptr);
+  item->SetLocalPosition({2, 0, 0});
+  const auto* const heard = item->Add<MoveCounter>();
+  Step();
+  hand->Position();  // Given the pose owed, and read: fresh, with nothing read below it.
+  Step();            // Owes the next.
+  item->SetParent(hand);
+  EXPECT_EQ(heard->heard, 3);
+  EXPECT_LT(glm::distance(item->Position(), Vec3(2, 0, 0)), 1e-5f);
+}
+
 TEST_F(SceneTest, EulerAnglesFollowTheSavedFilesConvention) {
   EXPECT_LT((Euler(30, 0, 0) * kForward).y, 0);
   EXPECT_NEAR((Euler(0, 90, 0) * kForward).x, 1, 1e-5);

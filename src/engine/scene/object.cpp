@@ -132,6 +132,8 @@ std::vector<Object*>& Object::Siblings() const { return parent ? parent->childre
 void Object::Link(Object* newParent) {
   parent = newParent;
   Siblings().push_back(this);
+  // Still holding its pose from where it was, until SetParent tells it: a move of its new parent on the way must too.
+  if (parent && !worldStale) parent->freshBelow = true;
   FollowJoints(posedWhenNeeded || (parent && parent->followsJoints));
   if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
