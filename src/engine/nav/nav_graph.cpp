@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "engine/base/prefetch.h"
+
 namespace Tillory {
 
 namespace {
@@ -150,6 +152,14 @@ std::vector<Vec3> NavGraph::Corners(Vec3 from, Vec3 to, const dtPolyRef* polygon
   // The first is where the path starts.
   if (count < 2) return {to};
   return {corners.begin() + 1, corners.begin() + count};
+}
+
+void NavGraph::Prefetch() const {
+  // A shop's graph is a few hundred polygons in some tens of kilobytes; a far larger one is left to come as read.
+  constexpr int kMostBytes = 128 * 1024;
+  const dtMeshTile* const tile = mesh.getTileAt(0, 0, 0);
+  if (!tile || !tile->data || tile->dataSize > kMostBytes) return;
+  for (int at = 0; at < tile->dataSize; at += static_cast<int>(kCacheLine)) __builtin_prefetch(tile->data + at);
 }
 
 }  // namespace Tillory

@@ -33,6 +33,8 @@ class NavGraph {
   std::optional<Path> Search(Vec3 from, Vec3 to) const;
   // Where to turn, the end included.
   std::vector<Vec3> Corners(Vec3 from, Vec3 to, const dtPolyRef* polygons, int polygonCount) const;
+  // Asks for the whole graph ahead of a step whose paths read across it, when it is small enough to sit in the cache.
+  void Prefetch() const;
 
   static constexpr int kLongestPath = 256;
 

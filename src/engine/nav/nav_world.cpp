@@ -144,6 +144,7 @@ void NavWorld::PrefetchAgents() const {
     agent->Owner()->PrefetchPose();
   }
   for (const NavAgent* agent : agents) __builtin_prefetch(agent->route->corridor.getPath());
+  if (graph && !agents.empty()) graph->Prefetch();
 }
 
 void NavWorld::Tick() {

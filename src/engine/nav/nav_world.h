@@ -24,8 +24,9 @@ class NavWorld {
   void Add(NavAgent* agent) { agents.push_back(agent); }
   void Remove(NavAgent* agent) { std::erase(agents, agent); }
   void Tick();
-  // Asks for every agent, its route and its object's pose, in three waves whose misses overlap. Called at the top of
-  // the frame: the people's rules read them first, each through a chain of its own.
+  // Asks for every agent, its route and its object's pose, in three waves whose misses overlap, then for the graph
+  // that their paths read. Called at the top of the frame: the people's rules read them first, each through a chain
+  // of its own.
   void PrefetchAgents() const;
 
  private:
