@@ -29,11 +29,11 @@ void PrefetchAll(const std::vector<Ref<T>>& refs) {
   for (const Ref<T>& ref : refs) ref.Prefetch();
 }
 
-// Asks for the target of `refs[index + 2 * kPrefetchAhead]`, and gives `inside` the one at `index + kPrefetchAhead`,
-// whose lines have been asked for already, to ask for what it reads through.
+// Asks for the first `lines` lines of the target of `refs[index + 2 * kPrefetchAhead]`, and gives `inside` the one at
+// `index + kPrefetchAhead`, whose lines have been asked for already, to ask for what it reads through.
 template <class T, class Inside>
-void PrefetchAhead(const std::vector<Ref<T>>& refs, size_t index, Inside&& inside) {
-  if (index + 2 * kPrefetchAhead < refs.size()) refs[index + 2 * kPrefetchAhead].Prefetch();
+void PrefetchAhead(const std::vector<Ref<T>>& refs, size_t index, Inside&& inside, int lines = 1) {
+  if (index + 2 * kPrefetchAhead < refs.size()) refs[index + 2 * kPrefetchAhead].Prefetch(lines);
   if (index + kPrefetchAhead < refs.size()) {
     if (const T* ahead = refs[index + kPrefetchAhead].Get()) inside(*ahead);
   }

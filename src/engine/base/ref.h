@@ -95,9 +95,10 @@ class Ref {
   U* As() const {
     return dynamic_cast<U*>(Get());
   }
-  // Asks for the target and its flag ahead of reading them. Harmless on a dangling or empty one.
-  void Prefetch() const {
-    __builtin_prefetch(target);
+  // Asks for the first `lines` lines of the target, and its flag, ahead of reading them. Harmless on a dangling or
+  // empty one, and past the target's end.
+  void Prefetch(int lines = 1) const {
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(reinterpret_cast<const char*>(target) + 64 * line);
     life.Prefetch();
   }
   // True when it once had a target, which has since been destroyed.

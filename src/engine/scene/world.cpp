@@ -89,7 +89,14 @@ void World::RunStarts() {
 void World::Run(HookList& list) {
   // By index: a hook may enable other components, which join the list.
   for (size_t i = 0; i < list.members.size(); ++i) {
-    PrefetchAhead(list.members, i, [](const Component& ahead) { __builtin_prefetch(ahead.owner); });
+    // A component's hook reads its own fields, often past the first line, and its object's pose.
+    PrefetchAhead(
+        list.members, i,
+        [](const Component& ahead) {
+          __builtin_prefetch(ahead.owner);
+          ahead.owner->PrefetchPose();
+        },
+        3);
     Component* const component = list.members[i];
     if (component && component->live) Guarded(component, list.name, [&] { (component->*list.hook)(); });
   }
